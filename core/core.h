@@ -1,0 +1,8 @@
+// Chief header of the hydraulics engine and the shared text helpers.
+#pragma once
+
+#include "core/csv.h"
+#include "core/files.h"
+#include "core/hydraulics.h"
+#include "core/json.h"
+#include "core/numbers.h"

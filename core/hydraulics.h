@@ -1,0 +1,77 @@
+// The hydraulics engine: input and result records, the single-case calculation,
+// the nozzle-size sweep and the engineering review notes. Pure functions, no state.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/json.h"
+
+namespace core {
+
+// A failed engine check; what() is the complete sentence shown to the user.
+class ValidationError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One bit-hydraulics case. A default-constructed record is the built-in example.
+struct EngineeringInputs {
+    std::vector<double> nozzle_sizes_32{12.0, 12.0, 12.0};
+    double flow_gpm = 500.0;
+    double mud_weight_ppg = 10.0;
+    double discharge_coefficient = 0.95;
+    double bit_diameter_in = 8.5;
+    double surface_loss_psi = 350.0;
+    double drillstring_loss_psi = 1250.0;
+    double motor_loss_psi = 650.0;
+    double annular_loss_psi = 250.0;
+    double max_spp_psi = 5000.0;  // 0 means no limit is entered
+
+    // Surface + drillstring + motor + annular, added in that order.
+    [[nodiscard]] double other_losses_psi() const;
+
+    // The ten fields as an ordered JSON object keyed by field name: nozzle_sizes_32 as
+    // an array of reals, every other field as a real.
+    [[nodiscard]] json::Value to_dict() const;
+
+    bool operator==(const EngineeringInputs&) const = default;
+};
+
+// The names of the ten fields, in record order.
+extern const std::vector<std::string> INPUT_FIELD_NAMES;
+
+struct NozzleResult {
+    std::string configuration;
+    int nozzle_count = 0;
+    double tfa_in2 = 0.0;
+    double velocity_fts = 0.0;
+    double nozzle_dp_psi = 0.0;
+    double hhp = 0.0;
+    double hsi = 0.0;
+    double estimated_spp_psi = 0.0;
+    double pressure_margin_psi = 0.0;
+    double spp_utilization_pct = 0.0;
+    double bit_pressure_fraction_pct = 0.0;
+    double system_hhp = 0.0;
+    std::optional<double> max_flow_at_spp_gpm;  // absent without a usable limit
+
+    bool operator==(const NozzleResult&) const = default;
+};
+
+[[nodiscard]] std::vector<double> parse_nozzle_sizes(std::string_view text);
+[[nodiscard]] NozzleResult calculate_case(const EngineeringInputs& inputs);
+[[nodiscard]] NozzleResult calculate(double nozzle_count, double nozzle_size_32, double flow_gpm,
+                                     double mud_weight_ppg, double discharge_coefficient,
+                                     double bit_diameter_in, double other_losses_psi = 0.0,
+                                     double max_spp_psi = 0.0);
+[[nodiscard]] std::vector<NozzleResult> sensitivity(const EngineeringInputs& inputs, long long minimum_32,
+                                                    long long maximum_32);
+[[nodiscard]] std::vector<std::string> recommendations(const NozzleResult& result,
+                                                       const EngineeringInputs& inputs);
+
+}  // namespace core

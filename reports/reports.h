@@ -1,0 +1,56 @@
+// Chief header of study reporting: palette, study CSV and tables, the dashboard, the Word
+// and PDF reports and the package that writes them all. Knows nothing of windows.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/core.h"
+#include "study/study.h"
+
+namespace reports {
+
+// Report palette, "#rrggbb".
+inline constexpr std::string_view NAVY = "#09283e";
+inline constexpr std::string_view CYAN = "#0fb3be";
+inline constexpr std::string_view GRAY = "#607482";
+inline constexpr std::string_view RED = "#d94b4b";
+inline constexpr std::string_view PALE = "#f3fbfc";
+
+// Key -> path, in the documented key order.
+using PathMap = std::vector<std::pair<std::string, std::filesystem::path>>;
+using Row = std::vector<std::string>;
+
+// Study CSV and shared tables.
+void export_study_csv(const std::filesystem::path& path, const std::vector<study::StudyCase>& cases,
+                      const std::vector<study::SweepSpec>& specs);
+[[nodiscard]] std::vector<std::pair<std::string, std::string>> _input_rows(const core::EngineeringInputs& inputs);
+[[nodiscard]] std::vector<Row> _case_rows(const std::vector<study::StudyCase>& cases,
+                                          const std::vector<study::SweepSpec>& specs);
+[[nodiscard]] std::string _parameter_text(const study::StudyCase& study_case);
+
+// Renderer set-up, once at program start, before any window and before the command line.
+void setup_chart_renderer();
+
+// Dashboard: writes sensitivity-dashboard.png and .bmp; keys "dashboard", "preview".
+PathMap generate_charts(const std::filesystem::path& folder, const std::vector<study::StudyCase>& cases,
+                        const std::vector<study::SweepSpec>& specs);
+
+void generate_word_report(const std::filesystem::path& path, const std::string& project,
+                          const core::EngineeringInputs& inputs, const std::vector<study::SweepSpec>& specs,
+                          const std::vector<study::StudyCase>& cases, const std::filesystem::path& dashboard,
+                          const std::filesystem::path& logo);
+void generate_pdf_report(const std::filesystem::path& path, const std::string& project,
+                         const core::EngineeringInputs& inputs, const std::vector<study::SweepSpec>& specs,
+                         const std::vector<study::StudyCase>& cases, const std::filesystem::path& dashboard,
+                         const std::filesystem::path& logo);
+
+// The comprehensive package; keys "dashboard", "preview", "csv", "word", "pdf".
+PathMap generate_report_package(const std::filesystem::path& folder, const std::string& project,
+                                const core::EngineeringInputs& inputs, const std::vector<study::SweepSpec>& specs,
+                                const std::vector<study::StudyCase>& cases, const std::filesystem::path& logo);
+
+}  // namespace reports
