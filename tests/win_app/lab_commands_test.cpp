@@ -1,0 +1,282 @@
+// The study lab's commands driven headless on hidden windows: run, export, open folder, with
+// every failure's box and the state each leaves behind.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/core.h"
+#include "lab_test_support.h"
+#include "win_app/project_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace lab_test;
+
+constexpr const char* READY_TEXT = "Ready. Adjust any combination of parameter ranges and run the study.";
+constexpr const char* PACKAGE_FILES[] = {"sensitivity-dashboard.png", "sensitivity-dashboard.bmp",
+                                         "multi-parameter-sensitivity.csv", "Brevanto-Bit-Hydraulics-Report.docx",
+                                         "Brevanto-Bit-Hydraulics-Report.pdf"};
+
+std::size_t csv_rows(const fs::path& file) {
+    const std::string text = core::read_file(file);
+    std::size_t rows = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++rows;
+    return rows;
+}
+
+void expect_one_box(const std::string& caption, const std::string& text, UINT icon, HWND owner) {
+    const auto& boxes = win32::message_boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].caption, caption);
+    EXPECT_EQ(boxes[0].text, text);
+    EXPECT_EQ(boxes[0].type, MB_OK | icon);
+    EXPECT_EQ(boxes[0].owner, owner);
+}
+
+using LabRun = LabFixture;
+
+TEST_F(LabRun, DefaultStudyStoresShowsAndSummarises) {
+    ASSERT_TRUE(win_app::run_advanced_study(true));
+    EXPECT_TRUE(win32::message_boxes().empty());
+    EXPECT_EQ(win_app::ADV_CASES.size(), 35U);
+    ASSERT_EQ(win_app::ADV_SPECS.size(), 2U);
+    EXPECT_EQ(win_app::ADV_SPECS[0].parameter, "nozzle_uniform_32");
+    EXPECT_EQ(win_app::ADV_SPECS[1].parameter, "flow_gpm");
+    EXPECT_EQ(win_app::ADV_INPUTS, core::EngineeringInputs{});
+    EXPECT_EQ(adv_text(win_app::ADV_SUMMARY_ID), win_app::_advanced_summary(win_app::ADV_CASES));
+    EXPECT_TRUE(adv_text(win_app::ADV_SUMMARY_ID).starts_with("STUDY COMPLETE \u00B7 35 CASES"));
+    EXPECT_NE(win_app::ADV_PREVIEW_BITMAP, nullptr);
+    EXPECT_EQ(shown_preview(), win_app::ADV_PREVIEW_BITMAP);
+    BITMAP info{};
+    ASSERT_NE(GetObjectW(win_app::ADV_PREVIEW_BITMAP, sizeof info, &info), 0);
+    EXPECT_EQ(info.bmWidth, 680);
+    EXPECT_EQ(info.bmHeight, 410);
+    // The default preview folder lies under TEMP.
+    const fs::path preview = home_ / "temp" / "Brevanto-Bit-Hydraulics-preview";
+    EXPECT_TRUE(fs::exists(preview / "sensitivity-dashboard.png"));
+    EXPECT_TRUE(fs::exists(preview / "sensitivity-dashboard.bmp"));
+}
+
+TEST_F(LabRun, SecondRunReleasesTheOldBitmapOnlyAfterReplacingIt) {
+    ASSERT_TRUE(win_app::run_advanced_study(false));
+    const HBITMAP first = win_app::ADV_PREVIEW_BITMAP;
+    set_adv_text(500, "10:12:1");
+    ASSERT_TRUE(win_app::run_advanced_study(false));
+    const HBITMAP second = win_app::ADV_PREVIEW_BITMAP;
+    EXPECT_NE(second, first);
+    EXPECT_EQ(shown_preview(), second);
+    EXPECT_TRUE(bitmap_alive(second));
+    EXPECT_FALSE(bitmap_alive(first));
+    EXPECT_EQ(win_app::ADV_CASES.size(), 15U);
+}
+
+TEST_F(LabRun, TempUnsetPutsThePreviewInTheWorkingFolder) {
+    const fs::path work = home_ / "work";
+    fs::create_directories(work);
+    const fs::path before = fs::current_path();
+    fs::current_path(work);
+    unsetenv("TEMP");
+    EXPECT_EQ(win_app::_default_preview_folder(), work / "Brevanto-Bit-Hydraulics-preview");
+    setenv("TEMP", "", 1);
+    const bool ran = win_app::run_advanced_study(false);
+    fs::current_path(before);
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(fs::exists(work / "Brevanto-Bit-Hydraulics-preview" / "sensitivity-dashboard.bmp"));
+}
+
+TEST_F(LabRun, MainFormFlowIsIgnoredWhileTheFlowBoxIsFilled) {
+    win_app::set_field_text(101, "0");
+    EXPECT_TRUE(win_app::run_advanced_study(true));
+    EXPECT_TRUE(win32::message_boxes().empty());
+    EXPECT_EQ(win_app::ADV_CASES.size(), 35U);
+}
+
+// A failing run shows one error box owned by the study window and changes nothing: the
+// stored study, the preview and the summary stay those of the earlier run.
+struct RunFailure {
+    const char* name;
+    std::vector<std::pair<int, const char*>> range_texts;  // study window boxes
+    std::vector<std::pair<int, const char*>> form_texts;   // main window fields
+    const char* message;
+};
+
+class LabRunFailure : public LabFixture, public ::testing::WithParamInterface<RunFailure> {};
+
+TEST_P(LabRunFailure, ShowsItsMessageAndKeepsTheEarlierStudy) {
+    ASSERT_TRUE(win_app::run_advanced_study(false));
+    const auto cases = win_app::ADV_CASES;
+    const HBITMAP preview = win_app::ADV_PREVIEW_BITMAP;
+    const std::string summary = adv_text(win_app::ADV_SUMMARY_ID);
+
+    for (const auto& [id, text] : GetParam().range_texts) set_adv_text(id, text);
+    for (const auto& [id, text] : GetParam().form_texts) win_app::set_field_text(id, text);
+    EXPECT_FALSE(win_app::run_advanced_study(true));
+
+    expect_one_box("Sensitivity study failed", GetParam().message, MB_ICONERROR, win_app::ADV_WINDOW);
+    EXPECT_EQ(win_app::ADV_CASES.size(), cases.size());
+    EXPECT_EQ(win_app::ADV_CASES.back().case_number, cases.back().case_number);
+    EXPECT_EQ(win_app::ADV_SPECS.size(), 2U);
+    EXPECT_EQ(win_app::ADV_PREVIEW_BITMAP, preview);
+    EXPECT_EQ(shown_preview(), preview);
+    EXPECT_TRUE(bitmap_alive(preview));
+    EXPECT_EQ(adv_text(win_app::ADV_SUMMARY_ID), summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LabRunFailure,
+    ::testing::Values(
+        RunFailure{"AllBlank", {{500, ""}, {501, "  "}}, {}, "Select at least one sensitivity parameter range."},
+        RunFailure{"FiveRanges",
+                   {{502, "10"}, {503, "0.9"}, {504, "8.5"}},
+                   {},
+                   "Vary up to four parameters in one study so the graphs and report tables remain readable."},
+        RunFailure{"NozzleAboveBound", {{500, "60:70:5"}}, {}, "Values cannot exceed 64."},
+        RunFailure{"CoefficientBelowBound", {{503, "0.005"}}, {}, "Values cannot be below 0.01."},
+        RunFailure{"BadRangeText", {{501, "400-600"}}, {},
+                   "Use start:end:step (for example 400:600:50) or comma-separated values."},
+        RunFailure{"TooManyCases", {{500, "4:64:1"}, {501, "100:5000:500"}}, {},
+                   "Sensitivity contains 610 cases; reduce the ranges to 500 cases or fewer."},
+        RunFailure{"MainFormFlow", {}, {{101, "abc"}}, "Circulating flow must be a valid number."},
+        RunFailure{"MainFormSweepBound", {}, {{110, "ten"}}, "Sensitivity minimum must be a valid whole number."},
+        RunFailure{"FlowZeroWithFlowBoxBlank", {{501, ""}}, {{101, "0"}},
+                   "Nozzle, flow, mud, coefficient and bit inputs must be positive."}),
+    [](const ::testing::TestParamInfo<RunFailure>& info) { return std::string(info.param.name); });
+
+TEST_F(LabRun, DashboardFailureStoresTheNewStudyButKeepsTheSummary) {
+    ASSERT_TRUE(win_app::run_advanced_study(false));
+    const std::string summary = adv_text(win_app::ADV_SUMMARY_ID);
+    const HBITMAP preview = win_app::ADV_PREVIEW_BITMAP;
+    const fs::path blocker = home_ / "blocker";
+    std::ofstream(blocker) << "a file where the preview folder should go";
+
+    set_adv_text(500, "10:12:1");
+    EXPECT_FALSE(win_app::run_advanced_study(true, blocker / "preview"));
+
+    const auto& boxes = win32::message_boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].caption, "Sensitivity study failed");
+    EXPECT_FALSE(boxes[0].text.empty());
+    EXPECT_EQ(win_app::ADV_CASES.size(), 15U);  // the new study is stored
+    EXPECT_EQ(adv_text(win_app::ADV_SUMMARY_ID), summary);
+    EXPECT_EQ(shown_preview(), preview);
+    EXPECT_TRUE(bitmap_alive(preview));
+}
+
+TEST_F(LabRun, WithoutTheStudyWindowTheMainWindowOwnsTheFailure) {
+    DestroyWindow(win_app::ADV_WINDOW);
+    EXPECT_FALSE(win_app::run_advanced_study(true));
+    expect_one_box("Sensitivity study failed", "The study window is not open.", MB_ICONERROR, main_window());
+    EXPECT_TRUE(win_app::ADV_CASES.empty());
+}
+
+using LabExport = LabFixture;
+
+TEST_F(LabExport, WritesThePackageAndListsTheReports) {
+    ASSERT_TRUE(win_app::run_advanced_study(false));
+    const fs::path destination = home_ / "package";
+    const auto folder = win_app::export_advanced_package(true, destination);
+    ASSERT_TRUE(folder.has_value());
+    EXPECT_EQ(*folder, destination);
+    for (const char* name : PACKAGE_FILES) EXPECT_TRUE(fs::exists(destination / name)) << name;
+    EXPECT_EQ(win_app::ADV_REPORT_FOLDER, destination);
+    expect_one_box("Word, PDF and graphs exported",
+                   "Comprehensive report package saved to:\n" + destination.string() +
+                       "\n\nWord: Brevanto-Bit-Hydraulics-Report.docx\nPDF: Brevanto-Bit-Hydraulics-Report.pdf\n"
+                       "CSV and graph dashboard are included.",
+                   MB_ICONINFORMATION, win_app::ADV_WINDOW);
+}
+
+TEST_F(LabExport, DefaultFolderIsTimeStampedUnderTheReportsFolder) {
+    win_app::set_field_text(112, "Well A / 12¼ in");
+    const auto folder = win_app::export_advanced_package(false);
+    ASSERT_TRUE(folder.has_value());
+    EXPECT_EQ(folder->parent_path(), home_ / "home" / "Documents" / "Brevanto Bit Hydraulics Reports");
+    const std::string name = folder->filename().string();
+    const std::string prefix = win_app::_safe_name("Well A / 12¼ in") + "-multi-parameter-";
+    ASSERT_TRUE(name.starts_with(prefix)) << name;
+    EXPECT_EQ(name.size(), prefix.size() + 15) << name;  // YYYYMMDD-HHMMSS
+    // Run first, since no study was stored: the summary and preview appear too.
+    EXPECT_EQ(win_app::ADV_CASES.size(), 35U);
+    EXPECT_NE(shown_preview(), nullptr);
+    EXPECT_TRUE(adv_text(win_app::ADV_SUMMARY_ID).starts_with("STUDY COMPLETE"));
+}
+
+TEST_F(LabExport, WritesTheStoredStudyWhateverTheBoxesShowNow) {
+    ASSERT_TRUE(win_app::run_advanced_study(false));
+    set_adv_text(500, "60:70:5");  // would fail a run
+    set_adv_text(501, "500");
+    const auto folder = win_app::export_advanced_package(true, home_ / "package");
+    ASSERT_TRUE(folder.has_value());
+    EXPECT_EQ(csv_rows(*folder / "multi-parameter-sensitivity.csv"), 36U);
+    EXPECT_EQ(win32::message_boxes().size(), 1U);
+    EXPECT_EQ(win32::message_boxes()[0].caption, "Word, PDF and graphs exported");
+}
+
+TEST_F(LabExport, FailedRunBeforeExportShowsOnlyTheRunFailure) {
+    set_adv_text(500, "");
+    set_adv_text(501, "");
+    EXPECT_FALSE(win_app::export_advanced_package(true, home_ / "package").has_value());
+    expect_one_box("Sensitivity study failed", "Select at least one sensitivity parameter range.", MB_ICONERROR,
+                   win_app::ADV_WINDOW);
+    EXPECT_FALSE(fs::exists(home_ / "package"));
+    EXPECT_FALSE(win_app::ADV_REPORT_FOLDER.has_value());
+}
+
+TEST_F(LabExport, FailuresKeepTheEarlierReportFolder) {
+    ASSERT_TRUE(win_app::run_advanced_study(false));
+    const auto first = win_app::export_advanced_package(false, home_ / "first");
+    ASSERT_TRUE(first.has_value());
+
+    win_app::set_field_text(102, "heavy");
+    EXPECT_FALSE(win_app::export_advanced_package(true, home_ / "second").has_value());
+    expect_one_box("Comprehensive report export failed", "Mud weight must be a valid number.", MB_ICONERROR,
+                   win_app::ADV_WINDOW);
+    EXPECT_EQ(win_app::ADV_REPORT_FOLDER, first);
+
+    win_app::reset_example();
+    win32::clear_message_boxes();
+    const fs::path blocker = home_ / "blocker";
+    std::ofstream(blocker) << "not a folder";
+    EXPECT_FALSE(win_app::export_advanced_package(true, blocker / "package").has_value());
+    ASSERT_EQ(win32::message_boxes().size(), 1U);
+    EXPECT_EQ(win32::message_boxes()[0].caption, "Comprehensive report export failed");
+    EXPECT_FALSE(win32::message_boxes()[0].text.empty());
+    EXPECT_EQ(win_app::ADV_REPORT_FOLDER, first);
+}
+
+TEST_F(LabExport, SecondExportIntoTheSameFolderReplacesTheFirst) {
+    const fs::path destination = home_ / "package";
+    ASSERT_TRUE(win_app::export_advanced_package(false, destination).has_value());
+    set_adv_text(500, "12");
+    ASSERT_TRUE(win_app::run_advanced_study(false));
+    ASSERT_TRUE(win_app::export_advanced_package(false, destination).has_value());
+    EXPECT_EQ(csv_rows(destination / "multi-parameter-sensitivity.csv"), 6U);
+}
+
+using LabOpenFolder = LabFixture;
+
+TEST_F(LabOpenFolder, WarnsUntilAPackageExistsThenOpensIt) {
+    win_app::open_advanced_report_folder();
+    expect_one_box("No report folder yet", "Export a report package first.", MB_ICONWARNING, win_app::ADV_WINDOW);
+    EXPECT_TRUE(win32::shell_executions().empty());
+
+    const auto folder = win_app::export_advanced_package(false, home_ / "package");
+    ASSERT_TRUE(folder.has_value());
+    win32::clear_message_boxes();
+    win_app::open_advanced_report_folder();
+    EXPECT_TRUE(win32::message_boxes().empty());
+    ASSERT_EQ(win32::shell_executions().size(), 1U);
+    EXPECT_EQ(win32::shell_executions()[0].verb, "");
+    EXPECT_EQ(win32::shell_executions()[0].file, folder->string());
+
+    fs::remove_all(*folder);
+    win_app::open_advanced_report_folder();
+    expect_one_box("No report folder yet", "Export a report package first.", MB_ICONWARNING, win_app::ADV_WINDOW);
+    EXPECT_EQ(win32::shell_executions().size(), 1U);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// Shared set-up for the study lab tests: a private home and TEMP, no display, the source
+// tree's assets, the main window and a hidden study window with the default texts, and an
+// empty study state.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "win32/testing.h"
+#include "win_app/form.h"
+#include "win_app/main_window.h"
+#include "win_app/shell.h"
+#include "win_app/study_lab.h"
+#include "win_app/study_window.h"
+
+namespace lab_test {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the test's temporary folder.
+inline fs::path fresh_folder(const std::string& name) {
+    const fs::path folder = fs::path(::testing::TempDir()) / "orifexa-lab" / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+inline HWND main_window() {
+    const auto main = win_app::HANDLES.find(std::string("main"));
+    if (main != win_app::HANDLES.end() && IsWindow(main->second)) return main->second;
+    return win_app::create_main_window(false);
+}
+
+inline HWND adv_control(int control_id) { return win_app::ADV_HANDLES.at(control_id); }
+inline std::string adv_text(int control_id) { return win_app::_get_text(adv_control(control_id)); }
+inline void set_adv_text(int control_id, const std::string& text) { win_app::_set_text(adv_control(control_id), text); }
+
+// The bitmap the preview control shows now.
+inline HBITMAP shown_preview() {
+    return reinterpret_cast<HBITMAP>(SendMessageW(adv_control(win_app::ADV_PREVIEW_ID), STM_GETIMAGE, IMAGE_BITMAP, 0));
+}
+
+// A bitmap that has not been deleted still answers GetObjectW.
+inline bool bitmap_alive(HBITMAP bitmap) {
+    BITMAP info{};
+    return bitmap != nullptr && GetObjectW(bitmap, sizeof info, &info) != 0;
+}
+
+class LabFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home_ = fresh_folder(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::create_directories(home_ / "home");
+        fs::create_directories(home_ / "temp");
+        setenv("HOME", (home_ / "home").c_str(), 1);
+        setenv("TEMP", (home_ / "temp").c_str(), 1);
+        win32::set_display_allowed(false);
+        win_app::set_resource_folder(ORIFEXA_SOURCE_DIR);
+        main_window();
+        if (win_app::ADV_WINDOW != nullptr) DestroyWindow(win_app::ADV_WINDOW);
+        win_app::reset_example();
+        win_app::ADV_INPUTS = core::EngineeringInputs{};
+        win_app::ADV_SPECS.clear();
+        win_app::ADV_CASES.clear();
+        win_app::ADV_REPORT_FOLDER.reset();
+        ASSERT_NE(win_app::create_advanced_window(false), nullptr);
+        win32::clear_message_boxes();
+        win32::clear_shell_executions();
+    }
+
+    void TearDown() override {
+        if (win_app::ADV_WINDOW != nullptr) DestroyWindow(win_app::ADV_WINDOW);
+    }
+
+    fs::path home_;
+};
+
+}  // namespace lab_test

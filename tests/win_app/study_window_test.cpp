@@ -1,0 +1,203 @@
+// The study lab window: its layout, its reuse from the main window's button, its buttons,
+// and what closing and reopening it keeps and forgets.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/core.h"
+#include "lab_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace lab_test;
+
+void press(HWND window, int command_id) {
+    SendMessageW(window, WM_COMMAND, static_cast<WPARAM>(command_id), 0);
+}
+
+RECT rect_of(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+struct ExpectedControl {
+    const char* text;
+    int x, y, width, height, id;
+};
+
+using StudyWindow = LabFixture;
+
+TEST_F(StudyWindow, ControlsFollowTheLayoutTable) {
+    std::vector<ExpectedControl> expected = {
+        {"", 0, 0, 1120, 78, 0},
+        {"", 18, 8, 270, 62, 0},
+        {"MULTI-PARAMETER SENSITIVITY LAB", 310, 15, 520, 30, 0},
+        {"Up to 500 combinations \u00B7 ranked feasibility \u00B7 Word \u00B7 PDF \u00B7 CSV \u00B7 graph dashboard", 310,
+         48, 650, 21, 0},
+        {"PARAMETER RANGES", 20, 95, 350, 24, 0},
+        {"Use start:end:step or comma-separated values. Leave blank to hold the current baseline.", 20, 121, 360, 42,
+         0},
+    };
+    for (std::size_t i = 0; i < win_app::ADVANCED_FIELDS.size(); ++i) {
+        const auto& field = win_app::ADVANCED_FIELDS[i];
+        const int top = 166 + 34 * static_cast<int>(i);
+        expected.push_back({field.label.data(), 20, top + 4, 230, 22, 0});
+        expected.push_back({field.default_text.data(), 250, top, 130, 26, field.control_id});
+    }
+    const std::vector<ExpectedControl> rest = {
+        {"Run sensitivity study", 20, 522, 165, 36, 600},
+        {"Export Word + PDF", 195, 522, 150, 36, 601},
+        {"Open report folder", 20, 567, 150, 32, 602},
+        {"Close", 180, 567, 80, 32, 603},
+        {"GRAPH DASHBOARD", 405, 95, 690, 24, 0},
+        {"Run the study to generate pressure, HSI, heatmap and ranked-case graphs.", 405, 124, 690, 420, 611},
+        {"STUDY SUMMARY", 405, 556, 690, 24, 0},
+        {"Ready. Adjust any combination of parameter ranges and run the study.", 405, 584, 690, 120, 610},
+    };
+    expected.insert(expected.end(), rest.begin(), rest.end());
+
+    std::vector<HWND> controls;
+    for (HWND child = GetWindow(win_app::ADV_WINDOW, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        controls.push_back(child);
+    }
+    ASSERT_EQ(controls.size(), expected.size());
+    const RECT origin = rect_of(controls[0]);  // the header band stands at the client origin
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const RECT rect = rect_of(controls[i]);
+        SCOPED_TRACE("control " + std::to_string(i + 1));
+        EXPECT_EQ(win_app::_get_text(controls[i]), expected[i].text);
+        EXPECT_EQ(rect.left - origin.left, expected[i].x);
+        EXPECT_EQ(rect.top - origin.top, expected[i].y);
+        EXPECT_EQ(rect.right - rect.left, expected[i].width);
+        EXPECT_EQ(rect.bottom - rect.top, expected[i].height);
+        EXPECT_EQ(GetDlgCtrlID(controls[i]), expected[i].id);
+    }
+    EXPECT_EQ(win_app::_get_text(win_app::ADV_WINDOW), "Brevanto - Multi-Parameter Sensitivity Lab v2.1.0");
+    EXPECT_EQ(win_app::ADV_HANDLES.size(), 12U);
+    EXPECT_EQ(win_app::ADV_HANDLES.at(610), controls.back());
+    EXPECT_TRUE(win_app::HEADER_HANDLES.contains(controls[0]));
+    EXPECT_TRUE(win_app::HEADER_HANDLES.contains(controls[2]));
+    EXPECT_TRUE(win_app::ACCENT_HANDLES.contains(controls[4]));
+    EXPECT_TRUE(win_app::MUTED_HANDLES.contains(controls[5]));
+    // The banner shares the main window's brand bitmap; the preview starts empty.
+    EXPECT_EQ(reinterpret_cast<HBITMAP>(SendMessageW(controls[1], STM_GETIMAGE, IMAGE_BITMAP, 0)),
+              win_app::LOGO_BITMAP);
+    EXPECT_EQ(shown_preview(), nullptr);
+    EXPECT_EQ(GetWindow(win_app::ADV_WINDOW, GW_OWNER), main_window());
+}
+
+TEST_F(StudyWindow, TwoPressesLeaveOneWindowWithItsTexts) {
+    const HWND hidden = win_app::ADV_WINDOW;
+    set_adv_text(500, "12,13");
+    press(main_window(), 206);
+    EXPECT_EQ(win_app::ADV_WINDOW, hidden);
+    EXPECT_TRUE(IsWindowVisible(hidden));
+    press(main_window(), 206);
+    EXPECT_EQ(win_app::ADV_WINDOW, hidden);
+    EXPECT_EQ(GetForegroundWindow(), hidden);
+    EXPECT_EQ(adv_text(500), "12,13");
+}
+
+TEST_F(StudyWindow, ButtonsRunTheCommands) {
+    press(win_app::ADV_WINDOW, 600);
+    EXPECT_EQ(win_app::ADV_CASES.size(), 35U);
+    EXPECT_TRUE(win32::message_boxes().empty());
+    press(win_app::ADV_WINDOW, 602);
+    ASSERT_EQ(win32::message_boxes().size(), 1U);
+    EXPECT_EQ(win32::message_boxes()[0].caption, "No report folder yet");
+    press(win_app::ADV_WINDOW, 601);
+    ASSERT_EQ(win32::message_boxes().size(), 2U);
+    EXPECT_EQ(win32::message_boxes()[1].caption, "Word, PDF and graphs exported");
+    ASSERT_TRUE(win_app::ADV_REPORT_FOLDER.has_value());
+    EXPECT_EQ(win_app::ADV_REPORT_FOLDER->parent_path(),
+              home_ / "home" / "Documents" / "Brevanto Bit Hydraulics Reports");
+    press(win_app::ADV_WINDOW, 602);
+    EXPECT_EQ(win32::shell_executions().size(), 1U);
+    // A change notification from a range box is no command.
+    SendMessageW(win_app::ADV_WINDOW, WM_COMMAND, (0x0300u << 16) | 500u, 0);
+    EXPECT_EQ(win32::message_boxes().size(), 2U);
+    press(win_app::ADV_WINDOW, 603);
+    EXPECT_EQ(win_app::ADV_WINDOW, nullptr);
+    EXPECT_TRUE(IsWindow(main_window()));
+}
+
+TEST_F(StudyWindow, DestructionForgetsTheControlsAndReleasesThePreview) {
+    ASSERT_TRUE(win_app::run_advanced_study(false));
+    const HBITMAP preview = win_app::ADV_PREVIEW_BITMAP;
+    const HWND window = win_app::ADV_WINDOW;
+    DestroyWindow(window);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(win_app::ADV_WINDOW, nullptr);
+    EXPECT_TRUE(win_app::ADV_HANDLES.empty());
+    EXPECT_EQ(win_app::ADV_PREVIEW_BITMAP, nullptr);
+    EXPECT_FALSE(bitmap_alive(preview));
+    EXPECT_EQ(win_app::ADV_CASES.size(), 35U);  // the stored study outlives the window
+}
+
+TEST_F(StudyWindow, ReopenedWindowShowsDefaultsAndExportsTheStoredStudy) {
+    set_adv_text(500, "12");
+    ASSERT_TRUE(win_app::run_advanced_study(false));
+    const auto first = win_app::export_advanced_package(false, home_ / "first");
+    ASSERT_TRUE(first.has_value());
+    press(win_app::ADV_WINDOW, 603);
+
+    press(main_window(), 206);
+    ASSERT_NE(win_app::ADV_WINDOW, nullptr);
+    EXPECT_EQ(adv_text(500), "10:16:1");
+    EXPECT_EQ(adv_text(501), "400:600:50");
+    for (int id = 502; id <= 509; ++id) EXPECT_EQ(adv_text(id), "") << id;
+    EXPECT_EQ(adv_text(610), "Ready. Adjust any combination of parameter ranges and run the study.");
+    EXPECT_EQ(shown_preview(), nullptr);
+
+    // "Open report folder" still opens the package exported before the window closed.
+    press(win_app::ADV_WINDOW, 602);
+    ASSERT_EQ(win32::shell_executions().size(), 1U);
+    EXPECT_EQ(win32::shell_executions()[0].file, first->string());
+
+    // Export without a new run writes the stored five-case study.
+    const auto second = win_app::export_advanced_package(false, home_ / "second");
+    ASSERT_TRUE(second.has_value());
+    const std::string csv = core::read_file(*second / "multi-parameter-sensitivity.csv");
+    std::size_t rows = 0;
+    for (std::size_t at = csv.find("\r\n"); at != std::string::npos; at = csv.find("\r\n", at + 2)) ++rows;
+    EXPECT_EQ(rows, 6U);
+    EXPECT_EQ(shown_preview(), nullptr);  // no run happened
+}
+
+TEST_F(StudyWindow, HiddenWindowIsShownNotDuplicated) {
+    const HWND hidden = win_app::ADV_WINDOW;
+    EXPECT_FALSE(IsWindowVisible(hidden));
+    EXPECT_EQ(win_app::create_advanced_window(true), hidden);
+    EXPECT_TRUE(IsWindowVisible(hidden));
+    EXPECT_EQ(win_app::create_advanced_window(false), hidden);
+    EXPECT_FALSE(IsWindowVisible(hidden));
+}
+
+TEST_F(StudyWindow, ColourMessagesFollowTheSharedRule) {
+    const HDC dc = GetDC(win_app::ADV_WINDOW);
+    const auto brush = [&](UINT message, HWND control) {
+        return reinterpret_cast<HBRUSH>(SendMessageW(win_app::ADV_WINDOW, message, reinterpret_cast<WPARAM>(dc),
+                                                     reinterpret_cast<LPARAM>(control)));
+    };
+    EXPECT_EQ(brush(WM_CTLCOLORSTATIC, GetWindow(win_app::ADV_WINDOW, GW_CHILD)), win_app::BRUSHES.at("navy"));
+    EXPECT_EQ(brush(WM_CTLCOLORSTATIC, adv_control(610)), win_app::BRUSHES.at("background"));
+    EXPECT_EQ(GetTextColor(dc), win_app::TEXT);
+    EXPECT_EQ(brush(WM_CTLCOLOREDIT, adv_control(500)), win_app::BRUSHES.at("white"));
+    ReleaseDC(win_app::ADV_WINDOW, dc);
+}
+
+TEST_F(StudyWindow, ClosingTheMainWindowClosesTheStudyWindowFirst) {
+    const HWND study = win_app::ADV_WINDOW;
+    DestroyWindow(main_window());
+    EXPECT_FALSE(IsWindow(study));
+    EXPECT_EQ(win_app::ADV_WINDOW, nullptr);
+    EXPECT_TRUE(win_app::ADV_HANDLES.empty());
+    MSG message{};
+    ASSERT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));  // posted by the main window
+}
+
+}  // namespace
