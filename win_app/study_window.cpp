@@ -2,19 +2,30 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "win_app/main_window.h"
 #include "win_app/project_files.h"
 #include "win_app/shell.h"
 #include "win_app/study_lab.h"
+#include "win_app/wide_text.h"
 
 namespace win_app {
 
 namespace {
 
+// The control styles that the study window shares with the main window's layout.
+constexpr DWORD PANEL_STYLE = WS_CHILD | WS_VISIBLE;
+constexpr DWORD BITMAP_STYLE = WS_CHILD | WS_VISIBLE | SS_BITMAP;
+constexpr DWORD FIELD_STYLE = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
+constexpr DWORD BUTTON_STYLE = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD SUMMARY_BOX_STYLE =
     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY;
 constexpr DWORD ADVANCED_WINDOW_STYLE = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+constexpr LabelRole HEADER_ROLE{.header = true};
+constexpr LabelRole ACCENT_ROLE{.accent = true};
+constexpr LabelRole MUTED_ROLE{.muted = true};
 
 // A failure while WM_CREATE builds the controls; handed to create_advanced_window, since it
 // must never escape through the Windows callback.
@@ -69,12 +80,12 @@ void _create_advanced_ui(HWND window) {
     if (LOGO_BITMAP != nullptr) {
         SendMessageW(banner, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(LOGO_BITMAP));
     }
-    _label("MULTI-PARAMETER SENSITIVITY LAB", 310, 15, 520, 30, window, "title", {.header = true});
+    _label("MULTI-PARAMETER SENSITIVITY LAB", 310, 15, 520, 30, window, "title", HEADER_ROLE);
     _label("Up to 500 combinations \u00B7 ranked feasibility \u00B7 Word \u00B7 PDF \u00B7 CSV \u00B7 graph dashboard",
-           310, 48, 650, 21, window, "small", {.header = true});
-    _label("PARAMETER RANGES", 20, 95, 350, 24, window, "section", {.accent = true});
+           310, 48, 650, 21, window, "small", HEADER_ROLE);
+    _label("PARAMETER RANGES", 20, 95, 350, 24, window, "section", ACCENT_ROLE);
     _label("Use start:end:step or comma-separated values. Leave blank to hold the current baseline.", 20, 121,
-           360, 42, window, "small", {.muted = true});
+           360, 42, window, "small", MUTED_ROLE);
     for (std::size_t i = 0; i < ADVANCED_FIELDS.size(); ++i) {
         const AdvancedField& field = ADVANCED_FIELDS[i];
         const int top = 166 + 34 * static_cast<int>(i);
@@ -86,11 +97,11 @@ void _create_advanced_ui(HWND window) {
     _control("BUTTON", "Export Word + PDF", BUTTON_STYLE, 195, 522, 150, 36, window, EXPORT_STUDY_ID, "body");
     _control("BUTTON", "Open report folder", BUTTON_STYLE, 20, 567, 150, 32, window, OPEN_STUDY_FOLDER_ID, "body");
     _control("BUTTON", "Close", BUTTON_STYLE, 180, 567, 80, 32, window, CLOSE_STUDY_ID, "body");
-    _label("GRAPH DASHBOARD", 405, 95, 690, 24, window, "section", {.accent = true});
+    _label("GRAPH DASHBOARD", 405, 95, 690, 24, window, "section", ACCENT_ROLE);
     ADV_HANDLES[ADV_PREVIEW_ID] =
         _control("STATIC", "Run the study to generate pressure, HSI, heatmap and ranked-case graphs.", BITMAP_STYLE,
                  405, 124, 690, 420, window, ADV_PREVIEW_ID, "body");
-    _label("STUDY SUMMARY", 405, 556, 690, 24, window, "section", {.accent = true});
+    _label("STUDY SUMMARY", 405, 556, 690, 24, window, "section", ACCENT_ROLE);
     ADV_HANDLES[ADV_SUMMARY_ID] =
         _control("EDIT", "Ready. Adjust any combination of parameter ranges and run the study.", SUMMARY_BOX_STYLE,
                  405, 584, 690, 120, window, ADV_SUMMARY_ID, "mono");
@@ -133,6 +144,7 @@ HWND create_advanced_window(bool show) {
                                         GetModuleHandleW(nullptr), nullptr);
     ADV_WINDOW = window;
     if (window == nullptr) {
+        ADV_HANDLES.clear();
         if (BUILD_FAILURE) std::rethrow_exception(std::exchange(BUILD_FAILURE, nullptr));
         throw WindowsError::last();
     }
