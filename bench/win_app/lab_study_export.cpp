@@ -1,0 +1,65 @@
+// A 500-case study run and its comprehensive export through the study lab's commands, on
+// hidden windows, as the "Run sensitivity study" and "Export Word + PDF" buttons run them.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "win32/testing.h"
+#include "win_app/main_window.h"
+#include "win_app/shell.h"
+#include "win_app/study_lab.h"
+#include "win_app/study_window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Lab {
+    fs::path work = fs::temp_directory_path() / ("orifexa-bench-lab-" + std::to_string(getpid()));
+
+    Lab() {
+        fs::create_directories(work / "home");
+        fs::create_directories(work / "temp");
+        setenv("HOME", (work / "home").c_str(), 1);
+        setenv("TEMP", (work / "temp").c_str(), 1);
+        win32::set_display_allowed(false);
+        win_app::set_resource_folder(ORIFEXA_SOURCE_DIR);
+        win_app::create_main_window(false);
+        win_app::create_advanced_window(false);
+        // 5 nozzle sizes x 10 flows x 10 mud weights.
+        win_app::_set_text(win_app::ADV_HANDLES.at(500), "10:14:1");
+        win_app::_set_text(win_app::ADV_HANDLES.at(501), "400:580:20");
+        win_app::_set_text(win_app::ADV_HANDLES.at(502), "9:13.5:0.5");
+    }
+    ~Lab() { fs::remove_all(work); }
+};
+
+void BM_Run500CasesAndExport(benchmark::State& state) {
+    static Lab lab;
+    for (auto _ : state) {
+        if (!win_app::run_advanced_study(false, lab.work / "preview") || win_app::ADV_CASES.size() != 500) {
+            state.SkipWithError("the 500-case study did not run");
+            break;
+        }
+        if (!win_app::export_advanced_package(false, lab.work / "package")) {
+            state.SkipWithError("the export failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Run500CasesAndExport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_Run500Cases(benchmark::State& state) {
+    static Lab lab;
+    for (auto _ : state) {
+        if (!win_app::run_advanced_study(false, lab.work / "preview")) {
+            state.SkipWithError("the 500-case study did not run");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Run500Cases)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace
