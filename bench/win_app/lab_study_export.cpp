@@ -2,6 +2,8 @@
 // hidden windows, as the "Run sensitivity study" and "Export Word + PDF" buttons run them.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
