@@ -60,4 +60,17 @@ void refuse_fifty_to_the_fourth(benchmark::State& state) {
 }
 BENCHMARK(refuse_fifty_to_the_fourth);
 
+// The floor under any refusal: throwing and catching the same sentence, with nothing judged.
+void throw_and_catch_alone(benchmark::State& state) {
+    for (auto _ : state) {
+        try {
+            throw core::ValidationError(
+                "Sensitivity contains 6,250,000 cases; reduce the ranges to 500 cases or fewer.");
+        } catch (const core::ValidationError& error) {
+            benchmark::DoNotOptimize(error.what());
+        }
+    }
+}
+BENCHMARK(throw_and_catch_alone);
+
 }  // namespace
