@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,6 +105,8 @@ struct RunFailure {
     const char* message;
 };
 
+void PrintTo(const RunFailure& failure, std::ostream* out) { *out << failure.name; }
+
 class LabRunFailure : public LabFixture, public ::testing::WithParamInterface<RunFailure> {};
 
 TEST_P(LabRunFailure, ShowsItsMessageAndKeepsTheEarlierStudy) {
@@ -138,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunFailure{"CoefficientBelowBound", {{503, "0.005"}}, {}, "Values cannot be below 0.01."},
         RunFailure{"BadRangeText", {{501, "400-600"}}, {},
                    "Use start:end:step (for example 400:600:50) or comma-separated values."},
-        RunFailure{"TooManyCases", {{500, "4:64:1"}, {501, "100:5000:500"}}, {},
-                   "Sensitivity contains 610 cases; reduce the ranges to 500 cases or fewer."},
+        RunFailure{"TooManyCases", {{500, "4:53:1"}, {501, "100:1100:100"}}, {},
+                   "Sensitivity contains 550 cases; reduce the ranges to 500 cases or fewer."},
         RunFailure{"MainFormFlow", {}, {{101, "abc"}}, "Circulating flow must be a valid number."},
         RunFailure{"MainFormSweepBound", {}, {{110, "ten"}}, "Sensitivity minimum must be a valid whole number."},
         RunFailure{"FlowZeroWithFlowBoxBlank", {{501, ""}}, {{101, "0"}},
@@ -272,6 +275,7 @@ TEST_F(LabOpenFolder, WarnsUntilAPackageExistsThenOpensIt) {
     ASSERT_EQ(win32::shell_executions().size(), 1U);
     EXPECT_EQ(win32::shell_executions()[0].verb, "");
     EXPECT_EQ(win32::shell_executions()[0].file, folder->string());
+    EXPECT_EQ(opened_folders(opened_log(), 1), std::vector<std::string>{folder->string()});
 
     fs::remove_all(*folder);
     win_app::open_advanced_report_folder();

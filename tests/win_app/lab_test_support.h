@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "win32/testing.h"
 #include "win_app/form.h"
@@ -49,6 +53,30 @@ inline bool bitmap_alive(HBITMAP bitmap) {
     return bitmap != nullptr && GetObjectW(bitmap, sizeof info, &info) != 0;
 }
 
+// Puts an opener first on PATH that records each folder it is asked to open, one per line,
+// in the file `log`, so no test ever starts the desktop's file manager.
+inline void install_recording_opener(const fs::path& folder, const fs::path& log) {
+    static const std::string original_path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin";
+    fs::create_directories(folder);
+    const fs::path opener = folder / "xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << log.string() << "'\n";
+    fs::permissions(opener, fs::perms::owner_all, fs::perm_options::replace);
+    setenv("PATH", (folder.string() + ":" + original_path).c_str(), 1);
+}
+
+// The lines the recording opener wrote, waiting a little for the detached opener to run.
+inline std::vector<std::string> opened_folders(const fs::path& log, std::size_t expected) {
+    std::vector<std::string> lines;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        lines.clear();
+        std::ifstream in(log);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        if (lines.size() >= expected) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return lines;
+}
+
 class LabFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -57,6 +85,7 @@ protected:
         fs::create_directories(home_ / "temp");
         setenv("HOME", (home_ / "home").c_str(), 1);
         setenv("TEMP", (home_ / "temp").c_str(), 1);
+        install_recording_opener(home_ / "bin", opened_log());
         win32::set_display_allowed(false);
         win_app::set_resource_folder(ORIFEXA_SOURCE_DIR);
         main_window();
@@ -74,6 +103,8 @@ protected:
     void TearDown() override {
         if (win_app::ADV_WINDOW != nullptr) DestroyWindow(win_app::ADV_WINDOW);
     }
+
+    [[nodiscard]] fs::path opened_log() const { return home_ / "opened.txt"; }
 
     fs::path home_;
 };

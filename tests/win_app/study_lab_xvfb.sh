@@ -84,6 +84,7 @@ for _ in $(seq 100); do [ -f "$preview" ] && break; sleep 0.1; done
 [ -f "$preview" ] || { echo "the study run wrote no preview"; shot failure; exit 1; }
 sleep 1
 shot 3-study-lab-after-run
+import -window "$lab" "$out/study-lab.png"
 
 # "Export Word + PDF" at (195, 522), 150 x 36.
 click "$lab" 270 540
@@ -91,13 +92,13 @@ box="$(wait_window "Word, PDF and graphs exported")"
 sleep 0.5
 shot 4-export-message
 reports="$HOME/Documents/Brevanto Bit Hydraulics Reports"
-package="$(ls -d "$reports"/Example-well-8.5in-section-multi-parameter-* 2>/dev/null | head -n 1 || true)"
+package="$(ls -d "$reports"/*-multi-parameter-* 2>/dev/null | head -n 1 || true)"
 [ -n "$package" ] || { echo "no package folder under $reports"; ls -R "$HOME" || true; exit 1; }
 for name in Brevanto-Bit-Hydraulics-Report.docx Brevanto-Bit-Hydraulics-Report.pdf \
             multi-parameter-sensitivity.csv sensitivity-dashboard.png sensitivity-dashboard.bmp; do
   [ -f "$package/$name" ] || { echo "missing $name in $package"; exit 1; }
 done
-xdotool key --window "$box" Return
+xdotool windowfocus --sync "$box" key Return
 wait_gone "$box"
 
 # "Close" at (180, 567), 80 x 32.
