@@ -76,8 +76,9 @@ std::vector<study::SweepSpec> _read_advanced_specs() {
     std::vector<study::SweepSpec> specs;
     for (const AdvancedField& field : ADVANCED_FIELDS) {
         const std::string text = _get_text(adv_control(field.control_id));
-        std::vector<double> values = study::parse_range(text, field.minimum, field.maximum);
-        if (!values.empty()) specs.push_back({std::string(field.parameter), std::move(values)});
+        const std::string_view range = _trimmed(text);
+        if (range.empty()) continue;  // the baseline's value holds for every case
+        specs.push_back({std::string(field.parameter), study::parse_range(range, field.minimum, field.maximum)});
     }
     return specs;
 }
