@@ -80,7 +80,8 @@ inline std::vector<std::string> opened_folders(const fs::path& log, std::size_t 
 class LabFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        home_ = fresh_folder(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        home_ = fresh_folder(std::string(test->test_suite_name()) + "." + test->name());
         fs::create_directories(home_ / "home");
         fs::create_directories(home_ / "temp");
         setenv("HOME", (home_ / "home").c_str(), 1);
