@@ -133,9 +133,8 @@ std::vector<RankedBar> ranked_bars(const std::vector<study::StudyCase>& cases) {
 
 void setup_chart_renderer() { chart::setup_renderer(); }
 
-PathMap generate_charts(const std::filesystem::path& folder, const std::vector<study::StudyCase>& cases,
-                        const std::vector<study::SweepSpec>& specs) {
-    core::create_folders(folder);
+chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases,
+                               const std::vector<study::SweepSpec>& specs) {
     const auto active = active_specs(specs);
     if (active.empty()) throw std::invalid_argument("Select at least one sensitivity parameter range.");
     if (cases.empty()) throw std::invalid_argument("Study contains no cases.");
@@ -203,13 +202,19 @@ PathMap generate_charts(const std::filesystem::path& folder, const std::vector<s
     ranking.set_title("Highest-HSI feasible cases");
     ranking.set_x_title("HSI (hp/in²)");
     ranking.set_grid(chart::Grid::x_only, 0.2);
+    return figure;
+}
 
+PathMap generate_charts(const std::filesystem::path& folder, const std::vector<study::StudyCase>& cases,
+                        const std::vector<study::SweepSpec>& specs) {
+    core::create_folders(folder);
+    const chart::Figure figure = dashboard_figure(cases, specs);
     const chart::Drawing drawing = figure.draw(DPI);
     const auto png_path = folder / "sensitivity-dashboard.png";
-    core::write_file_atomic(png_path, drawing.surface.png());
+    core::write_file_atomic(png_path, drawing.surface.png(DPI));
 
     const auto bmp_path = folder / "sensitivity-dashboard.bmp";
-    const chart::RgbImage preview = chart::resize_lanczos3(drawing.surface.rgb(), PREVIEW_WIDTH, PREVIEW_HEIGHT);
+    const chart::RgbImage preview = chart::resize_lanczos3(drawing.surface.pixels(), PREVIEW_WIDTH, PREVIEW_HEIGHT);
     core::write_file_atomic(bmp_path, chart::bmp_bytes(preview));
     return {{"dashboard", png_path}, {"preview", bmp_path}};
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reports/chart/figure.h"
 #include "reports/reports.h"
 
 namespace reports {
@@ -52,5 +53,10 @@ struct RankedBar {
 
 // At most eight ranked cases, best first: the top bar first.
 [[nodiscard]] std::vector<RankedBar> ranked_bars(const std::vector<study::StudyCase>& cases);
+
+// The dashboard as a figure, ready to draw; sets the renderer's text defaults. Fails without
+// an active spec or without cases.
+[[nodiscard]] chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases,
+                                             const std::vector<study::SweepSpec>& specs);
 
 }  // namespace reports

@@ -684,6 +684,7 @@ private:
 Drawing Figure::draw(double dpi) const {
     const int width = static_cast<int>(std::lround(width_in_ * dpi));
     const int height = static_cast<int>(std::lround(height_in_ * dpi));
+    if (width < 1 || height < 1) throw std::invalid_argument("A chart figure needs at least one pixel each way.");
     Drawing drawing{Surface(width, height), {}, {}};
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(drawing.surface.get()),
                                                                       cairo_destroy);

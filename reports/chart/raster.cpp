@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -10,7 +11,15 @@
 
 namespace reports::chart {
 
-Surface::Surface(int width, int height) : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)) {
+PixelView view_of(const RgbImage& image) {
+    return {image.pixels.data(), image.width, image.height, static_cast<std::size_t>(image.width) * 3, 3, 0, 1, 2};
+}
+
+Surface::Surface(int width, int height) : surface_(nullptr) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+    if (width < 1 || height < 1 || stride < 0) throw std::invalid_argument("A chart image needs a positive size.");
+    memory_.reset(new std::uint8_t[static_cast<std::size_t>(stride) * static_cast<std::size_t>(height)]);
+    surface_ = cairo_image_surface_create_for_data(memory_.get(), CAIRO_FORMAT_RGB24, width, height, stride);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         const std::string reason = cairo_status_to_string(cairo_surface_status(surface_));
         cairo_surface_destroy(surface_);
@@ -22,12 +31,14 @@ Surface::~Surface() {
     if (surface_) cairo_surface_destroy(surface_);
 }
 
-Surface::Surface(Surface&& other) noexcept : surface_(std::exchange(other.surface_, nullptr)) {}
+Surface::Surface(Surface&& other) noexcept
+    : memory_(std::move(other.memory_)), surface_(std::exchange(other.surface_, nullptr)) {}
 
 Surface& Surface::operator=(Surface&& other) noexcept {
     if (this != &other) {
         if (surface_) cairo_surface_destroy(surface_);
         surface_ = std::exchange(other.surface_, nullptr);
+        memory_ = std::move(other.memory_);
     }
     return *this;
 }
@@ -35,38 +46,18 @@ Surface& Surface::operator=(Surface&& other) noexcept {
 int Surface::width() const { return cairo_image_surface_get_width(surface_); }
 int Surface::height() const { return cairo_image_surface_get_height(surface_); }
 
-std::string Surface::png() const {
-    std::string bytes;
-    auto append = [](void* closure, const unsigned char* data, unsigned int length) -> cairo_status_t {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-    };
+PixelView Surface::pixels() const {
     cairo_surface_flush(surface_);
-    const cairo_status_t status = cairo_surface_write_to_png_stream(surface_, append, &bytes);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(std::string("The chart image could not be encoded: ") +
-                                 cairo_status_to_string(status) + ".");
-    }
-    return bytes;
-}
-
-RgbImage Surface::rgb() const {
-    cairo_surface_flush(surface_);
-    RgbImage image{width(), height(), {}};
-    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 3);
-    const unsigned char* data = cairo_image_surface_get_data(surface_);
-    const int stride = cairo_image_surface_get_stride(surface_);
-    std::uint8_t* out = image.pixels.data();
-    for (int y = 0; y < image.height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
-        for (int x = 0; x < image.width; ++x) {
-            const std::uint32_t pixel = row[x];  // x8r8g8b8 in native byte order
-            *out++ = static_cast<std::uint8_t>(pixel >> 16);
-            *out++ = static_cast<std::uint8_t>(pixel >> 8);
-            *out++ = static_cast<std::uint8_t>(pixel);
-        }
-    }
-    return image;
+    // Each pixel is a native-endian 32-bit x8r8g8b8 word.
+    constexpr bool little = std::endian::native == std::endian::little;
+    return {cairo_image_surface_get_data(surface_),
+            width(),
+            height(),
+            static_cast<std::size_t>(cairo_image_surface_get_stride(surface_)),
+            4,
+            little ? 2 : 1,
+            little ? 1 : 2,
+            little ? 0 : 3};
 }
 
 namespace {
@@ -116,45 +107,46 @@ Taps taps_for(int source_size, int target_size) {
     return taps;
 }
 
+// Adds one weighted source row; the rows never overlap, which lets the loop be vectorised.
+void accumulate_row(float* __restrict accumulator, const std::uint8_t* __restrict row, float weight, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) accumulator[i] += weight * static_cast<float>(row[i]);
+}
+
 std::uint8_t to_byte(float value) {
     return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
 }
 
 }  // namespace
 
-RgbImage resize_lanczos3(const RgbImage& source, int width, int height) {
+RgbImage resize_lanczos3(const PixelView& source, int width, int height) {
     if (width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) {
         throw std::invalid_argument("An image can only be resized between non-empty sizes.");
     }
     const Taps vertical = taps_for(source.height, height);
     const Taps horizontal = taps_for(source.width, width);
-    const std::size_t source_row = static_cast<std::size_t>(source.width) * 3;
-
-    // Vertical pass first: its inner loop runs along whole rows, which the compiler vectorises.
-    std::vector<float> columns(static_cast<std::size_t>(height) * source_row);
-    for (int y = 0; y < height; ++y) {
-        float* accumulator = columns.data() + static_cast<std::size_t>(y) * source_row;
-        const float* w = vertical.weights.data() + static_cast<std::size_t>(y) * vertical.stride;
-        for (int k = 0; k < vertical.count[y]; ++k) {
-            const std::uint8_t* row = source.pixels.data() + static_cast<std::size_t>(vertical.first[y] + k) * source_row;
-            const float weight = w[k];
-            for (std::size_t i = 0; i < source_row; ++i) accumulator[i] += weight * static_cast<float>(row[i]);
-        }
-    }
+    const std::size_t row_bytes = static_cast<std::size_t>(source.width) * source.bytes_per_pixel;
+    const std::size_t pixel = static_cast<std::size_t>(source.bytes_per_pixel);
 
     RgbImage target{width, height, {}};
     target.pixels.resize(static_cast<std::size_t>(width) * height * 3);
+    // One source-wide row of vertical sums, reused for every output row.
+    std::vector<float> column_sums(row_bytes);
     for (int y = 0; y < height; ++y) {
-        const float* row = columns.data() + static_cast<std::size_t>(y) * source_row;
+        std::fill(column_sums.begin(), column_sums.end(), 0.0f);
+        const float* vw = vertical.weights.data() + static_cast<std::size_t>(y) * vertical.stride;
+        for (int k = 0; k < vertical.count[y]; ++k) {
+            const std::uint8_t* row = source.data + static_cast<std::size_t>(vertical.first[y] + k) * source.stride;
+            accumulate_row(column_sums.data(), row, vw[k], row_bytes);
+        }
         std::uint8_t* out = target.pixels.data() + static_cast<std::size_t>(y) * width * 3;
         for (int x = 0; x < width; ++x) {
-            const float* w = horizontal.weights.data() + static_cast<std::size_t>(x) * horizontal.stride;
-            const float* pixel = row + static_cast<std::size_t>(horizontal.first[x]) * 3;
+            const float* hw = horizontal.weights.data() + static_cast<std::size_t>(x) * horizontal.stride;
+            const float* p = column_sums.data() + static_cast<std::size_t>(horizontal.first[x]) * pixel;
             float r = 0.0f, g = 0.0f, b = 0.0f;
-            for (int k = 0; k < horizontal.count[x]; ++k, pixel += 3) {
-                r += w[k] * pixel[0];
-                g += w[k] * pixel[1];
-                b += w[k] * pixel[2];
+            for (int k = 0; k < horizontal.count[x]; ++k, p += pixel) {
+                r += hw[k] * p[source.red];
+                g += hw[k] * p[source.green];
+                b += hw[k] * p[source.blue];
             }
             *out++ = to_byte(r);
             *out++ = to_byte(g);

@@ -2,7 +2,9 @@
 // the Lanczos-3 resize and the uncompressed 24-bit BMP form of the preview.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,22 @@ struct RgbImage {
     }
 };
 
-// Owns an opaque cairo image surface.
+// Rows of 8-bit pixels in memory that the resize reads: `bytes_per_pixel` bytes a pixel,
+// `stride` bytes a row, the red, green and blue bytes at the given offsets within a pixel.
+struct PixelView {
+    const std::uint8_t* data = nullptr;
+    int width = 0;
+    int height = 0;
+    std::size_t stride = 0;
+    int bytes_per_pixel = 3;
+    int red = 0;
+    int green = 1;
+    int blue = 2;
+};
+
+[[nodiscard]] PixelView view_of(const RgbImage& image);
+
+// Owns an opaque cairo image surface and its pixel memory.
 class Surface {
 public:
     Surface(int width, int height);
@@ -34,17 +51,19 @@ public:
     [[nodiscard]] cairo_surface_t* get() const { return surface_; }
     [[nodiscard]] int width() const;
     [[nodiscard]] int height() const;
-    // The PNG file's bytes (8-bit RGB), encoded in memory.
-    [[nodiscard]] std::string png() const;
-    [[nodiscard]] RgbImage rgb() const;
+    // The PNG file's bytes (8-bit RGB), encoded in memory, with the resolution recorded.
+    [[nodiscard]] std::string png(double dpi) const;
+    [[nodiscard]] PixelView pixels() const;
 
 private:
+    std::unique_ptr<std::uint8_t[]> memory_;  // left uninitialised: the figure paints every pixel
     cairo_surface_t* surface_;
 };
 
 // Resamples with the separable Lanczos-3 kernel, widened by the scale factor when shrinking
 // so every source pixel contributes; weights are normalised per output pixel.
-[[nodiscard]] RgbImage resize_lanczos3(const RgbImage& source, int width, int height);
+// Works one output row at a time, so no image-sized intermediate is ever held.
+[[nodiscard]] RgbImage resize_lanczos3(const PixelView& source, int width, int height);
 
 // An uncompressed Windows bitmap: 24 bits per pixel, bottom-up rows padded to 4 bytes.
 [[nodiscard]] std::string bmp_bytes(const RgbImage& image);
