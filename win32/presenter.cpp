@@ -13,6 +13,7 @@
 #include <FL/Fl_Text_Editor.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -148,13 +149,15 @@ class StaticWidget : public Fl_Widget {
   void draw_bitmap(HBITMAP bitmap) {
     const detail::Pixels* pixels = detail::find_bitmap(bitmap);
     if (pixels == nullptr) return;  // no image, or one already deleted
+    // The bitmap is drawn from the top left, cut to the control.
     std::vector<unsigned char> rgb(pixels->data.size() * 3);
     for (std::size_t i = 0; i < pixels->data.size(); ++i) {
       rgb[3 * i] = static_cast<unsigned char>(pixels->data[i] >> 16);
       rgb[3 * i + 1] = static_cast<unsigned char>(pixels->data[i] >> 8);
       rgb[3 * i + 2] = static_cast<unsigned char>(pixels->data[i]);
     }
-    fl_draw_image(rgb.data(), x(), y(), pixels->width, pixels->height, 3);
+    fl_draw_image(rgb.data(), x(), y(), std::min(pixels->width, w()), std::min(pixels->height, h()), 3,
+                  pixels->width * 3);
   }
 
   HWND handle_;
@@ -447,6 +450,11 @@ void changed(HWND handle) {
   const auto found = state().widgets.find(handle);
   if (found == state().widgets.end()) return;
   Fl_Widget* widget = found->second;
+  if (widget->w() != window->width || widget->h() != window->height) {
+    // Uncover what the old size showed before taking the new one.
+    if (widget->parent() != nullptr) widget->parent()->damage(FL_DAMAGE_ALL, widget->x(), widget->y(), widget->w(), widget->h());
+    widget->size(window->width, window->height);
+  }
   apply_font(handle, widget);
   apply_text(handle, widget);
   if (window->visible) {
