@@ -1,7 +1,7 @@
 // The FLTK presenter on a real display (run under Xvfb by the win32_presenter_xvfb test): a
-// small window with a label, an edit and a button; xdotool types into the edit and presses
-// the button; the WM_COMMAND must arrive and the edit's text must reach the model; a
-// screenshot must show the label in the colours its parent's procedure answered.
+// small window with a label, an edit, a read-only pane and a button; xdotool types into the
+// edit and presses the button; the WM_COMMAND must arrive and the edit's text must reach the
+// model; a screenshot must show the label in the colours its parent's procedure answered.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -116,6 +116,10 @@ TEST(Presenter, ButtonPressOnScreenArrivesAsCommandAndLabelTakesItsParentsColour
   const HWND button = CreateWindowExW(0, L"BUTTON", L"Calculate & review", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
                                       10, 120, 160, 36, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(BUTTON_ID)), nullptr,
                                       nullptr);
+  const HWND pane = CreateWindowExW(0, L"EDIT", L"line one\r\nline two",
+                                    WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY, 230,
+                                    70, 170, 100, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(300)),
+                                    nullptr, nullptr);
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
   ASSERT_TRUE(win32::presenter_active());
@@ -159,6 +163,10 @@ TEST(Presenter, ButtonPressOnScreenArrivesAsCommandAndLabelTakesItsParentsColour
   // Outside the label, the class background brush.
   EXPECT_EQ(shot.at(label_rect.right + 20, label_rect.top + 5), RGB(242, 246, 249));
 
+  // A read-only pane asks as a static; this procedure leaves it to the system's colours.
+  RECT pane_rect{};
+  GetWindowRect(pane, &pane_rect);
+  EXPECT_EQ(shot.at(pane_rect.left + 5, pane_rect.bottom - 5), RGB(240, 240, 240));
   std::remove("presenter-screenshot.ppm");
 
   // A message box on a display is a modal dialog that returns once dismissed; Return presses
