@@ -25,6 +25,7 @@
 namespace win32::presenter {
 
 bool open_x_display();
+void keep_above_owner(Fl_Window* owned, Fl_Window* owner);
 
 namespace {
 
@@ -78,7 +79,32 @@ bool monospaced(const std::wstring& face) {
   return false;
 }
 
-// Faces the system lacks fall back to its sans or monospaced family.
+// The installed font of that face name, or the system's sans or monospaced family when the
+// face is not installed ("Segoe UI" and "Consolas" are seldom found outside Windows).
+Fl_Font face_index(const std::wstring& face, bool bold) {
+  static const int installed = Fl::set_fonts(nullptr);
+  static std::map<std::pair<std::wstring, bool>, Fl_Font> matched;
+  const auto key = std::make_pair(face, bold);
+  if (const auto found = matched.find(key); found != matched.end()) return found->second;
+  // FLTK names an installed font by a style letter (' ' regular, 'B' bold) and its family.
+  const std::string wanted = (bold ? "B" : " ") + detail::to_utf8(face);
+  Fl_Font index = FL_HELVETICA;
+  if (monospaced(face)) {
+    index = bold ? FL_COURIER_BOLD : FL_COURIER;
+  } else if (bold) {
+    index = FL_HELVETICA_BOLD;
+  }
+  for (int i = 0; i < installed; ++i) {
+    const char* name = Fl::get_font(static_cast<Fl_Font>(i));
+    if (name != nullptr && wanted == name) {
+      index = static_cast<Fl_Font>(i);
+      break;
+    }
+  }
+  matched.emplace(key, index);
+  return index;
+}
+
 struct FlFont {
   Fl_Font face = FL_HELVETICA;
   Fl_Fontsize size = 13;
@@ -90,12 +116,7 @@ FlFont font_of(HWND handle) {
   const detail::Font* font = window == nullptr ? nullptr : detail::find_font(window->font);
   if (font == nullptr) return out;  // the system's default control font
   const LOGFONTW& d = font->description;
-  const bool bold = d.lfWeight >= 600;
-  if (monospaced(d.lfFaceName)) {
-    out.face = bold ? FL_COURIER_BOLD : FL_COURIER;
-  } else {
-    out.face = bold ? FL_HELVETICA_BOLD : FL_HELVETICA;
-  }
+  out.face = face_index(d.lfFaceName, d.lfWeight >= 600);
   // A negative height is the character height; a positive one the cell height.
   const int height = d.lfHeight < 0 ? -d.lfHeight : d.lfHeight * 4 / 5;
   out.size = height > 0 ? height : 13;
@@ -178,10 +199,15 @@ class ButtonWidget : public Fl_Button {
     fl_rectf(x(), y(), w(), h(), paint.brush);
     draw_box(value() ? FL_DOWN_BOX : FL_UP_BOX, x() + 1, y() + 1, w() - 2, h() - 2,
              fl_rgb_color(225, 225, 225));
+    // The stand-in faces run wider than the Windows ones the layout was made for, so a
+    // caption that would not fit its button is set a little smaller rather than cut.
     const FlFont font = font_of(handle_);
-    fl_font(font.face, font.size);
+    const std::string text = text_of(handle_, true);
+    Fl_Fontsize size = font.size;
+    fl_font(font.face, size);
+    while (size > 9 && fl_width(text.c_str()) > w() - 8) fl_font(font.face, --size);
     fl_color(FL_BLACK);
-    draw_text(text_of(handle_, true), x() + 4, y(), w() - 8, h(), FL_ALIGN_CENTER);
+    draw_text(text, x() + 4, y(), w() - 8, h(), FL_ALIGN_CENTER);
     if (Fl::focus() == this) draw_focus();
   }
 
@@ -428,6 +454,9 @@ void show(HWND top_level) {
   TopWindow* top = presented_top(top_level);
   if (top == nullptr) top = build_window(top_level);
   top->show();
+  const detail::Window* window = find_window(top_level);
+  TopWindow* owner = window == nullptr ? nullptr : presented_top(window->owner);
+  if (owner != nullptr && owner->shown()) keep_above_owner(top, owner);
   Fl::flush();
 }
 
