@@ -1,6 +1,5 @@
 #include "win_app/project_files.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
@@ -43,21 +42,12 @@ const Json& member(const Json& object, const char* key) {
     return *found;
 }
 
-void require_finite(double value, const char* key) {
-    if (!std::isfinite(value)) {
-        throw std::runtime_error("The value of '" + std::string(key) + "' in the project file is too large.");
-    }
-}
-
 // The field text of a JSON value: reals in round-trip text, integers as digits, strings as
 // their content, anything else as its JSON text.
-std::string value_text(const Json& value, const char* key) {
+std::string value_text(const Json& value) {
     switch (value.type()) {
-    case Json::value_t::number_float: {
-        const double real = value.get<double>();
-        require_finite(real, key);
-        return core::round_trip_text(real);
-    }
+    case Json::value_t::number_float:
+        return core::round_trip_text(value.get<double>());
     case Json::value_t::number_integer:
         return std::to_string(value.get<std::int64_t>());
     case Json::value_t::number_unsigned:
@@ -70,11 +60,7 @@ std::string value_text(const Json& value, const char* key) {
 }
 
 double nozzle_size(const Json& element) {
-    if (element.is_number()) {
-        const double size = element.get<double>();
-        require_finite(size, "nozzle_sizes_32");
-        return size;
-    }
+    if (element.is_number()) return element.get<double>();
     if (element.is_string()) {
         if (const auto size = core::read_real(element.get<std::string>())) return *size;
     }
@@ -195,7 +181,7 @@ ProjectFieldTexts _project_field_texts(std::string_view json_text, std::string_v
     Json project;
     try {
         project = Json::parse(json_text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
         throw std::runtime_error(reader_message(error));
     }
     if (!project.is_object()) throw std::runtime_error("The project file does not hold a JSON object.");
@@ -213,11 +199,11 @@ ProjectFieldTexts _project_field_texts(std::string_view json_text, std::string_v
                                                    "bit_diameter_in",  "surface_loss_psi",     "drillstring_loss_psi",
                                                    "motor_loss_psi",   "annular_loss_psi",     "max_spp_psi"};
     std::size_t field = 1;
-    for (const char* key : REAL_MEMBERS) texts[field++] = value_text(member(inputs, key), key);
-    texts[10] = value_text(member(project, "sensitivity_minimum_32"), "sensitivity_minimum_32");
-    texts[11] = value_text(member(project, "sensitivity_maximum_32"), "sensitivity_maximum_32");
+    for (const char* key : REAL_MEMBERS) texts[field++] = value_text(member(inputs, key));
+    texts[10] = value_text(member(project, "sensitivity_minimum_32"));
+    texts[11] = value_text(member(project, "sensitivity_maximum_32"));
     const auto name = project.find("project_name");
-    texts[12] = name == project.end() ? std::string(fallback_name) : value_text(*name, "project_name");
+    texts[12] = name == project.end() ? std::string(fallback_name) : value_text(*name);
     return texts;
 }
 

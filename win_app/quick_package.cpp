@@ -73,8 +73,9 @@ std::string engineering_report(std::string_view project, const core::Engineering
     for (const auto& note : core::recommendations(result, inputs)) line(note);
     line("");
     line("SENSITIVITY");
-    // The table ends with its own line end; the next line is the separator before NOTICE.
+    // The table ends with its own line end, so an empty line follows it before the separator.
     line(plain_lines(_table(rows, inputs)));
+    line("");
     line("NOTICE");
     text += NOTICE;
     return text;

@@ -256,7 +256,7 @@ TEST_F(ProjectTest, BadFilesGiveASentenceAndChangeNothing) {
         {example_with("\"inputs\": {", "\"inputs\": [], \"x\": {"), "The 'inputs' member of the project file"},
         {example_with("12.0,\n      12.0", "\"twelve\",\n      12.0"),
          "The nozzle size \"twelve\" in the project file is not a number."},
-        {example_with("500.0", "1e999"), "The value of 'flow_gpm' in the project file is too large."},
+        {example_with("500.0", "1e999"), "The project file is not valid JSON: number overflow"},
     };
     type(104, "9.875");
     const auto before = all_texts();
