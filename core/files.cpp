@@ -44,7 +44,7 @@ std::FILE* create_temporary(const fs::path& target, fs::path& temporary) {
         temporary += suffix + ".tmp";
         errno = 0;
         if (std::FILE* file = open_file(temporary, true)) return file;
-        if (errno != EEXIST || attempt == 16) fail("cannot create temporary file", temporary, errno);
+        if (errno != EEXIST || attempt == 16) fail("cannot create file", target, errno);
     }
 }
 

@@ -62,12 +62,6 @@ std::string configuration_label(const std::vector<double>& sizes) {
 
 }  // namespace
 
-const std::vector<std::string> INPUT_FIELD_NAMES{
-    "nozzle_sizes_32",  "flow_gpm",         "mud_weight_ppg",       "discharge_coefficient",
-    "bit_diameter_in",  "surface_loss_psi", "drillstring_loss_psi", "motor_loss_psi",
-    "annular_loss_psi", "max_spp_psi",
-};
-
 double EngineeringInputs::other_losses_psi() const {
     return surface_loss_psi + drillstring_loss_psi + motor_loss_psi + annular_loss_psi;
 }
@@ -76,18 +70,14 @@ json::Value EngineeringInputs::to_dict() const {
     json::Array sizes;
     sizes.reserve(nozzle_sizes_32.size());
     for (const double size : nozzle_sizes_32) sizes.emplace_back(size);
-    return json::Object{
-        {"nozzle_sizes_32", std::move(sizes)},
-        {"flow_gpm", flow_gpm},
-        {"mud_weight_ppg", mud_weight_ppg},
-        {"discharge_coefficient", discharge_coefficient},
-        {"bit_diameter_in", bit_diameter_in},
-        {"surface_loss_psi", surface_loss_psi},
-        {"drillstring_loss_psi", drillstring_loss_psi},
-        {"motor_loss_psi", motor_loss_psi},
-        {"annular_loss_psi", annular_loss_psi},
-        {"max_spp_psi", max_spp_psi},
-    };
+    const double reals[] = {flow_gpm,         mud_weight_ppg,       discharge_coefficient,
+                            bit_diameter_in,  surface_loss_psi,     drillstring_loss_psi,
+                            motor_loss_psi,   annular_loss_psi,     max_spp_psi};
+    json::Object members;
+    members.reserve(INPUT_FIELD_NAMES.size());
+    members.emplace_back(INPUT_FIELD_NAMES[0], std::move(sizes));
+    for (std::size_t i = 0; i < std::size(reals); ++i) members.emplace_back(INPUT_FIELD_NAMES[i + 1], reals[i]);
+    return members;
 }
 
 std::vector<double> parse_nozzle_sizes(std::string_view text) {

@@ -26,6 +26,7 @@ TEST(ReadReal, AcceptsTheDecimalGrammar) {
         {"5.", 5.0},        {"1e3", 1000.0},    {"1E+3", 1000.0},   {"2.5e-2", 0.025}, {"\n\r\v\f7 ", 7.0},
         {"0", 0.0},         {"-0", -0.0},       {"1e-400", 0.0},    {"0e999999", 0.0}, {"00012", 12.0},
         {"1.7976931348623157e308", 1.7976931348623157e308},        {"4.9e-324", 4.9e-324},
+        {"1000e305", 1e308},  {"1e-324", 0.0},     {"-0.0001e-400", -0.0}, {"123456789e-331", 1.23456789e-323},
     };
     for (const auto& c : cases) {
         const std::optional<double> value = read_real(c.text);
@@ -38,7 +39,7 @@ TEST(ReadReal, AcceptsTheDecimalGrammar) {
 TEST(ReadReal, RejectsEverythingElse) {
     for (const char* text : {"", "   ", "abc", "12x", "1,5", "1 2", ".", "-", "+", "e5", "1e", "1e+", "++1", "+-1",
                              "1..2", "1.2.3", "inf", "-inf", "nan", "NaN", "infinity", "1_000", "0x10", "1e999",
-                             "-1e999", "1.8e308", "12.5f", "\xC2\xA0" "5"}) {
+                             "-1e999", "1.8e308", "10000e305", "0.1e310", "1e99999999999999999999", "12.5f", "\xC2\xA0" "5"}) {
         EXPECT_FALSE(read_real(text).has_value()) << '"' << text << '"';
     }
 }

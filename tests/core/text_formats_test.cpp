@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "core/csv.h"
 #include "core/json.h"
@@ -98,6 +99,8 @@ TEST(Json, WritesTheHouseForm) {
 TEST(Json, ScalarsAndNonFiniteReals) {
     EXPECT_EQ(json::write(json::Value{}), "null");
     EXPECT_EQ(json::write(-7LL), "-7");
+    EXPECT_EQ(json::write(std::size_t{31}), "31");
+    EXPECT_EQ(json::write(std::string_view("view")), "\"view\"");
     EXPECT_EQ(json::write(std::numeric_limits<long long>::min()), "-9223372036854775808");
     EXPECT_EQ(json::write(0.00001), "1e-05");
     EXPECT_EQ(json::write("\xC3\xA9"), "\"\\u00e9\"");

@@ -1,0 +1,15 @@
+// Opens the X display for the presenter. Kept apart so that the X11 headers, whose macros and
+// type names clash with the Windows API's, never meet win32.h.
+#include <FL/x.H>
+
+namespace win32::presenter {
+
+// FLTK's own opener ends the process when no display answers; this one reports it instead.
+bool open_x_display() {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  fl_open_display(display);
+  return true;
+}
+
+}  // namespace win32::presenter
