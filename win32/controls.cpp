@@ -37,6 +37,11 @@ LRESULT CALLBACK static_procedure(HWND handle, UINT message, WPARAM wparam, LPAR
       if (wparam != IMAGE_BITMAP || !bitmap_static) return 0;
       const HANDLE previous = window->image;
       window->image = reinterpret_cast<HANDLE>(lparam);
+      // The control takes the bitmap's size, as the system's bitmap static does.
+      if (const Pixels* bitmap = find_bitmap(static_cast<HBITMAP>(window->image))) {
+        window->width = bitmap->width;
+        window->height = bitmap->height;
+      }
       win32::presenter::changed(handle);
       return reinterpret_cast<LRESULT>(previous);
     }

@@ -70,6 +70,7 @@ int message_box(HWND owner, const std::string& text, const std::string& caption,
 
   Fl_Double_Window dialog(width, height);
   dialog.copy_label(caption.c_str());
+  dialog.color(fl_rgb_color(240, 240, 240));
   if (icon.glyph != nullptr) {
     auto* badge = new Fl_Box(FL_OVAL_BOX, margin, margin, icon_size, icon_size, icon.glyph);
     badge->color(icon.colour);

@@ -39,6 +39,12 @@ UINT icon_flag(MessageIcon icon) {
   return MB_ICONINFORMATION;
 }
 
+// The brush of a key, or none before the brushes exist.
+HBRUSH brush_of(const std::string& key) {
+  const auto found = BRUSHES.find(key);
+  return found == BRUSHES.end() ? nullptr : found->second;
+}
+
 std::string describe(DWORD code, const std::string& system_message) {
   return "Windows error " + std::to_string(code) + ": " + system_message;
 }
@@ -182,8 +188,7 @@ void _register_class(std::string_view class_name, WNDPROC procedure) {
   window_class.hInstance = instance;
   window_class.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  const auto background = BRUSHES.find("background");
-  window_class.hbrBackground = background == BRUSHES.end() ? nullptr : background->second;
+  window_class.hbrBackground = brush_of("background");
   window_class.lpszClassName = wide_name.c_str();
   if (RegisterClassW(&window_class) != 0) return;
   const DWORD code = GetLastError();
@@ -200,11 +205,11 @@ LRESULT _control_colour(UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_CTLCOLOREDIT) {
     SetTextColor(dc, TEXT);
     SetBkColor(dc, WHITE);
-    brush = BRUSHES["white"];
+    brush = brush_of("white");
   } else if (HEADER_HANDLES.contains(control)) {
     SetTextColor(dc, WHITE);
     SetBkColor(dc, NAVY);
-    brush = BRUSHES["navy"];
+    brush = brush_of("navy");
   } else {
     SetBkMode(dc, TRANSPARENT);
     if (ACCENT_HANDLES.contains(control)) {
@@ -214,7 +219,7 @@ LRESULT _control_colour(UINT message, WPARAM wparam, LPARAM lparam) {
     } else {
       SetTextColor(dc, TEXT);
     }
-    brush = BRUSHES["background"];
+    brush = brush_of("background");
   }
   return reinterpret_cast<LRESULT>(brush);
 }

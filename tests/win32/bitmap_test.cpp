@@ -135,6 +135,30 @@ TEST_F(Bitmaps, StretchesToTheRequestedSize) {
   DeleteObject(bitmap);
 }
 
+LRESULT CALLBACK holder_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+TEST_F(Bitmaps, ABitmapStaticTakesTheSizeOfItsBitmap) {
+  WNDCLASSW window_class{};
+  window_class.lpfnWndProc = holder_proc;
+  window_class.lpszClassName = L"BitmapHolder";
+  RegisterClassW(&window_class);
+  const HWND window = CreateWindowExW(0, L"BitmapHolder", L"", WS_CAPTION, 0, 0, 500, 300, nullptr, nullptr,
+                                      nullptr, nullptr);
+  const HWND holder = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_BITMAP, 20, 11, 280, 76,
+                                      window, nullptr, nullptr, nullptr);
+  const HBITMAP banner = load(write("banner.bmp", make_bmp(32, true)), 270, 75);
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(SendMessageW(holder, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(banner)), 0);
+  RECT rect{};
+  GetWindowRect(holder, &rect);
+  EXPECT_EQ(rect.right - rect.left, 270);
+  EXPECT_EQ(rect.bottom - rect.top, 75);
+  DestroyWindow(window);
+  DeleteObject(banner);
+}
+
 TEST_F(Bitmaps, MissingCutShortAndMalformedFilesGiveNoBitmap) {
   const Bytes good = make_bmp(24, false);
   Bytes truncated_pixels(good.begin(), good.end() - 4);
