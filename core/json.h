@@ -26,9 +26,14 @@ public:
     Value(int i) : v_(static_cast<std::int64_t>(i)) {}
     Value(long i) : v_(static_cast<std::int64_t>(i)) {}
     Value(long long i) : v_(static_cast<std::int64_t>(i)) {}
+    // Counts and sizes; they never come near the signed limit.
+    Value(unsigned u) : v_(static_cast<std::int64_t>(u)) {}
+    Value(unsigned long u) : v_(static_cast<std::int64_t>(u)) {}
+    Value(unsigned long long u) : v_(static_cast<std::int64_t>(u)) {}
     Value(double d) : v_(d) {}
     Value(const char* s) : v_(std::string(s)) {}
     Value(std::string s) : v_(std::move(s)) {}
+    Value(std::string_view s) : v_(std::string(s)) {}
     Value(Array a) : v_(std::move(a)) {}
     Value(Object o) : v_(std::move(o)) {}
 

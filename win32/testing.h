@@ -1,0 +1,44 @@
+// What the layer lets tests observe and steer beyond the Windows API itself. Tests of the
+// desktop application use these to run headless and to check what the user would have seen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "win32/win32.h"
+
+namespace win32 {
+
+// One MessageBoxW call as the user would have seen it. Texts are UTF-8.
+struct MessageBoxRecord {
+  HWND owner = nullptr;
+  std::string text;
+  std::string caption;
+  UINT type = 0;  // MB_OK combined with the icon flag
+};
+
+// Every MessageBoxW call since the start or since the last clear, oldest first. Boxes are
+// recorded whether they were shown on screen or answered at once for want of a display.
+const std::vector<MessageBoxRecord>& message_boxes();
+void clear_message_boxes();
+
+// One ShellExecuteW call: the verb (empty for none) and the path it was asked to open.
+struct ShellExecuteRecord {
+  std::string verb;
+  std::string file;
+  INT_PTR result = 0;
+};
+const std::vector<ShellExecuteRecord>& shell_executions();
+void clear_shell_executions();
+
+// When false, nothing is ever presented on screen even if a display exists: shown windows
+// live in the model only and message boxes return IDOK at once. True by default.
+void set_display_allowed(bool allowed);
+
+// True when a display is allowed, DISPLAY names one and it could be opened.
+bool display_available();
+
+// True while at least one top-level window is presented on screen.
+bool presenter_active();
+
+}  // namespace win32

@@ -1,0 +1,142 @@
+// The window shell: the thin layer through which the desktop application talks to the
+// Windows API. Palette, fonts and brushes, the control factory, field access, class
+// registration, the colour rule shared by both top-level windows and the message box.
+// Strings are UTF-8 everywhere here; they become wide only at the API calls.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "win_app/platform.h"
+#include "win_app/wide_text.h"
+
+namespace win_app {
+
+// ---- Colours ------------------------------------------------------------------------------
+
+// Packs red, green and blue (each 0 to 255) into a COLORREF: red in the low byte.
+constexpr COLORREF rgb(int red, int green, int blue) {
+  return static_cast<COLORREF>(red) + 256u * static_cast<COLORREF>(green) +
+         65536u * static_cast<COLORREF>(blue);
+}
+
+inline constexpr COLORREF NAVY = rgb(9, 40, 62);
+inline constexpr COLORREF CYAN = rgb(15, 179, 190);
+inline constexpr COLORREF BACKGROUND = rgb(242, 246, 249);
+inline constexpr COLORREF WHITE = rgb(255, 255, 255);
+inline constexpr COLORREF TEXT = rgb(22, 39, 52);
+inline constexpr COLORREF MUTED = rgb(91, 108, 121);
+
+// ---- Process-wide window state (one user-interface thread, nothing locked) ----------------
+
+// Fonts by key: "body", "small", "section", "title", "mono".
+inline std::map<std::string, HFONT> FONTS;
+// Solid brushes by key: "navy", "background", "white".
+inline std::map<std::string, HBRUSH> BRUSHES;
+
+// A key of HANDLES: a control ID, or the text "main" for the main window itself.
+using HandleKey = std::variant<int, std::string>;
+// The main window's controls by control ID, and the main window under "main".
+inline std::map<HandleKey, HWND> HANDLES;
+// The study window's controls by control ID; emptied when that window is destroyed.
+inline std::map<int, HWND> ADV_HANDLES;
+
+// Colour-role sets shared by both windows; a control in none takes the plain role.
+inline std::set<HWND> HEADER_HANDLES;
+inline std::set<HWND> ACCENT_HANDLES;
+inline std::set<HWND> MUTED_HANDLES;
+
+// ---- Errors -------------------------------------------------------------------------------
+
+// A failed Windows API call: the thread's last-error code and the system's text for it.
+class WindowsError : public std::runtime_error {
+ public:
+  WindowsError(DWORD code, std::string system_message);
+
+  // The error of the thread's last failed call (GetLastError), read at once.
+  static WindowsError last();
+
+  DWORD code() const noexcept { return code_; }
+  const std::string& system_message() const noexcept { return system_message_; }
+
+ private:
+  DWORD code_;
+  std::string system_message_;
+};
+
+// The system's message text for an error code, without its trailing line break.
+std::string system_message_text(DWORD code);
+
+// ---- Process start ------------------------------------------------------------------------
+
+// Declares the process DPI-aware; a system without that call is passed over silently.
+void declare_dpi_aware();
+
+// ---- Resources ----------------------------------------------------------------------------
+
+// The folder that holds the program's data files (the "assets" folder among them): the
+// folder of the running program unless set_resource_folder chose another.
+std::filesystem::path resource_folder();
+// Points resource_path at another folder (tests, or an installation that keeps data apart).
+void set_resource_folder(std::filesystem::path folder);
+// The resource folder joined with a relative path written with forward slashes, such as
+// "assets/brevanto-brand.bmp". The file need not exist.
+std::filesystem::path resource_path(std::string_view relative);
+
+// ---- Fonts and brushes --------------------------------------------------------------------
+
+HFONT _font(int height, int weight = 400, std::string_view face = "Segoe UI");
+// Creates FONTS and BRUSHES the first time; later calls do nothing.
+void _initialize_graphics();
+// Sends WM_SETFONT with the font of the key and redraw on.
+void _set_font(HWND control, std::string_view font_key = "body");
+
+// ---- Controls and fields ------------------------------------------------------------------
+
+// Creates one child control; throws WindowsError when the system refuses it.
+HWND _control(std::string_view class_name, std::string_view text, DWORD style, int x, int y,
+              int width, int height, HWND parent, int control_id = 0,
+              std::string_view font_key = "body");
+
+// The colour role of a label; several flags may be set, the colour rule decides precedence.
+struct LabelRole {
+  bool accent = false;
+  bool muted = false;
+  bool header = false;
+};
+
+// Creates a left-aligned, word-wrapping "STATIC" label with ID 0 and joins its role sets.
+HWND _label(std::string_view text, int x, int y, int width, int height, HWND parent,
+            std::string_view font_key = "body", LabelRole role = {});
+
+// A control's or window's whole text, and its replacement.
+std::string _get_text(HWND window);
+void _set_text(HWND window, std::string_view text);
+
+// ---- Window classes -----------------------------------------------------------------------
+
+// Registers a window class with the system icon, the arrow cursor and the background brush.
+// A class already registered in this process (error 1410) is accepted; any other failure
+// throws WindowsError.
+void _register_class(std::string_view class_name, WNDPROC procedure);
+
+// ---- Colour rule --------------------------------------------------------------------------
+
+// Answers WM_CTLCOLORSTATIC, WM_CTLCOLORBTN and WM_CTLCOLOREDIT for either top-level window:
+// sets the colours on the device context in wparam for the control in lparam and returns the
+// brush as the window procedure's result.
+LRESULT _control_colour(UINT message, WPARAM wparam, LPARAM lparam);
+
+// ---- Message box --------------------------------------------------------------------------
+
+enum class MessageIcon { information, warning, error };
+
+// A modal box with an OK button, owned by owner (nullptr for none). Returns when dismissed.
+void message_box(HWND owner, std::string_view text, std::string_view caption, MessageIcon icon);
+
+}  // namespace win_app
