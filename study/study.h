@@ -17,6 +17,8 @@ extern const std::vector<std::pair<std::string, std::string>> PARAMETER_LABELS;
 
 // The label of a catalogue key; throws std::out_of_range for a key outside it.
 [[nodiscard]] const std::string& parameter_label(std::string_view key);
+// True exactly for the ten catalogue keys.
+[[nodiscard]] bool is_parameter_key(std::string_view key);
 
 // One swept parameter; an empty value list marks an inactive spec.
 struct SweepSpec {
@@ -27,7 +29,10 @@ struct SweepSpec {
     [[nodiscard]] bool active() const { return !values.empty(); }
 };
 
-// Blank text gives no values; otherwise 1 to 50 values or a core::ValidationError.
+// Blank text gives no values. Otherwise "start:end:step" (any text with a colon) or a
+// comma-separated list gives 1 to 50 values, each within the inclusive bounds, or throws a
+// core::ValidationError with the sentence for the user. A range's count is judged before any
+// value is made, so no text makes the parser build more than 50 values.
 [[nodiscard]] std::vector<double> parse_range(std::string_view text,
                                               std::optional<double> minimum = std::nullopt,
                                               std::optional<double> maximum = std::nullopt);
@@ -35,11 +40,14 @@ struct SweepSpec {
 // Parameter key -> value, in the order of the active specs.
 using ParameterValues = std::vector<std::pair<std::string, double>>;
 
+// One computed combination, numbered from 1 in odometer order.
 struct StudyCase {
     int case_number = 0;
     ParameterValues parameters;
     core::NozzleResult result;
-    bool feasible = false;
+    bool feasible = false;  // no limit entered, or a margin of zero or more
+
+    bool operator==(const StudyCase&) const = default;
 };
 
 struct StudySummary {
@@ -51,12 +59,20 @@ struct StudySummary {
     double best_margin_psi = 0.0;
     double minimum_spp_psi = 0.0;
     double maximum_spp_psi = 0.0;
+
+    bool operator==(const StudySummary&) const = default;
 };
 
+// Every combination of the active specs (at most four, at most maximum_cases cases), first
+// spec slowest; throws core::ValidationError before computing anything when refused, and
+// with calculate_case's own message when a combination is invalid.
 [[nodiscard]] std::vector<StudyCase> run_study(const core::EngineeringInputs& base,
                                                const std::vector<SweepSpec>& specs,
                                                long long maximum_cases = 500);
+// At most limit cases, highest HSI first, then highest margin, ties in case order; only the
+// feasible cases are ranked unless there is none.
 [[nodiscard]] std::vector<StudyCase> ranked_cases(const std::vector<StudyCase>& cases, std::size_t limit = 10);
+// The headline values; throws core::ValidationError for an empty study.
 [[nodiscard]] StudySummary study_summary(const std::vector<StudyCase>& cases);
 
 // The value a case holds for a key, or nullopt.

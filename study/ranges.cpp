@@ -1,0 +1,117 @@
+// Turning the text typed for one swept parameter into its list of values.
+#include <cmath>
+#include <string>
+
+#include "study/study.h"
+
+namespace study {
+namespace {
+
+constexpr std::size_t MAXIMUM_VALUES = 50;
+// A quotient a few units in the last place short of a whole number of steps still counts
+// its last step.
+constexpr double STEP_TOLERANCE = 1e-09;
+// A last generated value this close to the end (in the parameter's own unit) is the end.
+constexpr double END_TOLERANCE = 1e-08;
+
+const char* const USAGE_MESSAGE = "Use start:end:step (for example 400:600:50) or comma-separated values.";
+const char* const COUNT_MESSAGE = "Each parameter must contain between 1 and 50 values.";
+
+constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
+
+std::string_view _trim(std::string_view text) {
+    const auto first = text.find_first_not_of(WHITE_SPACE);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(WHITE_SPACE);
+    return text.substr(first, last - first + 1);
+}
+
+double _read_part(std::string_view part) {
+    const auto value = core::read_real(part);
+    if (!value) throw core::ValidationError(USAGE_MESSAGE);
+    return *value;
+}
+
+// The value rounded to ten decimals exactly as its fixed text with ten decimals reads back,
+// which removes the error that start + index * step accumulates (0.1 + 2 * 0.1 is just
+// above 0.3).
+double _round_10(double value) {
+    return core::read_real(core::fixed_text(value, 10)).value_or(value);
+}
+
+std::vector<double> _range_values(std::string_view text) {
+    double parts[3] = {};
+    std::size_t part_count = 0;
+    std::size_t begin = 0;
+    while (true) {
+        const auto colon = text.find(':', begin);
+        const double value = _read_part(text.substr(begin, colon == std::string_view::npos ? colon : colon - begin));
+        if (part_count == 3) throw core::ValidationError(USAGE_MESSAGE);
+        parts[part_count++] = value;
+        if (colon == std::string_view::npos) break;
+        begin = colon + 1;
+    }
+    if (part_count != 3) throw core::ValidationError(USAGE_MESSAGE);
+    const double start = parts[0];
+    const double end = parts[1];
+    const double step = parts[2];
+    if (step <= 0.0 || start > end) throw core::ValidationError(USAGE_MESSAGE);
+
+    // The count is judged before anything is generated, so no span or step can make the
+    // parser build more than the allowed number of values.
+    const double quotient = (end - start) / step;
+    if (!std::isfinite(quotient)) throw core::ValidationError(COUNT_MESSAGE);
+    const double count = std::floor(quotient + STEP_TOLERANCE) + 1.0;
+    if (count > static_cast<double>(MAXIMUM_VALUES)) throw core::ValidationError(COUNT_MESSAGE);
+
+    std::vector<double> values;
+    const auto whole_count = static_cast<std::size_t>(count);
+    values.reserve(whole_count + 1);
+    for (std::size_t index = 0; index < whole_count; ++index) {
+        const double product = static_cast<double>(index) * step;
+        values.push_back(_round_10(start + product));
+    }
+    if (values.back() < end - END_TOLERANCE) values.push_back(end);
+    return values;
+}
+
+std::vector<double> _list_values(std::string_view text) {
+    std::vector<double> values;
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        auto comma = text.find(',', begin);
+        if (comma == std::string_view::npos) comma = text.size();
+        const auto piece = _trim(text.substr(begin, comma - begin));
+        if (!piece.empty()) values.push_back(_read_part(piece));
+        begin = comma + 1;
+    }
+    return values;
+}
+
+}  // namespace
+
+std::vector<double> parse_range(std::string_view text, std::optional<double> minimum,
+                                std::optional<double> maximum) {
+    const auto trimmed = _trim(text);
+    if (trimmed.empty()) return {};
+    auto values = trimmed.find(':') != std::string_view::npos ? _range_values(trimmed) : _list_values(trimmed);
+
+    if (values.empty() || values.size() > MAXIMUM_VALUES) throw core::ValidationError(COUNT_MESSAGE);
+    if (minimum) {
+        for (const double value : values) {
+            if (value < *minimum) {
+                throw core::ValidationError("Values cannot be below " + core::general_text(*minimum) + ".");
+            }
+        }
+    }
+    if (maximum) {
+        for (const double value : values) {
+            if (value > *maximum) {
+                throw core::ValidationError("Values cannot exceed " + core::general_text(*maximum) + ".");
+            }
+        }
+    }
+    return values;
+}
+
+}  // namespace study

@@ -1,0 +1,162 @@
+// Running a study: every combination of the active sweeps, computed and judged against the
+// case's own SPP limit.
+#include <array>
+#include <climits>
+#include <span>
+#include <string>
+
+#include "study/study.h"
+
+namespace study {
+namespace {
+
+constexpr std::size_t MAXIMUM_ACTIVE_SPECS = 4;
+constexpr std::string_view UNIFORM_NOZZLE_KEY = "nozzle_uniform_32";
+
+struct InputField {
+    std::string_view key;
+    double core::EngineeringInputs::*member;
+};
+
+// Every catalogue key but the uniform nozzle size names a field of the input record.
+constexpr InputField INPUT_FIELDS[] = {
+    {"flow_gpm", &core::EngineeringInputs::flow_gpm},
+    {"mud_weight_ppg", &core::EngineeringInputs::mud_weight_ppg},
+    {"discharge_coefficient", &core::EngineeringInputs::discharge_coefficient},
+    {"bit_diameter_in", &core::EngineeringInputs::bit_diameter_in},
+    {"surface_loss_psi", &core::EngineeringInputs::surface_loss_psi},
+    {"drillstring_loss_psi", &core::EngineeringInputs::drillstring_loss_psi},
+    {"motor_loss_psi", &core::EngineeringInputs::motor_loss_psi},
+    {"annular_loss_psi", &core::EngineeringInputs::annular_loss_psi},
+    {"max_spp_psi", &core::EngineeringInputs::max_spp_psi},
+};
+
+std::string _unknown_parameter_message(std::string_view key) {
+    return "Unknown sensitivity parameter: " + std::string(key);
+}
+
+// The exact product of the value counts in grouped digits, for sweeps long enough to
+// multiply beyond a 64-bit integer (four lists of 65,536 values do).
+std::string _grouped_large_product(std::span<const std::size_t> counts) {
+    std::vector<unsigned> digits{1};  // least significant first
+    for (const std::size_t count : counts) {
+        std::vector<unsigned> factor;
+        for (auto rest = count; rest != 0; rest /= 10) factor.push_back(static_cast<unsigned>(rest % 10));
+        std::vector<unsigned long long> product(digits.size() + factor.size() + 1, 0);
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            for (std::size_t j = 0; j < factor.size(); ++j) product[i + j] += digits[i] * factor[j];
+        }
+        for (std::size_t i = 0; i + 1 < product.size(); ++i) {
+            product[i + 1] += product[i] / 10;
+            product[i] %= 10;
+        }
+        while (product.size() > 1 && product.back() == 0) product.pop_back();
+        digits.assign(product.begin(), product.end());
+    }
+    std::string text;
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        text.push_back(static_cast<char>('0' + digits[i]));
+        if (i != 0 && i % 3 == 0) text.push_back(',');
+    }
+    return text;
+}
+
+// Refuses a study whose case count exceeds the limit, before any case is computed.
+void _check_total(std::span<const std::size_t> counts, long long maximum_cases) {
+    long long total = 1;
+    bool beyond_64_bits = false;
+    for (const std::size_t count : counts) {
+        if (count > static_cast<unsigned long long>(LLONG_MAX / total)) {
+            beyond_64_bits = true;
+            break;
+        }
+        total *= static_cast<long long>(count);
+    }
+    if (!beyond_64_bits && total <= maximum_cases) return;
+    const auto total_text = beyond_64_bits ? _grouped_large_product(counts) : core::grouped_integer_text(total);
+    throw core::ValidationError("Sensitivity contains " + total_text + " cases; reduce the ranges to " +
+                                core::grouped_integer_text(maximum_cases) + " cases or fewer.");
+}
+
+}  // namespace
+
+namespace detail {
+
+core::EngineeringInputs _apply(const core::EngineeringInputs& base, const ParameterValues& values) {
+    core::EngineeringInputs applied = base;
+    std::optional<double> uniform_size;
+    for (const auto& [key, value] : values) {
+        if (key == UNIFORM_NOZZLE_KEY) {
+            uniform_size = value;
+            continue;
+        }
+        const InputField* field = nullptr;
+        for (const auto& candidate : INPUT_FIELDS) {
+            if (candidate.key == key) field = &candidate;
+        }
+        if (field == nullptr) throw core::ValidationError(_unknown_parameter_message(key));
+        applied.*(field->member) = value;
+    }
+    // The uniform size goes to every nozzle of the baseline; the nozzle count stays.
+    if (uniform_size) applied.nozzle_sizes_32.assign(base.nozzle_sizes_32.size(), *uniform_size);
+    return applied;
+}
+
+}  // namespace detail
+
+std::vector<StudyCase> run_study(const core::EngineeringInputs& base, const std::vector<SweepSpec>& specs,
+                                 long long maximum_cases) {
+    std::array<const SweepSpec*, MAXIMUM_ACTIVE_SPECS> active{};
+    std::size_t active_count = 0;
+    for (const auto& spec : specs) {
+        if (!spec.active()) continue;
+        if (active_count == MAXIMUM_ACTIVE_SPECS) {
+            throw core::ValidationError(
+                "Vary up to four parameters in one study so the graphs and report tables remain readable.");
+        }
+        active[active_count++] = &spec;
+    }
+    if (active_count == 0) throw core::ValidationError("Select at least one sensitivity parameter range.");
+    std::array<std::size_t, MAXIMUM_ACTIVE_SPECS> counts{};
+    for (std::size_t i = 0; i < active_count; ++i) {
+        const auto& key = active[i]->parameter;
+        if (!is_parameter_key(key)) throw core::ValidationError(_unknown_parameter_message(key));
+        counts[i] = active[i]->values.size();
+    }
+    _check_total(std::span(counts.data(), active_count), maximum_cases);
+    std::size_t total = 1;
+    for (std::size_t i = 0; i < active_count; ++i) total *= counts[i];
+
+    std::vector<StudyCase> cases;
+    cases.reserve(total);
+
+    // Odometer order: the last active spec turns fastest, the first slowest.
+    std::array<std::size_t, MAXIMUM_ACTIVE_SPECS> position{};
+    for (std::size_t number = 1; number <= total; ++number) {
+        ParameterValues parameters;
+        parameters.reserve(active_count);
+        for (std::size_t i = 0; i < active_count; ++i) {
+            parameters.emplace_back(active[i]->parameter, active[i]->values[position[i]]);
+        }
+        const auto inputs = detail::_apply(base, parameters);
+        auto result = core::calculate_case(inputs);
+        // No limit entered means every case is feasible.
+        const bool feasible = inputs.max_spp_psi == 0.0 || result.pressure_margin_psi >= 0.0;
+        cases.push_back(StudyCase{static_cast<int>(number), std::move(parameters), std::move(result), feasible});
+
+        for (std::size_t i = active_count; i-- > 0;) {
+            if (++position[i] < counts[i]) break;
+            position[i] = 0;
+        }
+    }
+    return cases;
+}
+
+std::optional<double> parameter_value(const StudyCase& study_case, std::string_view key) {
+    for (const auto& [parameter, value] : study_case.parameters) {
+        if (parameter == key) return value;
+    }
+    return std::nullopt;
+}
+
+}  // namespace study
