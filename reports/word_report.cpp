@@ -97,7 +97,7 @@ void generate_word_report(const std::filesystem::path& path, const std::string& 
     document.add_paragraph(summary_sentence(summary));
 
     document.add_paragraph("Base engineering inputs", docx::STYLE_HEADING_1);
-    document.add_table(input_table(inputs), docx::STYLE_LIGHT_SHADING_ACCENT_1, {2.6, 2.4});
+    document.add_table(input_table(inputs), docx::STYLE_LIGHT_SHADING_ACCENT_1, {2.6, 2.4}).keep_together = true;
 
     document.add_paragraph("Sensitivity definitions", docx::STYLE_HEADING_1);
     for (const study::SweepSpec& spec : specs) {
@@ -110,7 +110,8 @@ void generate_word_report(const std::filesystem::path& path, const std::string& 
     document.add_picture(read_image_file(dashboard), DASHBOARD_WIDTH_IN).alignment = docx::Alignment::center;
 
     document.add_paragraph("Ranked feasible cases", docx::STYLE_HEADING_1);
-    document.add_table(ranked_table(cases), docx::STYLE_LIGHT_SHADING_ACCENT_1, {0.7, 4.9, 1.1, 1.6, 1.6});
+    document.add_table(ranked_table(cases), docx::STYLE_LIGHT_SHADING_ACCENT_1, {0.7, 4.9, 1.1, 1.6, 1.6})
+        .keep_together = true;
 
     document.add_page_break();
     document.add_paragraph("Complete sensitivity table", docx::STYLE_HEADING_1);

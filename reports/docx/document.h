@@ -55,6 +55,9 @@ struct Paragraph {
 // Every cell holds one paragraph.
 struct Table {
     std::string style_id;
+    // Keeps the rows on one page (each row's paragraphs keep with the next), so a short
+    // table never leaves its header row alone at the foot of a page.
+    bool keep_together = false;
     std::vector<long long> column_widths_twips;
     std::vector<std::vector<Paragraph>> rows;
 };

@@ -46,11 +46,12 @@ public:
     }
 
 private:
-    void write_paragraph(const Paragraph& paragraph) {
+    void write_paragraph(const Paragraph& paragraph, bool keep_next = false) {
         xml_.open("w:p");
-        if (!paragraph.style_id.empty() || paragraph.alignment != Alignment::inherit) {
+        if (!paragraph.style_id.empty() || paragraph.alignment != Alignment::inherit || keep_next) {
             xml_.open("w:pPr");
             if (!paragraph.style_id.empty()) xml_.empty("w:pStyle", {{"w:val", paragraph.style_id}});
+            if (keep_next) xml_.empty("w:keepNext");
             if (paragraph.alignment != Alignment::inherit) {
                 xml_.empty("w:jc", {{"w:val", alignment_value(paragraph.alignment)}});
             }
@@ -129,7 +130,7 @@ private:
         xml_.empty("w:tblW", {{"w:w", number(total)}, {"w:type", "dxa"}});
         xml_.empty("w:tblLayout", {{"w:type", "fixed"}});
         // Header row and banded rows of the table style on; first column and last row off.
-        xml_.empty("w:tblLook", {{"w:val", "04A0"},
+        xml_.empty("w:tblLook", {{"w:val", "0420"},
                                  {"w:firstRow", "1"},
                                  {"w:lastRow", "0"},
                                  {"w:firstColumn", "0"},
@@ -140,14 +141,16 @@ private:
         xml_.open("w:tblGrid");
         for (const long long width : table.column_widths_twips) xml_.empty("w:gridCol", {{"w:w", number(width)}});
         xml_.close();
-        for (const auto& row : table.rows) {
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            const auto& row = table.rows[r];
+            const bool keep_next = table.keep_together && r + 1 < table.rows.size();
             xml_.open("w:tr");
             for (std::size_t column = 0; column < row.size(); ++column) {
                 xml_.open("w:tc");
                 xml_.open("w:tcPr");
                 xml_.empty("w:tcW", {{"w:w", number(table.column_widths_twips[column])}, {"w:type", "dxa"}});
                 xml_.close();
-                write_paragraph(row[column]);
+                write_paragraph(row[column], keep_next);
                 xml_.close();
             }
             xml_.close();

@@ -36,6 +36,7 @@ protected:
         docx::Table& table = document.add_table({{"Input", "Value"}, {"Flow", "500 gpm"}},
                                                 docx::STYLE_LIGHT_SHADING_ACCENT_1, {2.0, 1.5});
         table.rows[1][1].runs[0].size_pt = 7.5;
+        table.keep_together = true;
         document.core_properties().title = "Q&A <\"draft\">";
         document.core_properties().author = "Quennet | Brevanto";
         document.core_properties().created = std::chrono::sys_days{std::chrono::year{2026} / 12 / 15} + std::chrono::hours{6};
@@ -91,6 +92,9 @@ TEST_F(DocxPackage, DocumentBodyKeepsBlocksInOrder) {
     EXPECT_EQ(table.all("w:gridCol")[0]->attribute("w:w"), "2880");
     EXPECT_EQ(table.all("w:tr").size(), 2u);
     EXPECT_TRUE(table.all("w:tblHeader").empty());
+    // Kept together: every row but the last keeps with the next.
+    EXPECT_EQ(table.all("w:tr")[0]->all("w:keepNext").size(), 2u);
+    EXPECT_TRUE(table.all("w:tr")[1]->all("w:keepNext").empty());
     const std::vector<const Element*> sizes = table.all("w:sz");
     ASSERT_EQ(sizes.size(), 1u);
     EXPECT_EQ(sizes[0]->attribute("w:val"), "15");

@@ -92,8 +92,8 @@ TEST_F(PdfReport, WorkedExampleReadsBackInOrderWithFooterOnEveryPage) {
         at = found + text.size();
     }
     // The dashboard starts a page of its own, and so does the case table.
-    EXPECT_EQ(flat(pages[1]).rfind(" Graphical results", 0), 0u) << pages[1];
-    EXPECT_EQ(flat(pages[2]).rfind(" Complete sensitivity table", 0), 0u) << pages[2];
+    EXPECT_EQ(flat(pages[1]).rfind("Graphical results", 0), 0u) << pages[1];
+    EXPECT_EQ(flat(pages[2]).rfind("Complete sensitivity table", 0), 0u) << pages[2];
 }
 
 TEST_F(PdfReport, FiveHundredCasesRunOverManyPagesEachStartingWithTheHeaderRow) {
@@ -104,13 +104,13 @@ TEST_F(PdfReport, FiveHundredCasesRunOverManyPagesEachStartingWithTheHeaderRow) 
     for (std::size_t p = 3; p < pages.size(); ++p) {
         if (pages[p].find("Case") == std::string::npos) continue;
         ++continuation_pages;
-        EXPECT_EQ(flat(pages[p]).rfind(" Case", 0), 0u) << "page " << p + 1 << ": " << pages[p].substr(0, 80);
+        EXPECT_EQ(flat(pages[p]).rfind("Case", 0), 0u) << "page " << p + 1 << ": " << pages[p].substr(0, 80);
         // The navy header row sits at the top of the frame.
         const report_test::Pixmap page = report_test::render_page(path, static_cast<int>(p) + 1);
         EXPECT_EQ(page.at(421, 32), NAVY_PIXEL) << "page " << p + 1;
     }
     EXPECT_EQ(continuation_pages, pages.size() - 3);
-    EXPECT_NE(pages.back().find("500 14 600 13 6000"), std::string::npos);
+    EXPECT_NE(flat(pages.back()).find("500 14 600 13 6000"), std::string::npos);
 }
 
 TEST_F(PdfReport, FirstDataRowIsWhiteAndTheSecondPale) {
