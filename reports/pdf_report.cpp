@@ -8,6 +8,7 @@
 
 #include "reports/pdf/doc_template.h"
 #include "reports/pdf/flowables.h"
+#include "reports/report_text.h"
 #include "reports/reports.h"
 #include "reports/xml_text.h"
 
@@ -44,15 +45,6 @@ std::string summary_markup(const study::StudySummary& summary) {
            std::to_string(summary.infeasible_count) + " exceeded it. Highest-HSI feasible result: Case " +
            std::to_string(summary.best_case_number) + ", " + core::fixed_text(summary.best_hsi, 2) +
            " hp/in\u00b2, with " + core::fixed_text(summary.best_margin_psi, 0) + " psi margin.";
-}
-
-std::string values_text(const std::vector<double>& values) {
-    std::string text;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) text += ", ";
-        text += core::general_text(values[i]);
-    }
-    return text;
 }
 
 pdf::Table input_table(const core::EngineeringInputs& inputs) {

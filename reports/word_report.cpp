@@ -2,10 +2,12 @@
 // dashboard, the ten best cases and the complete case table, closed by a notice.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/docx/document.h"
 #include "reports/image_file.h"
+#include "reports/report_text.h"
 #include "reports/reports.h"
 #include "reports/xml_text.h"
 
@@ -39,15 +41,6 @@ std::string summary_sentence(const study::StudySummary& summary) {
            std::to_string(summary.infeasible_count) + " exceeded it. The highest-HSI feasible case was Case " +
            std::to_string(summary.best_case_number) + " at " + core::fixed_text(summary.best_hsi, 2) +
            " hp/in\u00b2 with " + core::fixed_text(summary.best_margin_psi, 0) + " psi pressure margin.";
-}
-
-std::string values_text(const std::vector<double>& values) {
-    std::string text;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) text += ", ";
-        text += core::general_text(values[i]);
-    }
-    return text;
 }
 
 std::vector<Row> input_table(const core::EngineeringInputs& inputs) {
