@@ -31,8 +31,11 @@ constexpr InputField INPUT_FIELDS[] = {
     {"max_spp_psi", &core::EngineeringInputs::max_spp_psi},
 };
 
-std::string _unknown_parameter_message(std::string_view key) {
-    return "Unknown sensitivity parameter: " + std::string(key);
+// Failures whose sentences are assembled are built by functions returning the error, so
+// the throw sites hold no temporaries to clean up while the exception unwinds: a refusal
+// then costs little more than the throw itself.
+core::ValidationError _unknown_parameter(std::string_view key) {
+    return core::ValidationError("Unknown sensitivity parameter: " + std::string(key));
 }
 
 // The exact product of the value counts in grouped digits, for sweeps long enough to
@@ -61,21 +64,61 @@ std::string _grouped_large_product(std::span<const std::size_t> counts) {
     return text;
 }
 
-// Refuses a study whose case count exceeds the limit, before any case is computed.
-void _check_total(std::span<const std::size_t> counts, long long maximum_cases) {
-    long long total = 1;
+struct CaseTotal {
+    long long value = 1;
     bool beyond_64_bits = false;
+};
+
+CaseTotal _case_total(std::span<const std::size_t> counts) {
+    CaseTotal total;
     for (const std::size_t count : counts) {
-        if (count > static_cast<unsigned long long>(LLONG_MAX / total)) {
-            beyond_64_bits = true;
+        if (count > static_cast<unsigned long long>(LLONG_MAX / total.value)) {
+            total.beyond_64_bits = true;
             break;
         }
-        total *= static_cast<long long>(count);
+        total.value *= static_cast<long long>(count);
     }
-    if (!beyond_64_bits && total <= maximum_cases) return;
-    const auto total_text = beyond_64_bits ? _grouped_large_product(counts) : core::grouped_integer_text(total);
-    throw core::ValidationError("Sensitivity contains " + total_text + " cases; reduce the ranges to " +
-                                core::grouped_integer_text(maximum_cases) + " cases or fewer.");
+    return total;
+}
+
+core::ValidationError _too_many_cases(std::span<const std::size_t> counts, const CaseTotal& total,
+                                      long long maximum_cases) {
+    const auto total_text =
+        total.beyond_64_bits ? _grouped_large_product(counts) : core::grouped_integer_text(total.value);
+    return core::ValidationError("Sensitivity contains " + total_text + " cases; reduce the ranges to " +
+                                 core::grouped_integer_text(maximum_cases) + " cases or fewer.");
+}
+
+// The active specs of a study that passed every check, with their value counts.
+struct ActiveSpecs {
+    std::array<const SweepSpec*, MAXIMUM_ACTIVE_SPECS> specs{};
+    std::array<std::size_t, MAXIMUM_ACTIVE_SPECS> counts{};
+    std::size_t size = 0;
+    std::size_t total = 1;
+};
+
+// Keeps the active specs in their order and checks them, all before any case is computed.
+ActiveSpecs _checked_active_specs(const std::vector<SweepSpec>& specs, long long maximum_cases) {
+    ActiveSpecs active;
+    for (const auto& spec : specs) {
+        if (!spec.active()) continue;
+        if (active.size == MAXIMUM_ACTIVE_SPECS) {
+            throw core::ValidationError(
+                "Vary up to four parameters in one study so the graphs and report tables remain readable.");
+        }
+        active.specs[active.size++] = &spec;
+    }
+    if (active.size == 0) throw core::ValidationError("Select at least one sensitivity parameter range.");
+    for (std::size_t i = 0; i < active.size; ++i) {
+        const auto& key = active.specs[i]->parameter;
+        if (!is_parameter_key(key)) throw _unknown_parameter(key);
+        active.counts[i] = active.specs[i]->values.size();
+    }
+    const std::span<const std::size_t> counts(active.counts.data(), active.size);
+    const auto total = _case_total(counts);
+    if (total.beyond_64_bits || total.value > maximum_cases) throw _too_many_cases(counts, total, maximum_cases);
+    active.total = static_cast<std::size_t>(total.value);
+    return active;
 }
 
 }  // namespace
@@ -94,7 +137,7 @@ core::EngineeringInputs _apply(const core::EngineeringInputs& base, const Parame
         for (const auto& candidate : INPUT_FIELDS) {
             if (candidate.key == key) field = &candidate;
         }
-        if (field == nullptr) throw core::ValidationError(_unknown_parameter_message(key));
+        if (field == nullptr) throw _unknown_parameter(key);
         applied.*(field->member) = value;
     }
     // The uniform size goes to every nozzle of the baseline; the nozzle count stays.
@@ -106,37 +149,17 @@ core::EngineeringInputs _apply(const core::EngineeringInputs& base, const Parame
 
 std::vector<StudyCase> run_study(const core::EngineeringInputs& base, const std::vector<SweepSpec>& specs,
                                  long long maximum_cases) {
-    std::array<const SweepSpec*, MAXIMUM_ACTIVE_SPECS> active{};
-    std::size_t active_count = 0;
-    for (const auto& spec : specs) {
-        if (!spec.active()) continue;
-        if (active_count == MAXIMUM_ACTIVE_SPECS) {
-            throw core::ValidationError(
-                "Vary up to four parameters in one study so the graphs and report tables remain readable.");
-        }
-        active[active_count++] = &spec;
-    }
-    if (active_count == 0) throw core::ValidationError("Select at least one sensitivity parameter range.");
-    std::array<std::size_t, MAXIMUM_ACTIVE_SPECS> counts{};
-    for (std::size_t i = 0; i < active_count; ++i) {
-        const auto& key = active[i]->parameter;
-        if (!is_parameter_key(key)) throw core::ValidationError(_unknown_parameter_message(key));
-        counts[i] = active[i]->values.size();
-    }
-    _check_total(std::span(counts.data(), active_count), maximum_cases);
-    std::size_t total = 1;
-    for (std::size_t i = 0; i < active_count; ++i) total *= counts[i];
-
+    const auto active = _checked_active_specs(specs, maximum_cases);
     std::vector<StudyCase> cases;
-    cases.reserve(total);
+    cases.reserve(active.total);
 
     // Odometer order: the last active spec turns fastest, the first slowest.
     std::array<std::size_t, MAXIMUM_ACTIVE_SPECS> position{};
-    for (std::size_t number = 1; number <= total; ++number) {
+    for (std::size_t number = 1; number <= active.total; ++number) {
         ParameterValues parameters;
-        parameters.reserve(active_count);
-        for (std::size_t i = 0; i < active_count; ++i) {
-            parameters.emplace_back(active[i]->parameter, active[i]->values[position[i]]);
+        parameters.reserve(active.size);
+        for (std::size_t i = 0; i < active.size; ++i) {
+            parameters.emplace_back(active.specs[i]->parameter, active.specs[i]->values[position[i]]);
         }
         const auto inputs = detail::_apply(base, parameters);
         auto result = core::calculate_case(inputs);
@@ -144,8 +167,8 @@ std::vector<StudyCase> run_study(const core::EngineeringInputs& base, const std:
         const bool feasible = inputs.max_spp_psi == 0.0 || result.pressure_margin_psi >= 0.0;
         cases.push_back(StudyCase{static_cast<int>(number), std::move(parameters), std::move(result), feasible});
 
-        for (std::size_t i = active_count; i-- > 0;) {
-            if (++position[i] < counts[i]) break;
+        for (std::size_t i = active.size; i-- > 0;) {
+            if (++position[i] < active.counts[i]) break;
             position[i] = 0;
         }
     }

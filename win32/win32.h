@@ -131,6 +131,23 @@ struct BITMAP {
   LPVOID bmBits;
 };
 
+struct LOGFONTW {
+  LONG lfHeight;
+  LONG lfWidth;
+  LONG lfEscapement;
+  LONG lfOrientation;
+  LONG lfWeight;
+  BYTE lfItalic;
+  BYTE lfUnderline;
+  BYTE lfStrikeOut;
+  BYTE lfCharSet;
+  BYTE lfOutPrecision;
+  BYTE lfClipPrecision;
+  BYTE lfQuality;
+  BYTE lfPitchAndFamily;
+  WCHAR lfFaceName[32];
+};
+
 struct LOGBRUSH {
   UINT lbStyle;
   COLORREF lbColor;
@@ -272,6 +289,7 @@ inline constexpr DWORD ERROR_INVALID_WINDOW_HANDLE = 1400;
 inline constexpr DWORD ERROR_TLW_WITH_WSCHILD = 1406;
 inline constexpr DWORD ERROR_CANNOT_FIND_WND_CLASS = 1407;
 inline constexpr DWORD ERROR_CLASS_ALREADY_EXISTS = 1410;
+inline constexpr DWORD ERROR_CONTROL_ID_NOT_FOUND = 1421;
 inline constexpr DWORD ERROR_RESOURCE_NAME_NOT_FOUND = 1814;
 inline constexpr DWORD FORMAT_MESSAGE_IGNORE_INSERTS = 0x00000200;
 inline constexpr DWORD FORMAT_MESSAGE_FROM_SYSTEM = 0x00001000;
@@ -343,7 +361,7 @@ COLORREF WINAPI GetBkColor(HDC dc);
 int WINAPI SetBkMode(HDC dc, int mode);
 int WINAPI GetBkMode(HDC dc);
 BOOL WINAPI DeleteObject(HGDIOBJ object);
-// BITMAP for bitmaps, LOGBRUSH for brushes.
+// BITMAP for bitmaps, LOGBRUSH for brushes, LOGFONTW for fonts.
 int WINAPI GetObjectW(HANDLE object, int size, LPVOID out);
 // The pixels of a bitmap as 32-bit rows, top row first, blue-green-red-unused bytes.
 LONG WINAPI GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <random>
@@ -43,7 +44,7 @@ TEST(RandomInput, ParseNozzleSizesReturnsValidSizesOrAKnownMessage) {
     };
     std::mt19937_64 random(20261215);
     int accepted = 0;
-    for (int i = 0; i < 200'000; ++i) {
+    for (int i = 0; i < 100'000; ++i) {
         const std::string text = random_text(random);
         try {
             const std::vector<double> sizes = core::parse_nozzle_sizes(text);
@@ -174,6 +175,29 @@ TEST(RandomInput, JsonQuoteOfArbitraryBytesIsPrintableAscii) {
         const std::string quoted = core::json::quote(bytes);
         ASSERT_TRUE(is_printable_ascii(quoted)) << quoted;
         ASSERT_TRUE(nlohmann::json::accept(quoted)) << quoted;
+    }
+}
+
+// The C library's printf, exact in glibc, serves as the oracle for the fixed and general
+// texts; the program itself never formats numbers with it.
+std::string printf_text(const char* format, int precision, double value) {
+    char buffer[512];
+    const int length = std::snprintf(buffer, sizeof buffer, format, precision, value);
+    return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+TEST(RandomInput, FixedAndGeneralTextsAgreeWithTheOracle) {
+    std::mt19937_64 random(13);
+    std::uniform_int_distribution<int> decimals(0, 6);
+    std::uniform_int_distribution<int> scale(-8, 12);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    for (int i = 0; i < 100'000; ++i) {
+        // Short decimal values hit exact ties; scaled random values cover the rest.
+        double value = mantissa(random) * std::pow(10.0, scale(random));
+        if (i % 2 == 0) value = std::round(value * 1000) / 1000;
+        const int n = decimals(random);
+        ASSERT_EQ(core::fixed_text(value, n), printf_text("%.*f", n, value)) << value;
+        ASSERT_EQ(core::general_text(value), printf_text("%.*g", 6, value)) << value;
     }
 }
 

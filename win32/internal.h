@@ -1,0 +1,121 @@
+// What the parts of the layer share among themselves: the window and GDI object models, the
+// last-error slot and text conversion. Nothing here is seen by the application.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "win32/win32.h"
+
+namespace win32::detail {
+
+// ---- Handles and errors -------------------------------------------------------------------
+
+// A fresh handle value, never reused during the process.
+void* new_handle();
+void set_last_error(DWORD code);
+DWORD last_error_code();
+
+// ---- Text ---------------------------------------------------------------------------------
+
+// wchar_t holds whole code points here (UTF-32).
+std::string to_utf8(std::wstring_view wide);
+std::wstring to_wide(std::string_view utf8);
+// A possibly null API string as a wide string (null gives the empty string).
+std::wstring from_api(LPCWSTR text);
+// Class names compare without regard to ASCII case, as the system's do.
+std::wstring fold_case(std::wstring_view text);
+
+// ---- Window model -------------------------------------------------------------------------
+
+// The built-in behaviour of a system control class.
+enum class ControlKind { application, static_text, edit, button };
+
+struct Window {
+  HWND handle = nullptr;
+  ControlKind kind = ControlKind::application;
+  WNDPROC procedure = nullptr;
+  HBRUSH class_background = nullptr;
+  std::wstring text;
+  DWORD style = 0;
+  DWORD ex_style = 0;
+  int x = 0;  // parent client coordinates for a child, screen coordinates otherwise
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  HWND parent = nullptr;  // children only
+  HWND owner = nullptr;   // top-level windows only
+  int id = 0;
+  HFONT font = nullptr;
+  HANDLE image = nullptr;  // bitmap shown by an SS_BITMAP static
+  bool visible = false;
+  bool destroying = false;
+  std::vector<HWND> children;  // in creation order
+};
+
+// The live window of a handle, or nullptr. The pointer is valid until the window is gone.
+Window* find_window(HWND handle);
+// The top-level window that a window belongs to (itself for a top-level window).
+HWND top_level_of(HWND handle);
+// Every live top-level window, in creation order.
+std::vector<HWND> top_level_windows();
+
+// Drops the posted messages of a window that is going away.
+void discard_messages(HWND handle);
+
+// Fixed frame metrics: a top-level window's size includes its frame and caption.
+inline constexpr int FRAME_WIDTH = 3;
+inline constexpr int CAPTION_HEIGHT = 23;
+// The client size of a window from its outer size and style.
+void client_size(const Window& window, int& width, int& height);
+
+// The colour message a control sends its parent before painting: read-only and disabled
+// edits paint as statics, as on Windows.
+UINT colour_message_for(const Window& control);
+
+// The procedures of the system classes "STATIC", "EDIT" and "BUTTON".
+LRESULT CALLBACK static_procedure(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK edit_procedure(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK button_procedure(HWND, UINT, WPARAM, LPARAM);
+
+// ---- GDI model ----------------------------------------------------------------------------
+
+// A font as CreateFontW described it; the height is a character height when negative and a
+// cell height when positive.
+struct Font {
+  LOGFONTW description{};
+};
+
+// Pixels as 0x00RRGGBB, top row first; in memory each is blue, green, red, unused.
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> data;
+};
+
+struct DeviceContext {
+  HWND window = nullptr;
+  COLORREF text_colour = 0x000000;
+  COLORREF background_colour = 0xFFFFFF;
+  int background_mode = OPAQUE;
+};
+
+const Font* find_font(HFONT font);
+// The colour of a live brush, or false when the handle names none.
+bool brush_colour(HBRUSH brush, COLORREF& colour);
+const Pixels* find_bitmap(HBITMAP bitmap);
+DeviceContext* find_dc(HDC dc);
+// The brush that DefWindowProcW answers the colour messages with (never deleted).
+HBRUSH system_brush(UINT colour_message);
+
+// ---- BMP files ----------------------------------------------------------------------------
+
+// Decodes a BMP file (1-, 4-, 8-bit palette, 24-bit, 32-bit plain or bit-field; bottom-up or
+// top-down). False when the data is not such a file or is cut short.
+bool decode_bmp(const std::vector<std::uint8_t>& bytes, Pixels& out);
+// Resamples to the given size (bilinear; the same size gives a copy).
+Pixels stretch(const Pixels& source, int width, int height);
+
+}  // namespace win32::detail

@@ -1,0 +1,390 @@
+// The FLTK widgets that mirror the system controls. Each paints with the colours its
+// parent's window procedure answers to the WM_CTLCOLOR* messages, as on Windows, and turns a
+// press or an edit back into the messages Windows would produce.
+#include "win32/widgets.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Text_Buffer.H>
+#include <FL/Fl_Text_Display.H>
+#include <FL/Fl_Text_Editor.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "win32/internal.h"
+
+namespace win32::presenter {
+namespace {
+
+using detail::find_window;
+
+// ---- Colours and fonts --------------------------------------------------------------------
+
+// What a parent's procedure answered for painting one control.
+struct Paint {
+  Fl_Color text = FL_BLACK;
+  Fl_Color text_background = FL_WHITE;
+  bool opaque = true;
+  Fl_Color brush = FL_WHITE;
+};
+
+Paint ask_parent(HWND control) {
+  Paint paint;
+  const detail::Window* window = find_window(control);
+  if (window == nullptr) return paint;
+  const UINT message = detail::colour_message_for(*window);
+  const HDC dc = GetDC(control);
+  const LRESULT answer =
+      SendMessageW(window->parent, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
+  COLORREF brush = 0;
+  // A procedure that answers no brush leaves the painting to the system's defaults.
+  if (!detail::brush_colour(reinterpret_cast<HBRUSH>(answer), brush)) {
+    DefWindowProcW(window->parent, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
+    detail::brush_colour(detail::system_brush(message), brush);
+  }
+  if (const detail::DeviceContext* context = detail::find_dc(dc)) {
+    paint.text = to_fl(context->text_colour);
+    paint.text_background = to_fl(context->background_colour);
+    paint.opaque = context->background_mode == OPAQUE;
+  }
+  paint.brush = to_fl(brush);
+  ReleaseDC(control, dc);
+  return paint;
+}
+
+bool monospaced(const std::wstring& face) {
+  static const std::vector<std::wstring> faces = {L"CONSOLAS", L"COURIER", L"COURIER NEW",
+                                                  L"LUCIDA CONSOLE", L"CASCADIA MONO", L"MONOSPACE"};
+  const std::wstring folded = detail::fold_case(face);
+  for (const auto& known : faces) {
+    if (folded == known) return true;
+  }
+  return false;
+}
+
+// The installed font of that face name, or the system's sans or monospaced family when the
+// face is not installed ("Segoe UI" and "Consolas" are seldom found outside Windows).
+Fl_Font face_index(const std::wstring& face, bool bold) {
+  static const int installed = Fl::set_fonts(nullptr);
+  static std::map<std::pair<std::wstring, bool>, Fl_Font> matched;
+  const auto key = std::make_pair(face, bold);
+  if (const auto found = matched.find(key); found != matched.end()) return found->second;
+  // FLTK names an installed font by a style letter (' ' regular, 'B' bold) and its family.
+  const std::string wanted = (bold ? "B" : " ") + detail::to_utf8(face);
+  Fl_Font index = FL_HELVETICA;
+  if (monospaced(face)) {
+    index = bold ? FL_COURIER_BOLD : FL_COURIER;
+  } else if (bold) {
+    index = FL_HELVETICA_BOLD;
+  }
+  for (int i = 0; i < installed; ++i) {
+    const char* name = Fl::get_font(static_cast<Fl_Font>(i));
+    if (name != nullptr && wanted == name) {
+      index = static_cast<Fl_Font>(i);
+      break;
+    }
+  }
+  matched.emplace(key, index);
+  return index;
+}
+
+struct FlFont {
+  Fl_Font face = FL_HELVETICA;
+  Fl_Fontsize size = 13;
+};
+
+FlFont font_of(HWND handle) {
+  FlFont out;
+  const detail::Window* window = find_window(handle);
+  const detail::Font* font = window == nullptr ? nullptr : detail::find_font(window->font);
+  if (font == nullptr) return out;  // the system's default control font
+  const LOGFONTW& d = font->description;
+  out.face = face_index(d.lfFaceName, d.lfWeight >= 600);
+  // A negative height is the character height; a positive one the cell height.
+  const int height = d.lfHeight < 0 ? -d.lfHeight : d.lfHeight * 4 / 5;
+  out.size = height > 0 ? height : 13;
+  return out;
+}
+
+
+// Text drawn literally: no FLTK symbols, no shortcut underlines.
+void draw_text(const std::string& text, int x, int y, int w, int h, Fl_Align align) {
+  fl_draw(text.c_str(), x, y, w, h, align | FL_ALIGN_INSIDE | FL_ALIGN_CLIP, nullptr, 0);
+}
+
+// ---- Control widgets ----------------------------------------------------------------------
+
+class StaticWidget : public Fl_Widget {
+ public:
+  StaticWidget(HWND handle, int x, int y, int w, int h) : Fl_Widget(x, y, w, h), handle_(handle) {}
+
+  void draw() override {
+    const detail::Window* window = find_window(handle_);
+    if (window == nullptr) return;
+    const Paint paint = ask_parent(handle_);
+    fl_push_clip(x(), y(), w(), h());
+    fl_rectf(x(), y(), w(), h(), paint.brush);
+    if ((window->style & SS_TYPEMASK) == SS_BITMAP) {
+      draw_bitmap(static_cast<HBITMAP>(window->image));
+    } else {
+      const FlFont font = font_of(handle_);
+      const std::string text = text_of(handle_, true);
+      fl_font(font.face, font.size);
+      if (paint.opaque && !text.empty()) {
+        int tw = w();
+        int th = 0;
+        fl_measure(text.c_str(), tw, th, 0);
+        fl_rectf(x(), y(), std::min(tw, w()), std::min(th, h()), paint.text_background);
+      }
+      fl_color(paint.text);
+      draw_text(text, x(), y(), w(), h(), FL_ALIGN_TOP_LEFT | FL_ALIGN_WRAP);
+    }
+    fl_pop_clip();
+  }
+
+ private:
+  void draw_bitmap(HBITMAP bitmap) {
+    const detail::Pixels* pixels = detail::find_bitmap(bitmap);
+    if (pixels == nullptr) return;  // no image, or one already deleted
+    // The bitmap is drawn from the top left, cut to the control.
+    std::vector<unsigned char> rgb(pixels->data.size() * 3);
+    for (std::size_t i = 0; i < pixels->data.size(); ++i) {
+      rgb[3 * i] = static_cast<unsigned char>(pixels->data[i] >> 16);
+      rgb[3 * i + 1] = static_cast<unsigned char>(pixels->data[i] >> 8);
+      rgb[3 * i + 2] = static_cast<unsigned char>(pixels->data[i]);
+    }
+    fl_draw_image(rgb.data(), x(), y(), std::min(pixels->width, w()), std::min(pixels->height, h()), 3,
+                  pixels->width * 3);
+  }
+
+  HWND handle_;
+};
+
+class ButtonWidget : public Fl_Button {
+ public:
+  ButtonWidget(HWND handle, int x, int y, int w, int h) : Fl_Button(x, y, w, h), handle_(handle) {
+    callback([](Fl_Widget* widget, void*) {
+      PostMessageW(static_cast<ButtonWidget*>(widget)->handle_, BM_CLICK, 0, 0);
+    });
+  }
+
+  void draw() override {
+    // Push buttons keep the system's face and text colours; the answered brush paints the
+    // area around the face.
+    const Paint paint = ask_parent(handle_);
+    fl_rectf(x(), y(), w(), h(), paint.brush);
+    draw_box(value() ? FL_DOWN_BOX : FL_UP_BOX, x() + 1, y() + 1, w() - 2, h() - 2,
+             fl_rgb_color(225, 225, 225));
+    // The stand-in faces run wider than the Windows ones the layout was made for, so a
+    // caption that would not fit its button is set a little smaller rather than cut.
+    const FlFont font = font_of(handle_);
+    const std::string text = text_of(handle_, true);
+    Fl_Fontsize size = font.size;
+    fl_font(font.face, size);
+    while (size > 9 && fl_width(text.c_str()) > w() - 8) fl_font(font.face, --size);
+    fl_color(FL_BLACK);
+    draw_text(text, x() + 4, y(), w() - 8, h(), FL_ALIGN_CENTER);
+    if (Fl::focus() == this) draw_focus();
+  }
+
+ private:
+  HWND handle_;
+};
+
+// Reports a change made on screen back into the model and to the parent as EN_CHANGE.
+void edited_on_screen(HWND handle, std::string utf8) {
+  detail::Window* window = find_window(handle);
+  if (window == nullptr) return;
+  if ((window->style & ES_MULTILINE) != 0) {
+    std::string with_returns;
+    for (const char c : utf8) {
+      if (c == '\n') with_returns += '\r';
+      with_returns += c;
+    }
+    utf8 = std::move(with_returns);
+  }
+  window->text = detail::to_wide(utf8);
+  PostMessageW(window->parent, WM_COMMAND,
+               MAKEWPARAM(static_cast<UINT>(window->id), EN_CHANGE), reinterpret_cast<LPARAM>(handle));
+}
+
+class LineEditWidget : public Fl_Input {
+ public:
+  LineEditWidget(HWND handle, int x, int y, int w, int h) : Fl_Input(x, y, w, h), handle_(handle) {
+    when(FL_WHEN_CHANGED);
+    callback([](Fl_Widget* widget, void*) {
+      auto* self = static_cast<LineEditWidget*>(widget);
+      edited_on_screen(self->handle_, self->value());
+    });
+  }
+
+  void draw() override {
+    const Paint paint = ask_parent(handle_);
+    color(paint.brush);
+    textcolor(paint.text);
+    Fl_Input::draw();
+  }
+
+ private:
+  HWND handle_;
+};
+
+template <typename Base>
+class MultiEditWidget : public Base {
+ public:
+  MultiEditWidget(HWND handle, int x, int y, int w, int h) : Base(x, y, w, h), handle_(handle) {
+    this->buffer(&buffer_);
+    buffer_.add_modify_callback(
+        [](int, int inserted, int deleted, int, const char*, void* self) {
+          auto* widget = static_cast<MultiEditWidget*>(self);
+          if ((inserted != 0 || deleted != 0) && !widget->updating_) {
+            char* text = widget->buffer_.text();
+            edited_on_screen(widget->handle_, text);
+            std::free(text);
+          }
+        },
+        this);
+  }
+  ~MultiEditWidget() override { this->buffer(nullptr); }
+
+  // Replaces the shown text only when it differs, so that a font or visibility change keeps
+  // the reader's scroll position.
+  void set_text(const std::string& text) {
+    char* shown = buffer_.text();
+    const bool same = text == shown;
+    std::free(shown);
+    if (same) return;
+    updating_ = true;
+    buffer_.text(text.c_str());
+    updating_ = false;
+  }
+
+  void draw() override {
+    const Paint paint = ask_parent(handle_);
+    this->color(paint.brush);
+    this->textcolor(paint.text);
+    Base::draw();
+  }
+
+ private:
+  HWND handle_;
+  Fl_Text_Buffer buffer_;
+  bool updating_ = false;
+};
+
+void apply_text(HWND handle, Fl_Widget* widget) {
+  const detail::Window* window = find_window(handle);
+  if (window == nullptr) return;
+  if (window->kind == detail::ControlKind::edit && (window->style & ES_MULTILINE) != 0) {
+    const std::string text = text_of(handle, true);
+    if ((window->style & ES_READONLY) != 0) {
+      static_cast<MultiEditWidget<Fl_Text_Display>*>(widget)->set_text(text);
+    } else {
+      static_cast<MultiEditWidget<Fl_Text_Editor>*>(widget)->set_text(text);
+    }
+  } else if (window->kind == detail::ControlKind::edit) {
+    auto* input = static_cast<Fl_Input*>(widget);
+    const std::string text = text_of(handle, false);
+    if (text != input->value()) input->value(text.c_str());
+  }
+}
+
+void apply_font(HWND handle, Fl_Widget* widget) {
+  const detail::Window* window = find_window(handle);
+  if (window == nullptr || window->kind != detail::ControlKind::edit) return;
+  const FlFont font = font_of(handle);
+  if ((window->style & ES_MULTILINE) != 0) {
+    auto* display = static_cast<Fl_Text_Display*>(widget);
+    display->textfont(font.face);
+    display->textsize(font.size);
+  } else {
+    auto* input = static_cast<Fl_Input*>(widget);
+    input->textfont(font.face);
+    input->textsize(font.size);
+  }
+}
+
+Fl_Widget* make_multi_edit(HWND handle, const detail::Window& window) {
+  Fl_Text_Display* display = nullptr;
+  if ((window.style & ES_READONLY) != 0) {
+    display = new MultiEditWidget<Fl_Text_Display>(handle, window.x, window.y, window.width, window.height);
+  } else {
+    display = new MultiEditWidget<Fl_Text_Editor>(handle, window.x, window.y, window.width, window.height);
+  }
+  // Without ES_AUTOHSCROLL a multi-line edit wraps its lines at the box's edge.
+  if ((window.style & ES_AUTOHSCROLL) == 0) display->wrap_mode(Fl_Text_Display::WRAP_AT_BOUNDS, 0);
+  if ((window.style & (WS_VSCROLL | WS_HSCROLL)) == 0) display->scrollbar_width(0);
+  return display;
+}
+
+
+}  // namespace
+
+Fl_Widget* make_widget(HWND handle) {
+  const detail::Window* window = find_window(handle);
+  Fl_Widget* widget = nullptr;
+  switch (window->kind) {
+    case detail::ControlKind::button:
+      widget = new ButtonWidget(handle, window->x, window->y, window->width, window->height);
+      break;
+    case detail::ControlKind::edit:
+      if ((window->style & ES_MULTILINE) != 0) {
+        widget = make_multi_edit(handle, *window);
+      } else {
+        auto* input = new LineEditWidget(handle, window->x, window->y, window->width, window->height);
+        input->readonly((window->style & ES_READONLY) != 0 ? 1 : 0);
+        widget = input;
+      }
+      break;
+    case detail::ControlKind::static_text:
+    case detail::ControlKind::application:
+      widget = new StaticWidget(handle, window->x, window->y, window->width, window->height);
+      break;
+  }
+  if (window->kind == detail::ControlKind::edit) {
+    widget->box((window->style & WS_BORDER) != 0 ? FL_BORDER_BOX : FL_FLAT_BOX);
+  }
+  apply_font(handle, widget);
+  apply_text(handle, widget);
+  if (!window->visible) widget->hide();
+  return widget;
+}
+
+Fl_Color to_fl(COLORREF colour) {
+  return fl_rgb_color(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+std::string text_of(HWND handle, bool drop_carriage_returns) {
+  const detail::Window* window = find_window(handle);
+  if (window == nullptr) return {};
+  std::string text = detail::to_utf8(window->text);
+  if (drop_carriage_returns) std::erase(text, '\r');
+  return text;
+}
+
+void update_widget(HWND handle, Fl_Widget* widget) {
+  const detail::Window* window = find_window(handle);
+  if (window == nullptr) return;
+  if (widget->w() != window->width || widget->h() != window->height) {
+    // Uncover what the old size showed before taking the new one.
+    if (widget->parent() != nullptr) {
+      widget->parent()->damage(FL_DAMAGE_ALL, widget->x(), widget->y(), widget->w(), widget->h());
+    }
+    widget->size(window->width, window->height);
+  }
+  apply_font(handle, widget);
+  apply_text(handle, widget);
+  if (window->visible) {
+    widget->show();
+  } else {
+    widget->hide();
+  }
+  widget->redraw();
+}
+
+}  // namespace win32::presenter
