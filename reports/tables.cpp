@@ -12,13 +12,10 @@ namespace {
 
 std::string with_unit(double value, const char* unit) { return core::general_text(value) + unit; }
 
-// The catalogue label of a key a case carries; a key outside the catalogue is refused with
-// the same sentence the study runner gives.
-const std::string& case_key_label(const std::string& key) {
-    for (const auto& [catalogue_key, label] : study::PARAMETER_LABELS) {
-        if (catalogue_key == key) return label;
-    }
-    throw std::invalid_argument("Unknown sensitivity parameter: " + key);
+// A key a case carries must be in the catalogue; one outside it is refused with the same
+// sentence the study runner gives.
+void require_catalogue_key(const std::string& key) {
+    if (!study::is_parameter_key(key)) throw std::invalid_argument("Unknown sensitivity parameter: " + key);
 }
 
 double required_value(const study::StudyCase& study_case, const study::SweepSpec& spec) {
@@ -68,7 +65,7 @@ std::vector<Row> _case_rows(const std::vector<study::StudyCase>& cases, const st
     rows.push_back(std::move(header));
 
     for (const auto& study_case : cases) {
-        for (const auto& entry : study_case.parameters) case_key_label(entry.first);
+        for (const auto& entry : study_case.parameters) require_catalogue_key(entry.first);
         const auto& r = study_case.result;
         Row row{std::to_string(study_case.case_number)};
         for (const auto* spec : active) row.push_back(core::general_text(required_value(study_case, *spec)));
@@ -88,7 +85,8 @@ std::string _parameter_text(const study::StudyCase& study_case) {
     std::string text;
     for (const auto& [key, value] : study_case.parameters) {
         if (!text.empty()) text += "; ";
-        text += case_key_label(key) + "=" + core::general_text(value);
+        require_catalogue_key(key);
+        text += study::parameter_label(key) + "=" + core::general_text(value);
     }
     return text;
 }

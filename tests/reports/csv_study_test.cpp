@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <system_error>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "reports/reports.h"
@@ -33,6 +33,7 @@ protected:
         while (start < bytes.size()) {
             const auto end = bytes.find("\r\n", start);
             rows.push_back(bytes.substr(start, end - start));
+            if (end == std::string::npos) break;
             start = end + 2;
         }
         for (const auto& row : rows) EXPECT_EQ(row.find('\n'), std::string::npos) << row;

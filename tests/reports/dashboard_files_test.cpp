@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -138,6 +139,24 @@ TEST_F(DashboardFiles, PngThatCannotBeWrittenLeavesNoNewPreview) {
     fs::create_directories(root_ / "sensitivity-dashboard.png" / "occupied");
     EXPECT_ANY_THROW(reports::generate_charts(root_, reports_test::example_cases(), reports_test::example_specs()));
     EXPECT_FALSE(fs::exists(root_ / "sensitivity-dashboard.bmp"));
+}
+
+// The renderer keeps nothing on disk: no cache folder in the temporary folder, no stray files.
+TEST_F(DashboardFiles, RendererWritesNothingToTheTemporaryFolder) {
+    const auto temporary = root_ / "temporary";
+    fs::create_directories(temporary);
+    const char* previous = std::getenv("TMPDIR");
+    const std::string saved = previous ? previous : "";
+    ::setenv("TMPDIR", temporary.c_str(), 1);
+    reports::setup_chart_renderer();
+    reports::generate_charts(root_ / "out", reports_test::example_cases(), reports_test::example_specs());
+    if (previous) {
+        ::setenv("TMPDIR", saved.c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
+    EXPECT_TRUE(fs::is_empty(temporary));
+    EXPECT_EQ(names_in(root_ / "out"), (std::set<std::string>{"sensitivity-dashboard.png", "sensitivity-dashboard.bmp"}));
 }
 
 // The drawn dashboard itself: its texts, and a layout where none of them overlap.
