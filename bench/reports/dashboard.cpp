@@ -2,9 +2,9 @@
 // study window's 35-case example and for a 500-case study of four parameters, and the
 // preview resize alone.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "reports/chart/raster.h"
@@ -14,8 +14,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A folder of our own: made fresh under a random name, never one that already exists.
 fs::path scratch_folder() {
-    return fs::temp_directory_path() / ("orifexa-bench-dashboard-" + std::to_string(::getpid()));
+    std::random_device random;
+    for (;;) {
+        auto folder = fs::temp_directory_path() / ("orifexa-bench-dashboard-" + std::to_string(random()));
+        if (fs::create_directory(folder)) return folder;
+    }
 }
 
 void run_generate_charts(benchmark::State& state, const std::vector<study::SweepSpec>& specs) {
