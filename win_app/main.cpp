@@ -1,11 +1,29 @@
-// Orifexa: starts the main window and runs until it is closed.
+// Orifexa: sets up the chart renderer, declares the process DPI-aware, then either runs the
+// headless self-check ("--ui-smoke-test [REPORT]") or starts the main window and runs until
+// it is closed.
 #include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "reports/reports.h"
 #include "win_app/win_app.h"
 
-int main() {
+int main(int argc, char** argv) {
+    reports::setup_chart_renderer();
     win_app::declare_dpi_aware();
+
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const auto report = win_app::smoke_test_output(arguments)) {
+        try {
+            return win_app::run_ui_smoke_test(*report);
+        } catch (const std::exception& error) {
+            // No report could be written; the status says the check did not pass.
+            std::cerr << "Orifexa self-check: " << error.what() << '\n';
+            return 1;
+        }
+    }
+
     try {
         win_app::run_gui();
     } catch (const std::exception& error) {

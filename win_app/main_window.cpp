@@ -10,6 +10,7 @@
 #include "win_app/project_files.h"
 #include "win_app/quick_package.h"
 #include "win_app/shell.h"
+#include "win_app/study_window.h"
 #include "win_app/wide_text.h"
 
 namespace win_app {
@@ -118,6 +119,9 @@ void main_on_command(int command) {
         break;
     case RESET_ID:
         reset_example();
+        break;
+    case ADVANCED_ID:
+        open_advanced_window();  // the study lab window
         break;
     default:
         break;

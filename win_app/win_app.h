@@ -7,4 +7,7 @@
 #include "win_app/platform.h"
 #include "win_app/project_files.h"
 #include "win_app/quick_package.h"
+#include "win_app/self_check.h"
 #include "win_app/shell.h"
+#include "win_app/study_lab.h"
+#include "win_app/study_window.h"
