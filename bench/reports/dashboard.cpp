@@ -1,0 +1,63 @@
+// The sensitivity dashboard: the whole generate_charts call (draw, PNG, preview) for the
+// study window's 35-case example and for a 500-case study of four parameters, and the
+// preview resize alone.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "reports/chart/raster.h"
+#include "reports/dashboard.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of our own: made fresh under a random name, never one that already exists.
+fs::path scratch_folder() {
+    std::random_device random;
+    for (;;) {
+        auto folder = fs::temp_directory_path() / ("orifexa-bench-dashboard-" + std::to_string(random()));
+        if (fs::create_directory(folder)) return folder;
+    }
+}
+
+void run_generate_charts(benchmark::State& state, const std::vector<study::SweepSpec>& specs) {
+    reports::setup_chart_renderer();
+    const auto cases = study::run_study({}, specs);
+    const auto folder = scratch_folder();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reports::generate_charts(folder, cases, specs));
+    }
+    state.counters["cases"] = static_cast<double>(cases.size());
+    fs::remove_all(folder);
+}
+
+void BM_GenerateChartsExample35(benchmark::State& state) {
+    run_generate_charts(state, {{"nozzle_uniform_32", {10, 11, 12, 13, 14, 15, 16}},
+                                {"flow_gpm", {400, 450, 500, 550, 600}}});
+}
+BENCHMARK(BM_GenerateChartsExample35)->Unit(benchmark::kMillisecond);
+
+void BM_GenerateCharts500Cases4Parameters(benchmark::State& state) {
+    run_generate_charts(state, {{"nozzle_uniform_32", {10, 11, 12, 13, 14}},
+                                {"flow_gpm", {400, 450, 500, 550, 600}},
+                                {"mud_weight_ppg", {9, 10, 11, 12, 13}},
+                                {"max_spp_psi", {4000, 4500, 5000, 5500}}});
+}
+BENCHMARK(BM_GenerateCharts500Cases4Parameters)->Unit(benchmark::kMillisecond);
+
+void BM_PreviewResize(benchmark::State& state) {
+    reports::setup_chart_renderer();
+    const std::vector<study::SweepSpec> specs{{"nozzle_uniform_32", {10, 11, 12, 13, 14, 15, 16}},
+                                              {"flow_gpm", {400, 450, 500, 550, 600}}};
+    const auto drawing = reports::dashboard_figure(study::run_study({}, specs), specs).draw(180.0);
+    const auto pixels = drawing.surface.pixels();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reports::chart::resize_lanczos3(pixels, 700, 425));
+    }
+}
+BENCHMARK(BM_PreviewResize)->Unit(benchmark::kMillisecond);
+
+}  // namespace

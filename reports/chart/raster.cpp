@@ -1,0 +1,200 @@
+#include "reports/chart/raster.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <utility>
+
+namespace reports::chart {
+
+PixelView view_of(const RgbImage& image) {
+    return {image.pixels.data(), image.width, image.height, static_cast<std::size_t>(image.width) * 3, 3, 0, 1, 2};
+}
+
+Surface::Surface(int width, int height) : surface_(nullptr) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+    if (width < 1 || height < 1 || stride < 0) throw std::invalid_argument("A chart image needs a positive size.");
+    memory_.reset(new std::uint8_t[static_cast<std::size_t>(stride) * static_cast<std::size_t>(height)]);
+    surface_ = cairo_image_surface_create_for_data(memory_.get(), CAIRO_FORMAT_RGB24, width, height, stride);
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+        const std::string reason = cairo_status_to_string(cairo_surface_status(surface_));
+        cairo_surface_destroy(surface_);
+        throw std::runtime_error("The chart image could not be created: " + reason + ".");
+    }
+}
+
+Surface::~Surface() {
+    if (surface_) cairo_surface_destroy(surface_);
+}
+
+Surface::Surface(Surface&& other) noexcept
+    : memory_(std::move(other.memory_)), surface_(std::exchange(other.surface_, nullptr)) {}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+    if (this != &other) {
+        if (surface_) cairo_surface_destroy(surface_);
+        surface_ = std::exchange(other.surface_, nullptr);
+        memory_ = std::move(other.memory_);
+    }
+    return *this;
+}
+
+int Surface::width() const { return cairo_image_surface_get_width(surface_); }
+int Surface::height() const { return cairo_image_surface_get_height(surface_); }
+
+PixelView Surface::pixels() const {
+    cairo_surface_flush(surface_);
+    // Each pixel is a native-endian 32-bit x8r8g8b8 word.
+    constexpr bool little = std::endian::native == std::endian::little;
+    return {cairo_image_surface_get_data(surface_),
+            width(),
+            height(),
+            static_cast<std::size_t>(cairo_image_surface_get_stride(surface_)),
+            4,
+            little ? 2 : 1,
+            little ? 1 : 2,
+            little ? 0 : 3};
+}
+
+namespace {
+
+double lanczos3(double t) {
+    t = std::abs(t);
+    if (t < 1e-12) return 1.0;
+    if (t >= 3.0) return 0.0;
+    const double a = std::numbers::pi * t;
+    return 3.0 * std::sin(a) * std::sin(a / 3.0) / (a * a);
+}
+
+// The source span and normalised weights of every output position along one axis.
+struct Taps {
+    std::vector<int> first;
+    std::vector<int> count;
+    int stride = 0;  // weights per output position
+    std::vector<float> weights;
+};
+
+Taps taps_for(int source_size, int target_size) {
+    const double scale = static_cast<double>(source_size) / target_size;
+    const double filter_scale = std::max(scale, 1.0);
+    const double support = 3.0 * filter_scale;
+    Taps taps;
+    taps.stride = static_cast<int>(std::ceil(support)) * 2 + 1;
+    taps.first.resize(target_size);
+    taps.count.resize(target_size);
+    taps.weights.assign(static_cast<std::size_t>(target_size) * taps.stride, 0.0f);
+    std::vector<double> w(taps.stride);
+    for (int out = 0; out < target_size; ++out) {
+        const double centre = (out + 0.5) * scale;
+        const int lo = std::max(0, static_cast<int>(std::floor(centre - support)));
+        const int hi = std::min(source_size, static_cast<int>(std::ceil(centre + support)));
+        double sum = 0.0;
+        int n = 0;
+        for (int i = lo; i < hi && n < taps.stride; ++i, ++n) {
+            w[n] = lanczos3((i + 0.5 - centre) / filter_scale);
+            sum += w[n];
+        }
+        taps.first[out] = lo;
+        taps.count[out] = n;
+        for (int k = 0; k < n; ++k) {
+            taps.weights[static_cast<std::size_t>(out) * taps.stride + k] = static_cast<float>(w[k] / sum);
+        }
+    }
+    return taps;
+}
+
+// Adds one weighted source row; the rows never overlap, which lets the loop be vectorised.
+void accumulate_row(float* __restrict accumulator, const std::uint8_t* __restrict row, float weight, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) accumulator[i] += weight * static_cast<float>(row[i]);
+}
+
+std::uint8_t to_byte(float value) {
+    return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+}
+
+}  // namespace
+
+RgbImage resize_lanczos3(const PixelView& source, int width, int height) {
+    if (width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) {
+        throw std::invalid_argument("An image can only be resized between non-empty sizes.");
+    }
+    const Taps vertical = taps_for(source.height, height);
+    const Taps horizontal = taps_for(source.width, width);
+    const std::size_t row_bytes = static_cast<std::size_t>(source.width) * source.bytes_per_pixel;
+    const std::size_t pixel = static_cast<std::size_t>(source.bytes_per_pixel);
+
+    RgbImage target{width, height, {}};
+    target.pixels.resize(static_cast<std::size_t>(width) * height * 3);
+    // One source-wide row of vertical sums, reused for every output row.
+    std::vector<float> column_sums(row_bytes);
+    for (int y = 0; y < height; ++y) {
+        std::fill(column_sums.begin(), column_sums.end(), 0.0f);
+        const float* vw = vertical.weights.data() + static_cast<std::size_t>(y) * vertical.stride;
+        for (int k = 0; k < vertical.count[y]; ++k) {
+            const std::uint8_t* row = source.data + static_cast<std::size_t>(vertical.first[y] + k) * source.stride;
+            accumulate_row(column_sums.data(), row, vw[k], row_bytes);
+        }
+        std::uint8_t* out = target.pixels.data() + static_cast<std::size_t>(y) * width * 3;
+        for (int x = 0; x < width; ++x) {
+            const float* hw = horizontal.weights.data() + static_cast<std::size_t>(x) * horizontal.stride;
+            const float* p = column_sums.data() + static_cast<std::size_t>(horizontal.first[x]) * pixel;
+            float r = 0.0f, g = 0.0f, b = 0.0f;
+            for (int k = 0; k < horizontal.count[x]; ++k, p += pixel) {
+                r += hw[k] * p[source.red];
+                g += hw[k] * p[source.green];
+                b += hw[k] * p[source.blue];
+            }
+            *out++ = to_byte(r);
+            *out++ = to_byte(g);
+            *out++ = to_byte(b);
+        }
+    }
+    return target;
+}
+
+std::string bmp_bytes(const RgbImage& image) {
+    const std::uint32_t row_size = (static_cast<std::uint32_t>(image.width) * 3 + 3) & ~3u;
+    const std::uint32_t pixel_bytes = row_size * static_cast<std::uint32_t>(image.height);
+    const std::uint32_t header_bytes = 14 + 40;
+    std::string bytes;
+    bytes.reserve(header_bytes + pixel_bytes);
+    auto put16 = [&bytes](std::uint32_t v) {
+        bytes.push_back(static_cast<char>(v & 0xFF));
+        bytes.push_back(static_cast<char>((v >> 8) & 0xFF));
+    };
+    auto put32 = [&put16](std::uint32_t v) {
+        put16(v & 0xFFFF);
+        put16(v >> 16);
+    };
+    bytes += "BM";
+    put32(header_bytes + pixel_bytes);
+    put32(0);
+    put32(header_bytes);
+    put32(40);
+    put32(static_cast<std::uint32_t>(image.width));
+    put32(static_cast<std::uint32_t>(image.height));  // positive: rows stored bottom-up
+    put16(1);
+    put16(24);
+    put32(0);  // BI_RGB, uncompressed
+    put32(pixel_bytes);
+    put32(2835);  // 72 dots per inch, in pixels per metre
+    put32(2835);
+    put32(0);
+    put32(0);
+    for (int y = image.height - 1; y >= 0; --y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint8_t* p = image.at(x, y);
+            bytes.push_back(static_cast<char>(p[2]));
+            bytes.push_back(static_cast<char>(p[1]));
+            bytes.push_back(static_cast<char>(p[0]));
+        }
+        bytes.append(row_size - static_cast<std::uint32_t>(image.width) * 3, '\0');
+    }
+    return bytes;
+}
+
+}  // namespace reports::chart

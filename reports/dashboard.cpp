@@ -1,0 +1,222 @@
+// The four-panel sensitivity dashboard and its preview bitmap.
+#include "reports/dashboard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+#include "reports/chart/figure.h"
+#include "reports/chart/text.h"
+
+namespace reports {
+
+namespace {
+
+constexpr double DPI = 180.0;
+constexpr double WIDTH_IN = 14.0;
+constexpr double HEIGHT_IN = 8.5;
+constexpr int PREVIEW_WIDTH = 700;
+constexpr int PREVIEW_HEIGHT = 425;
+constexpr double GRID_OPACITY = 0.22;
+
+double value_for(const study::StudyCase& study_case, const study::SweepSpec& spec) {
+    const auto value = study::parameter_value(study_case, spec.parameter);
+    if (!value) {
+        throw std::invalid_argument("Case " + std::to_string(study_case.case_number) + " has no value for " +
+                                    spec.label() + ".");
+    }
+    return *value;
+}
+
+std::vector<const study::SweepSpec*> active_specs(const std::vector<study::SweepSpec>& specs) {
+    std::vector<const study::SweepSpec*> active;
+    for (const auto& spec : specs) {
+        if (spec.active()) active.push_back(&spec);
+    }
+    return active;
+}
+
+std::vector<std::string> general_texts(const std::vector<double>& values) {
+    std::vector<std::string> texts;
+    texts.reserve(values.size());
+    for (const double v : values) texts.push_back(core::general_text(v));
+    return texts;
+}
+
+chart::Color colour(std::string_view text) { return chart::parse_color(text); }
+
+}  // namespace
+
+std::vector<double> GroupMeans::mean(double core::NozzleResult::*field) const {
+    std::vector<double> means;
+    means.reserve(members.size());
+    for (const auto& group : members) {
+        double sum = 0.0;
+        for (const auto* result : group) sum += result->*field;
+        means.push_back(sum / static_cast<double>(group.size()));
+    }
+    return means;
+}
+
+GroupMeans _aggregate(const std::vector<study::StudyCase>& cases, std::string_view key) {
+    std::map<double, std::vector<const core::NozzleResult*>> groups;
+    for (const auto& study_case : cases) {
+        const auto value = study::parameter_value(study_case, key);
+        if (!value) {
+            throw std::invalid_argument("Case " + std::to_string(study_case.case_number) + " has no value for " +
+                                        study::parameter_label(key) + ".");
+        }
+        groups[*value].push_back(&study_case.result);
+    }
+    GroupMeans means;
+    for (auto& [value, members] : groups) {
+        means.values.push_back(value);
+        means.members.push_back(std::move(members));
+    }
+    return means;
+}
+
+std::optional<MarginMap> margin_map(const std::vector<study::StudyCase>& cases,
+                                    const std::vector<study::SweepSpec>& specs) {
+    const auto active = active_specs(specs);
+    if (active.size() < 2 || active[1]->values.size() <= 1) return std::nullopt;
+    const study::SweepSpec& primary = *active[0];
+    const study::SweepSpec& secondary = *active[1];
+
+    std::map<std::pair<double, double>, std::pair<double, int>> collected;  // sum in case order, count
+    for (const auto& study_case : cases) {
+        auto& [sum, count] = collected[{value_for(study_case, primary), value_for(study_case, secondary)}];
+        sum += study_case.result.pressure_margin_psi;
+        ++count;
+    }
+
+    MarginMap map{primary.values, secondary.values, {}, 1.0};
+    double smallest = std::numeric_limits<double>::infinity();
+    double largest = -std::numeric_limits<double>::infinity();
+    for (const double row_value : map.row_values) {
+        auto& row = map.cells.emplace_back();
+        for (const double column_value : map.column_values) {
+            const auto found = collected.find({column_value, row_value});
+            if (found == collected.end()) {
+                row.emplace_back();
+                continue;
+            }
+            const double mean = found->second.first / found->second.second;
+            row.emplace_back(mean);
+            smallest = std::min(smallest, mean);
+            largest = std::max(largest, mean);
+        }
+    }
+    if (smallest <= largest) map.colour_limit = std::max({std::abs(smallest), std::abs(largest), 1.0});
+    return map;
+}
+
+double spp_limit_line(const std::vector<study::StudyCase>& cases) {
+    double line = -std::numeric_limits<double>::infinity();
+    for (const auto& study_case : cases) {
+        line = std::max(line, study_case.result.estimated_spp_psi + study_case.result.pressure_margin_psi);
+    }
+    return line;
+}
+
+std::vector<RankedBar> ranked_bars(const std::vector<study::StudyCase>& cases) {
+    std::vector<RankedBar> bars;
+    for (const auto& study_case : study::ranked_cases(cases, 8)) {
+        bars.push_back({study_case.case_number, "Case " + std::to_string(study_case.case_number),
+                        study_case.result.hsi, study_case.feasible ? CYAN : RED});
+    }
+    return bars;
+}
+
+void setup_chart_renderer() { chart::setup_renderer(); }
+
+chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases,
+                               const std::vector<study::SweepSpec>& specs) {
+    const auto active = active_specs(specs);
+    if (active.empty()) throw std::invalid_argument("Select at least one sensitivity parameter range.");
+    if (cases.empty()) throw std::invalid_argument("Study contains no cases.");
+    const study::SweepSpec& primary = *active[0];
+    const GroupMeans groups = _aggregate(cases, primary.parameter);
+    const std::string& x_title = primary.label();
+
+    auto& defaults = chart::text_defaults();
+    defaults.family = "DejaVu Sans";
+    defaults.size_pt = 9.0;
+    defaults.bold_titles = true;
+
+    chart::Figure figure(2, 2, WIDTH_IN, HEIGHT_IN);
+    figure.set_background(colour("white"));
+    figure.set_title("Brevanto Bit Hydraulics Sensitivity Dashboard", 18.0, true, colour(NAVY));
+
+    chart::Panel& pressure = figure.panel(0, 0);
+    pressure.plot({groups.values, groups.mean(&core::NozzleResult::estimated_spp_psi), colour(NAVY), 2.2,
+                   chart::Marker::circle, chart::LineStyle::solid, "Estimated SPP"});
+    pressure.plot({groups.values, groups.mean(&core::NozzleResult::nozzle_dp_psi), colour(CYAN), 2.0,
+                   chart::Marker::square, chart::LineStyle::solid, "Bit nozzle ΔP"});
+    pressure.reference_line({spp_limit_line(cases), colour(RED), 1.2, chart::LineStyle::dashed, "Entered SPP limit"});
+    pressure.set_title("Pressure response");
+    pressure.set_x_title(x_title);
+    pressure.set_y_title("Pressure (psi)");
+    pressure.set_grid(chart::Grid::both, GRID_OPACITY);
+    pressure.show_legend();
+
+    chart::Panel& intensity = figure.panel(0, 1);
+    intensity.plot({groups.values, groups.mean(&core::NozzleResult::hsi), colour(CYAN), 2.2, chart::Marker::circle,
+                    chart::LineStyle::solid, ""});
+    intensity.set_title("Hydraulic horsepower intensity");
+    intensity.set_x_title(x_title);
+    intensity.set_y_title("HSI (hp/in²)");
+    intensity.set_grid(chart::Grid::both, GRID_OPACITY);
+    intensity.twin_y({groups.values, groups.mean(&core::NozzleResult::velocity_fts), colour(GRAY), 1.7,
+                      chart::Marker::none, chart::LineStyle::dashed, ""},
+                     "Jet velocity (ft/s)", colour(GRAY));
+
+    chart::Panel& margin = figure.panel(1, 0);
+    if (const auto map = margin_map(cases, specs)) {
+        margin.heat_map({map->cells, -map->colour_limit, map->colour_limit, general_texts(map->column_values),
+                         general_texts(map->row_values), 0.82});
+        margin.set_x_title(x_title);
+        margin.set_y_title(active[1]->label());
+        margin.set_title("Average pressure-margin map (psi)");
+    } else {
+        const auto means = groups.mean(&core::NozzleResult::pressure_margin_psi);
+        std::vector<bool> within(means.size());
+        std::transform(means.begin(), means.end(), within.begin(), [](double m) { return m >= 0.0; });
+        margin.fill_to_zero({groups.values, means, within, colour("green"), 0.15});
+        margin.plot({groups.values, means, colour(CYAN), 2.2, chart::Marker::circle, chart::LineStyle::solid, ""});
+        margin.reference_line({0.0, colour(RED), 1.2, chart::LineStyle::solid, ""});
+        margin.set_title("Standpipe-pressure margin");
+        margin.set_x_title(x_title);
+        margin.set_y_title("Margin (psi)");
+        margin.set_grid(chart::Grid::both, GRID_OPACITY);
+    }
+
+    chart::Panel& ranking = figure.panel(1, 1);
+    std::vector<chart::Bar> bars;
+    for (const auto& bar : ranked_bars(cases)) bars.push_back({bar.label, bar.hsi, colour(bar.colour)});
+    std::reverse(bars.begin(), bars.end());  // the renderer stacks bars upward; the best goes on top
+    ranking.bars(std::move(bars));
+    ranking.set_title("Highest-HSI feasible cases");
+    ranking.set_x_title("HSI (hp/in²)");
+    ranking.set_grid(chart::Grid::x_only, 0.2);
+    return figure;
+}
+
+PathMap generate_charts(const std::filesystem::path& folder, const std::vector<study::StudyCase>& cases,
+                        const std::vector<study::SweepSpec>& specs) {
+    core::create_folders(folder);
+    const chart::Figure figure = dashboard_figure(cases, specs);
+    const chart::Drawing drawing = figure.draw(DPI);
+    const auto png_path = folder / "sensitivity-dashboard.png";
+    core::write_file_atomic(png_path, drawing.surface.png(DPI));
+
+    const auto bmp_path = folder / "sensitivity-dashboard.bmp";
+    const chart::RgbImage preview = chart::resize_lanczos3(drawing.surface.pixels(), PREVIEW_WIDTH, PREVIEW_HEIGHT);
+    core::write_file_atomic(bmp_path, chart::bmp_bytes(preview));
+    return {{"dashboard", png_path}, {"preview", bmp_path}};
+}
+
+}  // namespace reports

@@ -1,0 +1,20 @@
+// A ZIP archive built in memory with libzip. Every entry carries the same fixed time stamp
+// so that equal content gives equal bytes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace reports::docx {
+
+struct ZipEntry {
+    std::string name;
+    std::string bytes;
+    bool compress = true;  // already-compressed media are stored as they are
+};
+
+// The archive's bytes, entries in the given order. Throws std::runtime_error with
+// libzip's message on failure.
+[[nodiscard]] std::string zip_archive(const std::vector<ZipEntry>& entries);
+
+}  // namespace reports::docx

@@ -1,0 +1,198 @@
+#include "reports/pdf/doc_template.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include "core/files.h"
+#include "reports/pdf/image_surface.h"
+#include "reports/pdf/table_layout.h"
+#include "reports/pdf/text_layout.h"
+#include "reports/xml_text.h"
+
+namespace reports::pdf {
+namespace {
+
+cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+struct ContextDeleter {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+
+void check(cairo_status_t status) {
+    if (status != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(std::string("The PDF could not be drawn: ") + cairo_status_to_string(status) + ".");
+    }
+}
+
+}  // namespace
+
+// Walks the story, keeping the position in the frame of the current page.
+class Layouter {
+public:
+    Layouter(DocTemplate& doc, cairo_t* cr, const DocTemplate::PageCallback& on_page)
+        : doc_(doc), cr_(cr), on_page_(on_page) {
+        const PageSetup& page = doc.page_;
+        left_ = page.left_margin;
+        width_ = page.width - page.left_margin - page.right_margin;
+        top_ = page.top_margin;
+        bottom_ = page.height - page.bottom_margin;
+        y_ = top_;
+        doc_.page_number_ = 1;
+    }
+
+    void operator()(const Paragraph& paragraph) {
+        const ParagraphStyle& style = paragraph.style;
+        const detail::LayoutPtr layout = detail::markup_layout(cr_, style, paragraph.markup, width_);
+        const int lines = detail::line_count(layout.get());
+        if (!empty_) y_ += style.space_before;
+        int placed = 0;
+        while (placed < lines) {
+            int fit = static_cast<int>((bottom_ - y_ + 1e-6) / style.leading);
+            if (fit <= 0 && !empty_) {
+                new_page();
+                continue;
+            }
+            fit = std::clamp(fit, 1, lines - placed);
+            cairo_set_source_rgb(cr_, style.text_color.red, style.text_color.green, style.text_color.blue);
+            detail::draw_lines(cr_, layout.get(), placed, placed + fit, left_, y_, style.leading);
+            y_ += fit * style.leading;
+            placed += fit;
+            empty_ = false;
+            if (placed < lines) new_page();
+        }
+        y_ += style.space_after;
+    }
+
+    void operator()(const Spacer& spacer) {
+        if (y_ + spacer.height > bottom_) {
+            new_page();
+            return;
+        }
+        y_ += spacer.height;
+    }
+
+    void operator()(const Image& image) {
+        const detail::SurfacePtr surface = detail::load_image_surface(image.path);
+        if (!empty_ && y_ + image.height > bottom_) new_page();
+        const double x = left_ + (width_ - image.width) / 2.0;
+        cairo_save(cr_);
+        cairo_translate(cr_, x, y_);
+        cairo_scale(cr_, image.width / cairo_image_surface_get_width(surface.get()),
+                    image.height / cairo_image_surface_get_height(surface.get()));
+        cairo_set_source_surface(cr_, surface.get(), 0, 0);
+        cairo_paint(cr_);
+        cairo_restore(cr_);
+        y_ += image.height;
+        empty_ = false;
+    }
+
+    void operator()(const PageBreak&) {
+        if (!empty_) new_page();
+    }
+
+    void operator()(const Table& table) {
+        const detail::TableLayout layout(cr_, table);
+        const int rows = layout.row_count();
+        const int repeat = std::clamp(table.repeat_rows, 0, rows);
+        std::vector<int> header;
+        double header_height = 0.0;
+        for (int r = 0; r < repeat; ++r) {
+            header.push_back(r);
+            header_height += layout.row_height(r);
+        }
+        const double x = left_ + (width_ - layout.width()) / 2.0;
+        int next = 0;
+        while (next < rows) {
+            // The first part starts with the header rows themselves; later parts repeat them.
+            std::vector<int> part = next == 0 ? std::vector<int>{} : header;
+            double height = next == 0 ? 0.0 : header_height;
+            const int minimum_end = next == 0 ? std::min(rows, repeat + 1) : next + 1;
+            int end = next;
+            while (end < rows && y_ + height + layout.row_height(end) <= bottom_ + 1e-6) {
+                height += layout.row_height(end);
+                part.push_back(end);
+                ++end;
+            }
+            if (end < minimum_end) {
+                if (!empty_) {
+                    new_page();
+                    continue;
+                }
+                while (end < minimum_end) {
+                    height += layout.row_height(end);
+                    part.push_back(end);
+                    ++end;
+                }
+            }
+            layout.draw(cr_, part, x, y_);
+            y_ += height;
+            empty_ = false;
+            next = end;
+            if (next < rows) new_page();
+        }
+    }
+
+    void finish() { end_page(); }
+
+private:
+    void end_page() {
+        cairo_save(cr_);
+        Canvas canvas(cr_, doc_.page_.height);
+        on_page_(canvas, doc_);
+        cairo_restore(cr_);
+        cairo_show_page(cr_);
+        check(cairo_status(cr_));
+    }
+
+    void new_page() {
+        end_page();
+        ++doc_.page_number_;
+        y_ = top_;
+        empty_ = true;
+    }
+
+    DocTemplate& doc_;
+    cairo_t* cr_;
+    const DocTemplate::PageCallback& on_page_;
+    double left_ = 0.0;
+    double width_ = 0.0;
+    double top_ = 0.0;
+    double bottom_ = 0.0;
+    double y_ = 0.0;
+    bool empty_ = true;
+};
+
+DocTemplate::DocTemplate(PageSetup page, std::string title, std::string author)
+    : page_(page), title_(std::move(title)), author_(std::move(author)) {}
+
+std::string DocTemplate::build(const std::vector<Flowable>& story, const PageCallback& on_page) {
+    std::string bytes;
+    detail::SurfacePtr surface(cairo_pdf_surface_create_for_stream(append_bytes, &bytes, page_.width, page_.height));
+    check(cairo_surface_status(surface.get()));
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, xml_clean(title_).c_str());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_AUTHOR, xml_clean(author_).c_str());
+    {
+        std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
+        check(cairo_status(cr.get()));
+        Layouter layouter(*this, cr.get(), on_page);
+        for (const Flowable& flowable : story) std::visit(layouter, flowable);
+        layouter.finish();
+    }
+    cairo_surface_finish(surface.get());
+    check(cairo_surface_status(surface.get()));
+    return bytes;
+}
+
+void DocTemplate::build_file(const std::filesystem::path& path, const std::vector<Flowable>& story,
+                             const PageCallback& on_page) {
+    core::write_file_atomic(path, build(story, on_page));
+}
+
+}  // namespace reports::pdf

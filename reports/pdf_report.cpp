@@ -1,0 +1,133 @@
+// The PDF study report: title block, executive summary, inputs, swept ranges, the
+// dashboard and the complete case table with its header on every page, closed by a notice.
+#include "reports/pdf_report.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "reports/pdf/doc_template.h"
+#include "reports/pdf/flowables.h"
+#include "reports/report_text.h"
+#include "reports/reports.h"
+#include "reports/xml_text.h"
+
+namespace reports {
+namespace {
+
+constexpr double INCH = 72.0;
+constexpr pdf::PageSetup PAGE{pdf::A4_LONG_SIDE, pdf::A4_SHORT_SIDE, 36.0, 36.0, 30.0, 30.0};
+const pdf::Rgb RULE = pdf::from_hex("#b6c6d0");
+
+struct ReportStyles {
+    pdf::ParagraphStyle title;
+    pdf::ParagraphStyle heading;
+    pdf::ParagraphStyle project_line;
+    pdf::ParagraphStyle body;
+};
+
+ReportStyles report_styles() {
+    const pdf::StandardStyles& standard = pdf::standard_styles();
+    ReportStyles styles{standard.title, standard.heading2, standard.heading3, standard.body_text};
+    styles.title.text_color = pdf::from_hex(NAVY);
+    styles.title.font_size = 22.0;
+    styles.title.leading = 26.0;
+    styles.title.alignment = pdf::Alignment::center;
+    styles.heading.text_color = pdf::from_hex(CYAN);
+    styles.heading.space_before = 10.0;
+    styles.heading.space_after = 6.0;
+    return styles;
+}
+
+std::string summary_markup(const study::StudySummary& summary) {
+    return "The study evaluated <b>" + std::to_string(summary.case_count) + "</b> combinations. " +
+           std::to_string(summary.feasible_count) + " cases remained within the entered SPP limit and " +
+           std::to_string(summary.infeasible_count) + " exceeded it. Highest-HSI feasible result: Case " +
+           std::to_string(summary.best_case_number) + ", " + core::fixed_text(summary.best_hsi, 2) +
+           " hp/in\u00b2, with " + core::fixed_text(summary.best_margin_psi, 0) + " psi margin.";
+}
+
+pdf::Table input_table(const core::EngineeringInputs& inputs) {
+    pdf::Table table;
+    table.rows.push_back({"Input", "Value"});
+    for (const auto& [label, value] : _input_rows(inputs)) table.rows.push_back({label, value});
+    table.column_widths = {2.5 * INCH, 2.2 * INCH};
+    table.style = {
+        pdf::Background{{0, 0, -1, 0}, pdf::from_hex(NAVY)},
+        pdf::TextColor{{0, 0, -1, 0}, pdf::WHITE},
+        pdf::Grid{{0, 0, -1, -1}, 0.35, RULE},
+        pdf::FontSize{{0, 0, -1, -1}, 8.0},
+        pdf::Background{{0, 1, -1, -1}, pdf::from_hex(PALE)},
+    };
+    return table;
+}
+
+pdf::Table case_table(const std::vector<study::StudyCase>& cases, const std::vector<study::SweepSpec>& specs) {
+    pdf::Table table;
+    table.rows = _case_rows(cases, specs);
+    table.column_widths.assign(table.rows.front().size(), 0.72 * INCH);
+    table.column_widths.front() = 0.35 * INCH;
+    table.repeat_rows = 1;
+    table.style = {
+        pdf::Background{{0, 0, -1, 0}, pdf::from_hex(NAVY)},
+        pdf::TextColor{{0, 0, -1, 0}, pdf::WHITE},
+        pdf::Grid{{0, 0, -1, -1}, 0.25, RULE},
+        pdf::FontSize{{0, 0, -1, -1}, 5.8},
+        pdf::Valign{{0, 0, -1, -1}, pdf::VerticalAlignment::middle},
+        pdf::RowBackgrounds{{0, 1, -1, -1}, {pdf::WHITE, pdf::from_hex(PALE)}},
+    };
+    return table;
+}
+
+}  // namespace
+
+void _pdf_footer(pdf::Canvas& canvas, const pdf::DocTemplate& doc) {
+    canvas.save_state();
+    canvas.set_font("Helvetica", 7.0);
+    canvas.set_fill_color(pdf::from_hex(GRAY));
+    canvas.draw_string(36.0, 18.0, "Brevanto \u00b7 Orifexa \u00b7 Engineering screening aid");
+    canvas.draw_right_string(doc.page().width - 36.0, 18.0, "Page " + std::to_string(doc.page_number()));
+    canvas.restore_state();
+}
+
+void generate_pdf_report(const std::filesystem::path& path, const std::string& project,
+                         const core::EngineeringInputs& inputs, const std::vector<study::SweepSpec>& specs,
+                         const std::vector<study::StudyCase>& cases, const std::filesystem::path& dashboard,
+                         const std::filesystem::path& logo) {
+    const study::StudySummary summary = study::study_summary(cases);
+    const std::string shown_project = without_control_characters(project);
+    const ReportStyles styles = report_styles();
+
+    std::vector<pdf::Flowable> story;
+    if (std::filesystem::is_regular_file(logo)) story.push_back(pdf::Image{logo, 3.3 * INCH, 1.0 * INCH});
+    story.push_back(pdf::Paragraph{"Bit Hydraulics Multi-Parameter Sensitivity Report", styles.title});
+    story.push_back(pdf::Paragraph{"Project: " + xml_escape(shown_project), styles.project_line});
+    story.push_back(pdf::Spacer{8.0});
+    story.push_back(pdf::Paragraph{"Executive summary", styles.heading});
+    story.push_back(pdf::Paragraph{summary_markup(summary), styles.body});
+    story.push_back(pdf::Paragraph{"Base engineering inputs", styles.heading});
+    story.push_back(input_table(inputs));
+    story.push_back(pdf::Paragraph{"Sensitivity definitions", styles.heading});
+    for (const study::SweepSpec& spec : specs) {
+        if (!spec.active()) continue;
+        story.push_back(pdf::Paragraph{"\u2022 <b>" + xml_escape(spec.label()) + ":</b> " + values_text(spec.values),
+                                       styles.body});
+    }
+    story.push_back(pdf::PageBreak{});
+    story.push_back(pdf::Paragraph{"Graphical results", styles.heading});
+    story.push_back(pdf::Image{dashboard, 10.1 * INCH, 6.15 * INCH});
+    story.push_back(pdf::PageBreak{});
+    story.push_back(pdf::Paragraph{"Complete sensitivity table", styles.heading});
+    story.push_back(case_table(cases, specs));
+    story.push_back(pdf::Spacer{10.0});
+    story.push_back(pdf::Paragraph{"Engineering notice", styles.heading});
+    story.push_back(pdf::Paragraph{
+        "Screening and training aid only. Confirm the complete hydraulics model, current pump curves, motor and bit "
+        "limits, ECD, hole cleaning and the approved drilling program before field use.",
+        styles.body});
+
+    pdf::DocTemplate doc(PAGE, shown_project + " - Bit Hydraulics Sensitivity Report", "Quennet | Brevanto");
+    doc.build_file(path, story, _pdf_footer);
+}
+
+}  // namespace reports

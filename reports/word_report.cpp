@@ -1,0 +1,135 @@
+// The Word study report: title block, executive summary, inputs, swept ranges, the
+// dashboard, the ten best cases and the complete case table, closed by a notice.
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "reports/docx/document.h"
+#include "reports/image_file.h"
+#include "reports/report_text.h"
+#include "reports/reports.h"
+#include "reports/xml_text.h"
+
+namespace reports {
+namespace {
+
+namespace docx = reports::docx;
+
+constexpr double MARGIN_IN = 0.55;
+constexpr double LOGO_WIDTH_IN = 3.2;
+constexpr double DASHBOARD_WIDTH_IN = 9.8;
+constexpr double TABLE_TEXT_PT = 7.5;
+// 9.9 inches lie between the margins of the landscape letter page.
+constexpr double CASE_COLUMN_IN = 0.55;
+constexpr double CASE_TABLE_WIDTH_IN = 9.9;
+
+void set_up_page(docx::Section& section) {
+    section.orientation = docx::Orientation::landscape;
+    std::swap(section.page_width_twips, section.page_height_twips);
+    const auto margin = static_cast<long long>(MARGIN_IN * docx::TWIPS_PER_INCH + 0.5);
+    section.top_margin_twips = margin;
+    section.bottom_margin_twips = margin;
+    section.left_margin_twips = margin;
+    section.right_margin_twips = margin;
+}
+
+std::string summary_sentence(const study::StudySummary& summary) {
+    return "The study evaluated " + std::to_string(summary.case_count) + " combinations. " +
+           std::to_string(summary.feasible_count) +
+           " cases remained within the entered standpipe-pressure limit and " +
+           std::to_string(summary.infeasible_count) + " exceeded it. The highest-HSI feasible case was Case " +
+           std::to_string(summary.best_case_number) + " at " + core::fixed_text(summary.best_hsi, 2) +
+           " hp/in\u00b2 with " + core::fixed_text(summary.best_margin_psi, 0) + " psi pressure margin.";
+}
+
+std::vector<Row> input_table(const core::EngineeringInputs& inputs) {
+    std::vector<Row> rows{{"Input", "Value"}};
+    for (const auto& [label, value] : _input_rows(inputs)) rows.push_back({label, value});
+    return rows;
+}
+
+std::vector<Row> ranked_table(const std::vector<study::StudyCase>& cases) {
+    std::vector<Row> rows{{"Case", "Varied parameters", "HSI", "Estimated SPP", "Margin"}};
+    for (const study::StudyCase& c : study::ranked_cases(cases, 10)) {
+        rows.push_back({std::to_string(c.case_number), _parameter_text(c), core::fixed_text(c.result.hsi, 2),
+                        core::fixed_text(c.result.estimated_spp_psi, 0) + " psi",
+                        core::fixed_text(c.result.pressure_margin_psi, 0) + " psi"});
+    }
+    return rows;
+}
+
+// The case column stays narrow; the other columns share the rest of the text width.
+std::vector<double> case_table_widths(std::size_t columns) {
+    std::vector<double> widths{CASE_COLUMN_IN};
+    const double other = (CASE_TABLE_WIDTH_IN - CASE_COLUMN_IN) / static_cast<double>(columns - 1);
+    widths.resize(columns, other);
+    return widths;
+}
+
+}  // namespace
+
+void generate_word_report(const std::filesystem::path& path, const std::string& project,
+                          const core::EngineeringInputs& inputs, const std::vector<study::SweepSpec>& specs,
+                          const std::vector<study::StudyCase>& cases, const std::filesystem::path& dashboard,
+                          const std::filesystem::path& logo) {
+    const study::StudySummary summary = study::study_summary(cases);
+    const std::string shown_project = without_control_characters(project);
+
+    docx::Document document;
+    set_up_page(document.section());
+
+    if (std::filesystem::is_regular_file(logo)) {
+        document.add_picture(read_image_file(logo), LOGO_WIDTH_IN).alignment = docx::Alignment::center;
+    }
+    document.add_paragraph("Bit Hydraulics Multi-Parameter Sensitivity Report", docx::STYLE_TITLE).alignment =
+        docx::Alignment::center;
+    document.add_paragraph("Project: " + shown_project + " \u00b7 Brevanto Orifexa", docx::STYLE_SUBTITLE);
+
+    document.add_paragraph("Executive summary", docx::STYLE_HEADING_1);
+    document.add_paragraph(summary_sentence(summary));
+
+    document.add_paragraph("Base engineering inputs", docx::STYLE_HEADING_1);
+    document.add_table(input_table(inputs), docx::STYLE_LIGHT_SHADING_ACCENT_1, {2.6, 2.4}).keep_together = true;
+
+    document.add_paragraph("Sensitivity definitions", docx::STYLE_HEADING_1);
+    for (const study::SweepSpec& spec : specs) {
+        if (!spec.active()) continue;
+        document.add_paragraph(spec.label() + ": " + values_text(spec.values), docx::STYLE_LIST_BULLET);
+    }
+
+    document.add_page_break();
+    document.add_paragraph("Graphical results", docx::STYLE_HEADING_1);
+    document.add_picture(read_image_file(dashboard), DASHBOARD_WIDTH_IN).alignment = docx::Alignment::center;
+
+    document.add_paragraph("Ranked feasible cases", docx::STYLE_HEADING_1);
+    document.add_table(ranked_table(cases), docx::STYLE_LIGHT_SHADING_ACCENT_1, {0.7, 4.9, 1.1, 1.6, 1.6})
+        .keep_together = true;
+
+    document.add_page_break();
+    document.add_paragraph("Complete sensitivity table", docx::STYLE_HEADING_1);
+    const std::vector<Row> case_rows = _case_rows(cases, specs);
+    document.add_table(case_rows, docx::STYLE_TABLE_GRID, case_table_widths(case_rows.front().size()));
+
+    for (docx::Block& block : document.body()) {
+        auto* table = std::get_if<docx::Table>(&block);
+        if (table == nullptr) continue;
+        for (auto& row : table->rows) {
+            for (docx::Paragraph& cell : row) {
+                for (docx::Run& run : cell.runs) run.size_pt = TABLE_TEXT_PT;
+            }
+        }
+    }
+
+    document.add_paragraph("Engineering notice", docx::STYLE_HEADING_1);
+    document.add_paragraph(
+        "Screening and training aid only. Confirm the complete hydraulics model, current pump curves, motor and bit "
+        "limits, ECD, hole cleaning and the approved drilling program before field use.");
+
+    document.core_properties().title = shown_project + " - Bit Hydraulics Sensitivity Report";
+    document.core_properties().author = "Quennet | Brevanto";
+
+    document.save(path);
+}
+
+}  // namespace reports

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "report_studies.h"
+#include "report_test_support.h"
+#include "reports/reports.h"
+
+namespace {
+
+const std::string LOGO = std::string(ORIFEXA_SOURCE_DIR) + "/assets/brevanto-logo.jpg";
+const std::vector<std::string> FILES{"sensitivity-dashboard.png", "sensitivity-dashboard.bmp",
+                                     "multi-parameter-sensitivity.csv", "Brevanto-Bit-Hydraulics-Report.docx",
+                                     "Brevanto-Bit-Hydraulics-Report.pdf"};
+const std::vector<std::string> KEYS{"dashboard", "preview", "csv", "word", "pdf"};
+
+class ReportPackage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() / ("orifexa-package-" + std::to_string(::getpid()));
+        folder_ = root_ / "reports" / "Well-multi-parameter-20261215-060000";
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+
+    std::set<std::string> names() const {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) found.insert(entry.path().filename().string());
+        return found;
+    }
+
+    // Every file is there, in the documented order, and is what its name says.
+    void expect_complete(const reports::PathMap& paths) const {
+        ASSERT_EQ(paths.size(), KEYS.size());
+        for (std::size_t i = 0; i < KEYS.size(); ++i) {
+            EXPECT_EQ(paths[i].first, KEYS[i]);
+            EXPECT_EQ(paths[i].second, folder_ / FILES[i]);
+            EXPECT_GT(std::filesystem::file_size(paths[i].second), 0u) << FILES[i];
+        }
+        EXPECT_EQ(names(), std::set<std::string>(FILES.begin(), FILES.end()));
+        EXPECT_EQ(report_test::read_bytes(folder_ / FILES[4]).substr(0, 5), "%PDF-");
+        EXPECT_EQ(report_test::zip_names(report_test::read_bytes(folder_ / FILES[3]))[0], "[Content_Types].xml");
+    }
+
+    std::filesystem::path root_;
+    std::filesystem::path folder_;
+};
+
+TEST_F(ReportPackage, WritesFiveFilesInOrderAndASecondExportReplacesThemAll) {
+    const report_test::Study s = report_test::worked_example();
+    expect_complete(reports::generate_report_package(folder_, "Well", s.inputs, s.specs, s.cases, LOGO));
+    for (const std::string& name : FILES) report_test::write_bytes(folder_ / name, "stale");
+    expect_complete(reports::generate_report_package(folder_, "Well", s.inputs, s.specs, s.cases, LOGO));
+    for (const std::string& name : FILES) EXPECT_NE(report_test::read_bytes(folder_ / name), "stale") << name;
+}
+
+TEST_F(ReportPackage, MissingLogoAndNoFeasibleCaseStillGiveACompletePackage) {
+    const report_test::Study s = report_test::no_feasible_case();
+    expect_complete(reports::generate_report_package(folder_, "Well", s.inputs, s.specs, s.cases, root_ / "none.jpg"));
+    const std::string word = report_test::zip_entry(report_test::read_bytes(folder_ / FILES[3]), "word/document.xml");
+    EXPECT_EQ(word.find("<w:drawing>"), word.rfind("<w:drawing>")) << "only the dashboard picture";
+}
+
+TEST_F(ReportPackage, PdfFailureKeepsTheEarlierFilesAndLeavesNoPartialPdf) {
+    const report_test::Study s = report_test::worked_example();
+    // A folder standing under the PDF's name makes its final rename fail.
+    std::filesystem::create_directories(folder_ / FILES[4]);
+    EXPECT_THROW((void)reports::generate_report_package(folder_, "Well", s.inputs, s.specs, s.cases, LOGO),
+                 std::filesystem::filesystem_error);
+    EXPECT_EQ(names(), std::set<std::string>(FILES.begin(), FILES.end()));
+    EXPECT_TRUE(std::filesystem::is_directory(folder_ / FILES[4]));
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_GT(std::filesystem::file_size(folder_ / FILES[i]), 0u) << FILES[i];
+}
+
+}  // namespace
