@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "report_studies.h"
 #include "report_test_support.h"
 #include "reports/reports.h"
@@ -151,6 +153,19 @@ TEST_F(PdfReport, LogoFillsItsBoxAndAMissingLogoStartsWithTheTitle) {
                          "result: Case 5, 38.67 hp/in\u00b2"),
               std::string::npos)
         << first;
+}
+
+TEST_F(PdfReport, SquareLogoIsStretchedToTheBox) {
+    report_test::write_bytes(folder_ / "square.png", report_test::make_png(20, 20, {255, 0, 0}));
+    const report_test::Pixmap page = report_test::render_page(write(report_test::worked_example(), "P", folder_ / "square.png"), 1);
+    // The box is 237.6 x 72 points, centred, from the top margin at 30.
+    const std::array<int, 3> red{255, 0, 0};
+    EXPECT_EQ(page.at(304, 32), red);
+    EXPECT_EQ(page.at(537, 32), red);
+    EXPECT_EQ(page.at(304, 100), red);
+    EXPECT_EQ(page.at(537, 100), red);
+    EXPECT_EQ(page.at(299, 66), WHITE_PIXEL);
+    EXPECT_EQ(page.at(543, 66), WHITE_PIXEL);
 }
 
 TEST_F(PdfReport, MissingDashboardFailsAndWritesNothing) {

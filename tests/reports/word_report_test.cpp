@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "report_studies.h"
 #include "report_test_support.h"
 #include "reports/reports.h"
@@ -194,6 +196,16 @@ TEST_F(WordReport, FewCasesAndInactiveSpecsGiveNoEmptyRowsOrColumns) {
     EXPECT_EQ(bullets, (std::vector<std::string>{"Uniform nozzle size (32nds): 12, 13, 14", "Circulating flow (gpm): 500"}));
     EXPECT_EQ(describe(b.children[14]), "table LightShading-Accent1 4x5");
     EXPECT_EQ(describe(b.children[17]), "table TableGrid 4x10");
+}
+
+TEST_F(WordReport, MarginJustBelowZeroKeepsItsSign) {
+    report_test::Study s = report_test::make_study({}, {{"flow_gpm", {500}}});
+    s.cases[0].result.pressure_margin_psi = -0.3;
+    s.cases[0].feasible = false;
+    const Element b = body(write(s, "P", LOGO));
+    EXPECT_NE(b.children[4].all_text().find("with -0 psi pressure margin."), std::string::npos) << b.children[4].all_text();
+    EXPECT_EQ(describe(b.children[13]), "table LightShading-Accent1 2x5");
+    EXPECT_EQ(row_texts(*b.children[13].all("w:tr")[1])[4], "-0 psi");
 }
 
 TEST_F(WordReport, MissingDashboardFailsAndWritesNothing) {

@@ -1,0 +1,153 @@
+// The input form and the "Calculate & review" command, driven through the hidden main window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app_fixture.h"
+
+namespace {
+
+using app_test::MainWindowTest;
+using namespace win_app;
+
+const char* const CAPTION = "Check the engineering inputs";
+
+class FormTest : public MainWindowTest {
+protected:
+    // Presses "Calculate & review" and expects one error box with the message.
+    void expect_refused(const std::string& message) {
+        const auto before = all_texts();
+        win32::clear_message_boxes();
+        press(CALCULATE_ID);
+        ASSERT_EQ(boxes().size(), 1u) << message;
+        EXPECT_EQ(boxes()[0].text, message);
+        EXPECT_EQ(boxes()[0].caption, CAPTION);
+        EXPECT_EQ(boxes()[0].type, MB_OK | MB_ICONERROR);
+        EXPECT_EQ(boxes()[0].owner, window_);
+        EXPECT_EQ(all_texts(), before) << "the panes keep the last result";
+    }
+};
+
+TEST_F(FormTest, DefaultsReadAsTheBuiltInExample) {
+    const FormInputs form = _read_inputs();
+    EXPECT_EQ(form.inputs, core::EngineeringInputs{});
+    EXPECT_EQ(form.minimum_32, 10);
+    EXPECT_EQ(form.maximum_32, 16);
+    EXPECT_EQ(form.project_name, "Example well - 8.5in section");
+}
+
+TEST_F(FormTest, CalculateFillsThePanesAndTheState) {
+    type(RESULT_SUMMARY_ID, "");
+    press(CALCULATE_ID);
+    EXPECT_TRUE(boxes().empty());
+    const core::EngineeringInputs example;
+    EXPECT_EQ(text(RESULT_SUMMARY_ID), _summary(core::calculate_case(example), example));
+    EXPECT_EQ(text(RESULT_TABLE_ID), _table(core::sensitivity(example, 10, 16), example));
+    EXPECT_EQ(text(RECOMMENDATIONS_ID), _review_text(core::calculate_case(example), example));
+    EXPECT_EQ(CURRENT_INPUTS, example);
+    ASSERT_TRUE(CURRENT_RESULT.has_value());
+    EXPECT_EQ(CURRENT_RESULT->configuration, "12/32 + 12/32 + 12/32 in");
+    ASSERT_EQ(CURRENT_ROWS.size(), 7u);
+    EXPECT_EQ(CURRENT_ROWS.front().configuration, "10/32 + 10/32 + 10/32 in");
+}
+
+TEST_F(FormTest, NumberSyntax) {
+    struct Case {
+        const char* text;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"500", true}, Case{"10.0", true}, Case{".95", true}, Case{"5e3", true},
+                          Case{"  500  ", true}, Case{"1,000", false}, Case{"12 psi", false}, Case{"", false},
+                          Case{"abc", false}, Case{"inf", false}, Case{"nan", false}}) {
+        type(101, c.text);
+        if (c.accepted) {
+            EXPECT_NO_THROW(static_cast<void>(_number<double>(101, "Circulating flow"))) << c.text;
+        } else {
+            try {
+                static_cast<void>(_number<double>(101, "Circulating flow"));
+                ADD_FAILURE() << "accepted " << c.text;
+            } catch (const std::exception& error) {
+                EXPECT_STREQ(error.what(), "Circulating flow must be a valid number.") << c.text;
+            }
+        }
+    }
+    type(110, "-7");
+    EXPECT_EQ(_number<long long>(110, "Sensitivity minimum"), -7);
+}
+
+TEST_F(FormTest, EachFieldNamesItselfWhenItDoesNotRead) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {101, "Circulating flow must be a valid number."},
+        {102, "Mud weight must be a valid number."},
+        {103, "Discharge coefficient must be a valid number."},
+        {104, "Bit diameter must be a valid number."},
+        {105, "Surface equipment loss must be a valid number."},
+        {106, "Drillstring / BHA loss must be a valid number."},
+        {107, "Motor differential must be a valid number."},
+        {108, "Annular loss must be a valid number."},
+        {109, "Maximum SPP must be a valid number."},
+        {110, "Sensitivity minimum must be a valid whole number."},
+        {111, "Sensitivity maximum must be a valid whole number."},
+    };
+    for (const auto& [id, message] : cases) {
+        reset_example();
+        type(id, id >= 110 ? "10.0" : "abc");
+        expect_refused(message);
+    }
+}
+
+TEST_F(FormTest, ChecksComeInTheirOrder) {
+    type(101, "abc");
+    type(100, "12,x");
+    expect_refused("Nozzle sizes must be comma-separated numbers, for example 12,12,12.");
+    type(100, "12,12,12");
+    type(110, "ten");
+    expect_refused("Circulating flow must be a valid number.");
+    type(101, "0");
+    expect_refused("Sensitivity minimum must be a valid whole number.");
+    type(110, "16");
+    type(111, "10");
+    expect_refused("Nozzle, flow, mud, coefficient and bit inputs must be positive.");
+    type(101, "500");
+    expect_refused("Sensitivity range must be between 4/32 and 64/32 inch, with minimum no greater than maximum.");
+}
+
+TEST_F(FormTest, RefusedSweepLeavesPanesButUpdatesTheInputs) {
+    type(100, "10,10,10");
+    type(110, "16");
+    type(111, "10");
+    expect_refused("Sensitivity range must be between 4/32 and 64/32 inch, with minimum no greater than maximum.");
+    // The record and the single case had already succeeded; only the panes wait for all three.
+    EXPECT_EQ(CURRENT_INPUTS.nozzle_sizes_32, (std::vector<double>{10, 10, 10}));
+    EXPECT_EQ(CURRENT_RESULT->configuration, "10/32 + 10/32 + 10/32 in");
+    EXPECT_NE(text(RESULT_SUMMARY_ID).find("12/32 + 12/32 + 12/32 in"), std::string::npos);
+}
+
+TEST_F(FormTest, BlankProjectNameReadsAsTheDefaultName) {
+    for (const char* blank : {"", "   ", "\t \t"}) {
+        type(112, blank);
+        EXPECT_EQ(_read_inputs().project_name, "Bit hydraulics project");
+    }
+    type(112, "  Well A  ");
+    EXPECT_EQ(_read_inputs().project_name, "Well A");
+}
+
+TEST_F(FormTest, ResetAfterInvalidInputRestoresEverythingSilently) {
+    const auto fresh = all_texts();
+    for (const auto& spec : FIELD_SPECS) type(spec.control_id, "nonsense");
+    press(CALCULATE_ID);
+    win32::clear_message_boxes();
+    press(RESET_ID);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(all_texts(), fresh);
+    for (const auto& spec : FIELD_SPECS) EXPECT_EQ(text(spec.control_id), spec.default_text);
+}
+
+TEST_F(FormTest, SilentCalculationShowsNothing) {
+    type(101, "abc");
+    EXPECT_FALSE(calculate_and_display(false));
+    EXPECT_TRUE(boxes().empty());
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "win_app/panes.h"
+
+#include <iterator>
+#include <string_view>
+
+#include "core/numbers.h"
+
+namespace win_app {
+
+namespace {
+
+constexpr std::string_view CRLF = "\r\n";
+
+// Left-aligned in a column; a text wider than its column is kept whole.
+std::string pad_right(std::string_view text, std::size_t width) {
+    std::string out(text);
+    if (out.size() < width) out.append(width - out.size(), ' ');
+    return out;
+}
+
+std::string pad_left(std::string_view text, std::size_t width) {
+    std::string out;
+    if (text.size() < width) out.assign(width - text.size(), ' ');
+    out += text;
+    return out;
+}
+
+// "TOTAL FLOW AREA" and the other labels occupy 23 characters, so values line up.
+std::string summary_line(std::string_view label, std::string_view value) {
+    return pad_right(label, 23) + std::string(value);
+}
+
+// "3 x 12/32" for a uniform row: the first piece of the configuration label.
+std::string row_label(const core::NozzleResult& row) {
+    const std::string_view configuration = row.configuration;
+    const auto plus = configuration.find(" + ");
+    return std::to_string(row.nozzle_count) + " x " + std::string(configuration.substr(0, plus));
+}
+
+std::string divider() {
+    std::string line;
+    for (int i = 0; i < 72; ++i) line += "\u2500";
+    return line;
+}
+
+}  // namespace
+
+std::string _summary(const core::NozzleResult& result, const core::EngineeringInputs& inputs) {
+    using core::fixed_text;
+    using core::grouped_fixed_text;
+    const bool within = inputs.max_spp_psi == 0.0 || result.pressure_margin_psi >= 0.0;
+    const std::string max_flow = result.max_flow_at_spp_gpm
+                                     ? grouped_fixed_text(*result.max_flow_at_spp_gpm, 0) + " gpm"
+                                     : std::string("Not available");
+    const std::string lines[] = {
+        "CONFIGURATION",
+        result.configuration,
+        "",
+        summary_line("TOTAL FLOW AREA", fixed_text(result.tfa_in2, 5) + " in\u00b2"),
+        summary_line("JET VELOCITY", grouped_fixed_text(result.velocity_fts, 1) + " ft/s"),
+        summary_line("NOZZLE PRESSURE LOSS", grouped_fixed_text(result.nozzle_dp_psi, 0) + " psi"),
+        summary_line("BIT HHP / HSI", grouped_fixed_text(result.hhp, 1) + " hp / " + fixed_text(result.hsi, 2) +
+                                          " hp/in\u00b2"),
+        summary_line("ESTIMATED SPP", grouped_fixed_text(result.estimated_spp_psi, 0) + " psi"),
+        summary_line("PRESSURE MARGIN", grouped_fixed_text(result.pressure_margin_psi, 0) + " psi"),
+        summary_line("OPERATING STATUS", within ? "WITHIN LIMIT" : "LIMIT EXCEEDED"),
+        summary_line("SPP UTILIZATION", fixed_text(result.spp_utilization_pct, 1) + "%"),
+        summary_line("BIT PRESSURE SHARE", fixed_text(result.bit_pressure_fraction_pct, 1) + "%"),
+        summary_line("SYSTEM HYDRAULIC HP", grouped_fixed_text(result.system_hhp, 1) + " hp"),
+        summary_line("MAX FLOW @ ENTERED SPP", max_flow),
+    };
+    std::string text = lines[0];
+    for (std::size_t i = 1; i < std::size(lines); ++i) {
+        text += CRLF;
+        text += lines[i];
+    }
+    return text;
+}
+
+std::string _table(const std::vector<core::NozzleResult>& rows, const core::EngineeringInputs& inputs) {
+    using core::fixed_text;
+    using core::grouped_fixed_text;
+    std::string text = pad_right("NOZZLES", 15) + pad_left("TFA", 9) + pad_left("VEL", 9) + pad_left("BIT dP", 10) +
+                       pad_left("SPP", 10) + pad_left("MARGIN", 10) + pad_left("HSI", 9);
+    text += CRLF;
+    text += divider();
+    text += CRLF;
+    const bool no_limit = inputs.max_spp_psi == 0.0;
+    for (const auto& row : rows) {
+        text += pad_right(row_label(row), 15);
+        text += pad_left(fixed_text(row.tfa_in2, 4), 9);
+        text += pad_left(fixed_text(row.velocity_fts, 0), 9);
+        text += pad_left(grouped_fixed_text(row.nozzle_dp_psi, 0), 10);
+        text += pad_left(grouped_fixed_text(row.estimated_spp_psi, 0), 10);
+        text += pad_left(no_limit ? std::string("-") : grouped_fixed_text(row.pressure_margin_psi, 0), 10);
+        text += pad_left(fixed_text(row.hsi, 2), 9);
+        text += CRLF;
+    }
+    return text;
+}
+
+std::string _review_text(const core::NozzleResult& result, const core::EngineeringInputs& inputs) {
+    std::string text;
+    bool first = true;
+    for (const auto& note : core::recommendations(result, inputs)) {
+        if (!first) text += CRLF;
+        first = false;
+        text += "\u2022 ";
+        text += note;
+    }
+    return text;
+}
+
+}  // namespace win_app
