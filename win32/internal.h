@@ -65,8 +65,9 @@ std::vector<HWND> top_level_windows();
 // Drops the posted messages of a window that is going away.
 void discard_messages(HWND handle);
 
-// Fixed frame metrics: a top-level window's size includes its frame and caption.
-inline constexpr int FRAME_WIDTH = 3;
+// Fixed frame metrics: a top-level window's size includes its frame and caption. These are
+// the metrics of a fixed-size captioned window at 96 dots per inch (frame 3 plus padding 4).
+inline constexpr int FRAME_WIDTH = 7;
 inline constexpr int CAPTION_HEIGHT = 23;
 // The client size of a window from its outer size and style.
 void client_size(const Window& window, int& width, int& height);

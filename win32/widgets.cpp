@@ -67,30 +67,36 @@ bool monospaced(const std::wstring& face) {
   return false;
 }
 
+// A face matched to the fonts installed here.
+struct Match {
+  Fl_Font index = FL_HELVETICA;
+  bool installed = false;
+};
+
 // The installed font of that face name, or the system's sans or monospaced family when the
 // face is not installed ("Segoe UI" and "Consolas" are seldom found outside Windows).
-Fl_Font face_index(const std::wstring& face, bool bold) {
+Match match_face(const std::wstring& face, bool bold) {
   static const int installed = Fl::set_fonts(nullptr);
-  static std::map<std::pair<std::wstring, bool>, Fl_Font> matched;
+  static std::map<std::pair<std::wstring, bool>, Match> matched;
   const auto key = std::make_pair(face, bold);
   if (const auto found = matched.find(key); found != matched.end()) return found->second;
   // FLTK names an installed font by a style letter (' ' regular, 'B' bold) and its family.
   const std::string wanted = (bold ? "B" : " ") + detail::to_utf8(face);
-  Fl_Font index = FL_HELVETICA;
+  Match match;
   if (monospaced(face)) {
-    index = bold ? FL_COURIER_BOLD : FL_COURIER;
+    match.index = bold ? FL_COURIER_BOLD : FL_COURIER;
   } else if (bold) {
-    index = FL_HELVETICA_BOLD;
+    match.index = FL_HELVETICA_BOLD;
   }
   for (int i = 0; i < installed; ++i) {
     const char* name = Fl::get_font(static_cast<Fl_Font>(i));
     if (name != nullptr && wanted == name) {
-      index = static_cast<Fl_Font>(i);
+      match = Match{static_cast<Fl_Font>(i), true};
       break;
     }
   }
-  matched.emplace(key, index);
-  return index;
+  matched.emplace(key, match);
+  return match;
 }
 
 struct FlFont {
@@ -98,19 +104,24 @@ struct FlFont {
   Fl_Fontsize size = 13;
 };
 
+// The fallback families set about a tenth wider than the Windows faces that the layouts were
+// made for; a tenth smaller keeps texts within their boxes.
+constexpr double FALLBACK_SCALE = 0.9;
+
 FlFont font_of(HWND handle) {
   FlFont out;
   const detail::Window* window = find_window(handle);
   const detail::Font* font = window == nullptr ? nullptr : detail::find_font(window->font);
   if (font == nullptr) return out;  // the system's default control font
   const LOGFONTW& d = font->description;
-  out.face = face_index(d.lfFaceName, d.lfWeight >= 600);
+  const Match match = match_face(d.lfFaceName, d.lfWeight >= 600);
+  out.face = match.index;
   // A negative height is the character height; a positive one the cell height.
-  const int height = d.lfHeight < 0 ? -d.lfHeight : d.lfHeight * 4 / 5;
-  out.size = height > 0 ? height : 13;
+  const double height = d.lfHeight < 0 ? -d.lfHeight : d.lfHeight * 0.8;
+  const double size = match.installed ? height : height * FALLBACK_SCALE;
+  out.size = size >= 1 ? static_cast<Fl_Fontsize>(size + 0.5) : 13;
   return out;
 }
-
 
 // Text drawn literally: no FLTK symbols, no shortcut underlines.
 void draw_text(const std::string& text, int x, int y, int w, int h, Fl_Align align) {
@@ -290,7 +301,10 @@ void apply_text(HWND handle, Fl_Widget* widget) {
   } else if (window->kind == detail::ControlKind::edit) {
     auto* input = static_cast<Fl_Input*>(widget);
     const std::string text = text_of(handle, false);
-    if (text != input->value()) input->value(text.c_str());
+    if (text != input->value()) {
+      input->value(text.c_str());
+      input->position(0);  // shows the start of the text, as a fresh edit box does
+    }
   }
 }
 

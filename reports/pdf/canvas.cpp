@@ -6,7 +6,7 @@
 
 namespace reports::pdf {
 
-Canvas::Canvas(cairo_t* cr, double page_height) : cr_(cr), page_height_(page_height) {}
+Canvas::Canvas(cairo_t* cr, PangoContext* text, double page_height) : cr_(cr), text_(text), page_height_(page_height) {}
 
 void Canvas::save_state() {
     cairo_save(cr_);
@@ -33,7 +33,7 @@ void Canvas::draw_right_string(double x, double y, std::string_view text) { draw
 
 void Canvas::draw(double x, double y, std::string_view text, bool right_aligned) {
     const detail::LayoutPtr layout =
-        detail::plain_layout(cr_, {state_.font_family, state_.font_size, false, false}, text, 0.0);
+        detail::plain_layout(text_, {state_.font_family, state_.font_size, false, false}, text, 0.0);
     const double left = right_aligned ? x - detail::text_width(layout.get()) : x;
     cairo_move_to(cr_, left, page_height_ - y - detail::first_baseline(layout.get()));
     pango_cairo_show_layout(cr_, layout.get());

@@ -9,12 +9,14 @@
 #include "reports/pdf/color.h"
 
 using cairo_t = struct _cairo;
+using PangoContext = struct _PangoContext;
 
 namespace reports::pdf {
 
 class Canvas {
 public:
-    Canvas(cairo_t* cr, double page_height);
+    // Draws on cr, laying text out in the document's text context.
+    Canvas(cairo_t* cr, PangoContext* text, double page_height);
 
     void save_state();
     void restore_state();
@@ -33,6 +35,7 @@ private:
     void draw(double x, double y, std::string_view text, bool right_aligned);
 
     cairo_t* cr_;
+    PangoContext* text_;
     double page_height_;
     State state_;
     std::vector<State> saved_;

@@ -37,7 +37,7 @@ void check(cairo_status_t status) {
 class Layouter {
 public:
     Layouter(DocTemplate& doc, cairo_t* cr, const DocTemplate::PageCallback& on_page)
-        : doc_(doc), cr_(cr), on_page_(on_page) {
+        : doc_(doc), cr_(cr), text_(detail::text_context(cr)), on_page_(on_page) {
         const PageSetup& page = doc.page_;
         left_ = page.left_margin;
         width_ = page.width - page.left_margin - page.right_margin;
@@ -49,7 +49,7 @@ public:
 
     void operator()(const Paragraph& paragraph) {
         const ParagraphStyle& style = paragraph.style;
-        const detail::LayoutPtr layout = detail::markup_layout(cr_, style, paragraph.markup, width_);
+        const detail::LayoutPtr layout = detail::markup_layout(text_.get(), style, paragraph.markup, width_);
         const int lines = detail::line_count(layout.get());
         if (!empty_) y_ += style.space_before;
         int placed = 0;
@@ -98,7 +98,7 @@ public:
     }
 
     void operator()(const Table& table) {
-        const detail::TableLayout layout(cr_, table);
+        const detail::TableLayout layout(text_.get(), table);
         const int rows = layout.row_count();
         const int repeat = std::clamp(table.repeat_rows, 0, rows);
         std::vector<int> header;
@@ -144,7 +144,7 @@ public:
 private:
     void end_page() {
         cairo_save(cr_);
-        Canvas canvas(cr_, doc_.page_.height);
+        Canvas canvas(cr_, text_.get(), doc_.page_.height);
         on_page_(canvas, doc_);
         cairo_restore(cr_);
         cairo_show_page(cr_);
@@ -160,6 +160,7 @@ private:
 
     DocTemplate& doc_;
     cairo_t* cr_;
+    detail::ContextPtr text_;
     const DocTemplate::PageCallback& on_page_;
     double left_ = 0.0;
     double width_ = 0.0;

@@ -25,7 +25,7 @@ Bounds resolve(const CellRange& range, int columns, int rows) {
 
 }  // namespace
 
-TableLayout::TableLayout(cairo_t* cr, const Table& table)
+TableLayout::TableLayout(PangoContext* context, const Table& table)
     : columns_(static_cast<int>(table.column_widths.size())), column_widths_(table.column_widths) {
     const int rows = static_cast<int>(table.rows.size());
     for (const auto& row : table.rows) {
@@ -73,7 +73,7 @@ TableLayout::TableLayout(cairo_t* cr, const Table& table)
         for (int c = 0; c < columns_; ++c) {
             Cell& cell = cells_[static_cast<std::size_t>(r * columns_ + c)];
             const double inner = std::max(1.0, column_widths_[static_cast<std::size_t>(c)] - 2 * PADDING_X);
-            cell.text = plain_layout(cr, {CELL_FONT, cell.font_size}, table.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], inner);
+            cell.text = plain_layout(context, {CELL_FONT, cell.font_size}, table.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], inner);
             cell.lines = line_count(cell.text.get());
             tallest = std::max(tallest, cell.lines * cell.font_size * LEADING_FACTOR);
         }

@@ -14,7 +14,7 @@ class TableLayout {
 public:
     // Measures every cell. Throws std::invalid_argument when a row's cell count differs
     // from the number of column widths.
-    TableLayout(cairo_t* cr, const Table& table);
+    TableLayout(PangoContext* context, const Table& table);
 
     [[nodiscard]] int row_count() const { return static_cast<int>(row_heights_.size()); }
     [[nodiscard]] double row_height(int row) const { return row_heights_[static_cast<std::size_t>(row)]; }

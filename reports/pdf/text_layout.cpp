@@ -11,8 +11,8 @@ namespace {
 
 constexpr double SCALE = PANGO_SCALE;
 
-LayoutPtr new_layout(cairo_t* cr, const FontChoice& font, double width, Alignment alignment) {
-    LayoutPtr layout(pango_cairo_create_layout(cr));
+LayoutPtr new_layout(PangoContext* context, const FontChoice& font, double width, Alignment alignment) {
+    LayoutPtr layout(pango_layout_new(context));
     PangoFontDescription* description = pango_font_description_new();
     const std::string family(font.family);
     pango_font_description_set_family(description, family.c_str());
@@ -35,15 +35,18 @@ LayoutPtr new_layout(cairo_t* cr, const FontChoice& font, double width, Alignmen
 
 }  // namespace
 
-LayoutPtr plain_layout(cairo_t* cr, const FontChoice& font, std::string_view text, double width, Alignment alignment) {
-    LayoutPtr layout = new_layout(cr, font, width, alignment);
+ContextPtr text_context(cairo_t* cr) { return ContextPtr(pango_cairo_create_context(cr)); }
+
+LayoutPtr plain_layout(PangoContext* context, const FontChoice& font, std::string_view text, double width,
+                       Alignment alignment) {
+    LayoutPtr layout = new_layout(context, font, width, alignment);
     const std::string clean = xml_clean(text);
     pango_layout_set_text(layout.get(), clean.c_str(), static_cast<int>(clean.size()));
     return layout;
 }
 
-LayoutPtr markup_layout(cairo_t* cr, const ParagraphStyle& style, std::string_view markup, double width) {
-    LayoutPtr layout = new_layout(cr, {style.font_family, style.font_size, style.bold, style.italic}, width,
+LayoutPtr markup_layout(PangoContext* context, const ParagraphStyle& style, std::string_view markup, double width) {
+    LayoutPtr layout = new_layout(context, {style.font_family, style.font_size, style.bold, style.italic}, width,
                                   style.alignment);
     const std::string clean = xml_clean(markup);
     PangoAttrList* attributes = nullptr;

@@ -16,6 +16,14 @@ struct LayoutDeleter {
 };
 using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
 
+struct ContextDeleter {
+    void operator()(PangoContext* context) const { g_object_unref(context); }
+};
+using ContextPtr = std::unique_ptr<PangoContext, ContextDeleter>;
+
+// One text context per document: every layout made from it measures as it will draw on cr.
+[[nodiscard]] ContextPtr text_context(cairo_t* cr);
+
 struct FontChoice {
     std::string_view family;
     double size = 10.0;
@@ -25,11 +33,11 @@ struct FontChoice {
 
 // A layout in the given font; width <= 0 means no wrapping. Characters that the markup
 // forbids are dropped first, so plain text can never fail.
-[[nodiscard]] LayoutPtr plain_layout(cairo_t* cr, const FontChoice& font, std::string_view text, double width,
+[[nodiscard]] LayoutPtr plain_layout(PangoContext* context, const FontChoice& font, std::string_view text, double width,
                                      Alignment alignment = Alignment::left);
 // A layout of markup text in the style's font, wrapped at width. Throws std::runtime_error
 // when the markup is malformed.
-[[nodiscard]] LayoutPtr markup_layout(cairo_t* cr, const ParagraphStyle& style, std::string_view markup, double width);
+[[nodiscard]] LayoutPtr markup_layout(PangoContext* context, const ParagraphStyle& style, std::string_view markup, double width);
 
 // Number of lines of a layout.
 [[nodiscard]] int line_count(PangoLayout* layout);

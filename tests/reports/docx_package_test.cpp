@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "report_test_support.h"
 #include "reports/docx/document.h"
 #include "reports/image_file.h"

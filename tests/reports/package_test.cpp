@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "report_studies.h"
 #include "report_test_support.h"
 #include "reports/reports.h"

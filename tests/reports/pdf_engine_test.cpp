@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "report_test_support.h"
 #include "reports/pdf/doc_template.h"
 
