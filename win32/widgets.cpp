@@ -71,6 +71,7 @@ bool monospaced(const std::wstring& face) {
 struct Match {
   Fl_Font index = FL_HELVETICA;
   bool installed = false;
+  bool mono = false;
 };
 
 // The installed font of that face name, or the system's sans or monospaced family when the
@@ -84,6 +85,7 @@ Match match_face(const std::wstring& face, bool bold) {
   const std::string wanted = (bold ? "B" : " ") + detail::to_utf8(face);
   Match match;
   if (monospaced(face)) {
+    match.mono = true;
     match.index = bold ? FL_COURIER_BOLD : FL_COURIER;
   } else if (bold) {
     match.index = FL_HELVETICA_BOLD;
@@ -104,9 +106,12 @@ struct FlFont {
   Fl_Fontsize size = 13;
 };
 
-// The fallback families set about a tenth wider than the Windows faces that the layouts were
-// made for; a tenth smaller keeps texts within their boxes.
-constexpr double FALLBACK_SCALE = 0.9;
+// The fallback families (DejaVu as a rule) set wider than the Windows faces that the layouts
+// were made for: the sans by about a fifth against Segoe UI, the monospaced by about a tenth
+// against Consolas, whose 44-character lines must fit the selected-case pane. Scaling them
+// down keeps button captions and pane lines within their boxes.
+constexpr double FALLBACK_SANS_SCALE = 0.82;
+constexpr double FALLBACK_MONO_SCALE = 0.84;
 
 FlFont font_of(HWND handle) {
   FlFont out;
@@ -118,7 +123,8 @@ FlFont font_of(HWND handle) {
   out.face = match.index;
   // A negative height is the character height; a positive one the cell height.
   const double height = d.lfHeight < 0 ? -d.lfHeight : d.lfHeight * 0.8;
-  const double size = match.installed ? height : height * FALLBACK_SCALE;
+  const double size =
+      match.installed ? height : height * (match.mono ? FALLBACK_MONO_SCALE : FALLBACK_SANS_SCALE);
   out.size = size >= 1 ? static_cast<Fl_Fontsize>(size + 0.5) : 13;
   return out;
 }

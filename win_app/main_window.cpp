@@ -36,13 +36,17 @@ constexpr LabelRole MUTED_ROLE{.muted = true};
 std::optional<std::string> CREATE_FAILURE;
 
 // The banner, stretched to 270 x 75, into the bitmap holder; an absent or unreadable file
-// leaves the holder empty.
+// leaves the holder empty. The bitmap lives for the whole process, so a main window made
+// again (as the tests do) shows the one already loaded.
 void load_brand_banner(HWND holder) {
-    const std::filesystem::path path = resource_path(BRAND_BITMAP);
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return;
-    const std::wstring wide_path = to_wide(path_text(path));
-    LOGO_BITMAP = static_cast<HBITMAP>(LoadImageW(nullptr, wide_path.c_str(), IMAGE_BITMAP, 270, 75, LR_LOADFROMFILE));
+    if (LOGO_BITMAP == nullptr) {
+        const std::filesystem::path path = resource_path(BRAND_BITMAP);
+        std::error_code error;
+        if (!std::filesystem::exists(path, error)) return;
+        const std::wstring wide_path = to_wide(path_text(path));
+        LOGO_BITMAP =
+            static_cast<HBITMAP>(LoadImageW(nullptr, wide_path.c_str(), IMAGE_BITMAP, 270, 75, LR_LOADFROMFILE));
+    }
     if (LOGO_BITMAP != nullptr) {
         SendMessageW(holder, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(LOGO_BITMAP));
     }

@@ -1,6 +1,5 @@
 #include "win_app/quick_package.h"
 
-#include <stdexcept>
 
 #include "core/csv.h"
 #include "core/files.h"

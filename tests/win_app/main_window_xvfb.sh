@@ -7,7 +7,6 @@ set -euo pipefail
 program="$1"
 out="$2"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-mkdir -p "$out"
 work="$(mktemp -d)"
 xvfb_pid=""
 app_pid=""
@@ -30,28 +29,8 @@ mkdir -p "$HOME"
 
 "$program" >"$work/orifexa.log" 2>&1 &
 app_pid=$!
+"$here/drive_main_window.sh" "$out"
 
-main="$(timeout 20 xdotool search --sync --onlyvisible --name '^Brevanto - Orifexa v2\.1\.0$' | head -n1)" ||
-  fail "no window titled 'Brevanto - Orifexa v2.1.0'"
-sleep 1
-xwd -root -silent | convert xwd:- "$out/main-window.png"
-
-# The flow field (ID 101) sits at client x 282, y 206, 192 x 27; the button at 20, 652.
-xdotool mousemove --window "$main" 370 219 click 1 2>/dev/null
-xdotool key --window "$main" ctrl+a 2>/dev/null
-xdotool type --window "$main" --delay 50 abc 2>/dev/null
-xdotool mousemove --window "$main" 90 670 click 1
-
-box="$(timeout 10 xdotool search --sync --onlyvisible --name '^Check the engineering inputs$' | head -n1)" ||
-  fail "no message box captioned 'Check the engineering inputs'"
-sleep 0.5
-xwd -root -silent | convert xwd:- "$out/input-error.png"
-xdotool windowfocus "$box" 2>/dev/null
-xdotool key Return
-for _ in $(seq 50); do xdotool search --name '^Check the engineering inputs$' >/dev/null || break; sleep 0.1; done
-xdotool search --name "^Check the engineering inputs$" >/dev/null && fail "the message box did not close on Return"
-
-python3 "$here/x11_close_window.py" "$main"
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app_pid" 2>/dev/null && fail "orifexa still runs after its window was closed"
 status=0
