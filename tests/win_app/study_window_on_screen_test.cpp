@@ -1,0 +1,55 @@
+// The study lab on a real display (run under Xvfb by ctest; skipped without a display): the
+// drive of study_window_drive.sh inside the test program, where the boxes that the user saw
+// and the study state can be read back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "lab_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(StudyWindowOnScreen, RunExportAndCloseThroughTheWindows) {
+    win32::set_display_allowed(true);
+    if (!win32::display_available()) GTEST_SKIP() << "needs a display (ctest runs this under Xvfb)";
+    const fs::path home = lab_test::fresh_folder("StudyWindowOnScreen");
+    fs::create_directories(home / "home");
+    fs::create_directories(home / "temp");
+    setenv("HOME", (home / "home").c_str(), 1);
+    setenv("TEMP", (home / "temp").c_str(), 1);
+    win_app::set_resource_folder(ORIFEXA_SOURCE_DIR);
+    win32::clear_message_boxes();
+    win_app::create_main_window(true);
+
+    int driver_status = -1;
+    const std::string command = std::string(ORIFEXA_SOURCE_DIR) + "/tests/win_app/study_window_drive.sh '" +
+                                (home / "screenshots").string() + "'";
+    std::thread driver([&] { driver_status = std::system(command.c_str()); });
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    driver.join();
+
+    EXPECT_EQ(driver_status, 0);
+    EXPECT_EQ(message.wParam, 0u) << "the quit message carries status 0";
+    EXPECT_EQ(win_app::ADV_CASES.size(), 35U);
+    EXPECT_EQ(win_app::ADV_WINDOW, nullptr);
+    EXPECT_TRUE(win_app::ADV_HANDLES.empty());
+    EXPECT_EQ(win_app::ADV_PREVIEW_BITMAP, nullptr);
+    ASSERT_EQ(win32::message_boxes().size(), 1u);
+    const auto& box = win32::message_boxes()[0];
+    ASSERT_TRUE(win_app::ADV_REPORT_FOLDER.has_value());
+    EXPECT_EQ(box.caption, "Word, PDF and graphs exported");
+    EXPECT_EQ(box.text, "Comprehensive report package saved to:\n" + win_app::ADV_REPORT_FOLDER->string() +
+                            "\n\nWord: Brevanto-Bit-Hydraulics-Report.docx\nPDF: Brevanto-Bit-Hydraulics-Report.pdf\n"
+                            "CSV and graph dashboard are included.");
+    EXPECT_EQ(box.type, MB_OK | MB_ICONINFORMATION);
+}
+
+}  // namespace
