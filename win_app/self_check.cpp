@@ -1,7 +1,7 @@
 #include "win_app/self_check.h"
 
-#include <array>
 #include <exception>
+#include <initializer_list>
 #include <stdexcept>
 #include <system_error>
 
@@ -101,7 +101,7 @@ std::optional<std::string> smoke_test_output(const std::vector<std::string>& arg
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] != SMOKE_TEST_SWITCH) continue;
         if (i + 1 < arguments.size()) return arguments[i + 1];
-        return path_text(fs::absolute(fs::current_path() / SMOKE_TEST_DEFAULT_REPORT));
+        return path_text(fs::current_path() / SMOKE_TEST_DEFAULT_REPORT);
     }
     return std::nullopt;
 }
