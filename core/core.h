@@ -6,3 +6,4 @@
 #include "core/hydraulics.h"
 #include "core/json.h"
 #include "core/numbers.h"
+#include "core/utf8.h"

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/numbers.h"
+#include "core/utf8.h"
 
 namespace core::json {
 
@@ -19,59 +20,13 @@ void append_u_escape(std::string& out, std::uint32_t unit) {
     out.push_back(HEX_DIGITS[unit & 0xF]);
 }
 
-// Decodes one UTF-8 sequence starting at text[i] and advances i past it. A malformed
-// sequence (stray continuation byte, truncated, overlong, surrogate or beyond U+10FFFF)
-// gives U+FFFD and consumes one byte, so every input still yields valid JSON.
-std::uint32_t next_code_point(std::string_view text, std::size_t& i) {
-    constexpr std::uint32_t REPLACEMENT = 0xFFFD;
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    std::uint32_t minimum = 0;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        code = lead & 0x1F;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        code = lead & 0x0F;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        code = lead & 0x07;
-        minimum = 0x10000;
-    } else {
-        ++i;
-        return REPLACEMENT;
-    }
-    if (i + length > text.size()) {
-        ++i;
-        return REPLACEMENT;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto byte = static_cast<unsigned char>(text[i + k]);
-        if ((byte & 0xC0) != 0x80) {
-            ++i;
-            return REPLACEMENT;
-        }
-        code = (code << 6) | (byte & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        ++i;
-        return REPLACEMENT;
-    }
-    i += length;
-    return code;
-}
-
 void append_quoted(std::string& out, std::string_view utf8) {
     out.push_back('"');
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const std::uint32_t code = next_code_point(utf8, i);
+        // A malformed sequence gives U+FFFD for its first byte, so every input still yields
+        // valid JSON.
+        const std::uint32_t code = core::utf8::decode(utf8, i).value_or(core::utf8::REPLACEMENT);
         switch (code) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;

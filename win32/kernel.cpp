@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/utf8.h"
 #include "win32/internal.h"
 
 namespace win32::detail {
@@ -48,55 +49,16 @@ DWORD last_error_code() { return last_error; }
 std::string to_utf8(std::wstring_view wide) {
   std::string out;
   out.reserve(wide.size());
-  for (const wchar_t unit : wide) {
-    auto value = static_cast<std::uint32_t>(unit);
-    if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) value = 0xFFFD;
-    if (value < 0x80) {
-      out += static_cast<char>(value);
-    } else if (value < 0x800) {
-      out += static_cast<char>(0xC0 | (value >> 6));
-      out += static_cast<char>(0x80 | (value & 0x3F));
-    } else if (value < 0x10000) {
-      out += static_cast<char>(0xE0 | (value >> 12));
-      out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (value & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (value >> 18));
-      out += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (value & 0x3F));
-    }
-  }
+  for (const wchar_t unit : wide) core::utf8::append(out, static_cast<char32_t>(unit));
   return out;
 }
 
 std::wstring to_wide(std::string_view utf8) {
   std::wstring out;
   out.reserve(utf8.size());
+  // A malformed sequence becomes U+FFFD and costs one byte.
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<std::uint8_t>(utf8[i]);
-    std::size_t length = 1;
-    std::uint32_t value = lead;
-    std::uint32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-      length = 2, value = lead & 0x1Fu, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-      length = 3, value = lead & 0x0Fu, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-      length = 4, value = lead & 0x07u, minimum = 0x10000;
-    } else if (lead >= 0x80) {
-      length = 0;
-    }
-    bool good = length != 0 && i + length <= utf8.size();
-    for (std::size_t k = 1; good && k < length; ++k) {
-      const auto next = static_cast<std::uint8_t>(utf8[i + k]);
-      good = (next & 0xC0) == 0x80;
-      value = (value << 6) | (next & 0x3Fu);
-    }
-    good = good && value >= minimum && value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF);
-    // A malformed sequence becomes U+FFFD and costs one byte.
-    out += good ? static_cast<wchar_t>(value) : L'\uFFFD';
-    i += good ? length : 1;
+    out += static_cast<wchar_t>(core::utf8::decode(utf8, i).value_or(core::utf8::REPLACEMENT));
   }
   return out;
 }
