@@ -46,8 +46,6 @@ std::vector<std::string> general_texts(const std::vector<double>& values) {
     return texts;
 }
 
-chart::Color colour(std::string_view text) { return chart::parse_color(text); }
-
 }  // namespace
 
 std::vector<double> GroupMeans::mean(double core::NozzleResult::*field) const {
@@ -148,15 +146,15 @@ chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases,
     defaults.bold_titles = true;
 
     chart::Figure figure(2, 2, WIDTH_IN, HEIGHT_IN);
-    figure.set_background(colour("white"));
-    figure.set_title("Brevanto Bit Hydraulics Sensitivity Dashboard", 18.0, true, colour(NAVY));
+    figure.set_background(parse_color("white"));
+    figure.set_title("Brevanto Bit Hydraulics Sensitivity Dashboard", 18.0, true, parse_color(NAVY));
 
     chart::Panel& pressure = figure.panel(0, 0);
-    pressure.plot({groups.values, groups.mean(&core::NozzleResult::estimated_spp_psi), colour(NAVY), 2.2,
+    pressure.plot({groups.values, groups.mean(&core::NozzleResult::estimated_spp_psi), parse_color(NAVY), 2.2,
                    chart::Marker::circle, chart::LineStyle::solid, "Estimated SPP"});
-    pressure.plot({groups.values, groups.mean(&core::NozzleResult::nozzle_dp_psi), colour(CYAN), 2.0,
+    pressure.plot({groups.values, groups.mean(&core::NozzleResult::nozzle_dp_psi), parse_color(CYAN), 2.0,
                    chart::Marker::square, chart::LineStyle::solid, "Bit nozzle ΔP"});
-    pressure.reference_line({spp_limit_line(cases), colour(RED), 1.2, chart::LineStyle::dashed, "Entered SPP limit"});
+    pressure.reference_line({spp_limit_line(cases), parse_color(RED), 1.2, chart::LineStyle::dashed, "Entered SPP limit"});
     pressure.set_title("Pressure response");
     pressure.set_x_title(x_title);
     pressure.set_y_title("Pressure (psi)");
@@ -164,15 +162,15 @@ chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases,
     pressure.show_legend();
 
     chart::Panel& intensity = figure.panel(0, 1);
-    intensity.plot({groups.values, groups.mean(&core::NozzleResult::hsi), colour(CYAN), 2.2, chart::Marker::circle,
+    intensity.plot({groups.values, groups.mean(&core::NozzleResult::hsi), parse_color(CYAN), 2.2, chart::Marker::circle,
                     chart::LineStyle::solid, ""});
     intensity.set_title("Hydraulic horsepower intensity");
     intensity.set_x_title(x_title);
     intensity.set_y_title("HSI (hp/in²)");
     intensity.set_grid(chart::Grid::both, GRID_OPACITY);
-    intensity.twin_y({groups.values, groups.mean(&core::NozzleResult::velocity_fts), colour(GRAY), 1.7,
+    intensity.twin_y({groups.values, groups.mean(&core::NozzleResult::velocity_fts), parse_color(GRAY), 1.7,
                       chart::Marker::none, chart::LineStyle::dashed, ""},
-                     "Jet velocity (ft/s)", colour(GRAY));
+                     "Jet velocity (ft/s)", parse_color(GRAY));
 
     chart::Panel& margin = figure.panel(1, 0);
     if (const auto map = margin_map(cases, specs)) {
@@ -185,9 +183,9 @@ chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases,
         const auto means = groups.mean(&core::NozzleResult::pressure_margin_psi);
         std::vector<bool> within(means.size());
         std::transform(means.begin(), means.end(), within.begin(), [](double m) { return m >= 0.0; });
-        margin.fill_to_zero({groups.values, means, within, colour("green"), 0.15});
-        margin.plot({groups.values, means, colour(CYAN), 2.2, chart::Marker::circle, chart::LineStyle::solid, ""});
-        margin.reference_line({0.0, colour(RED), 1.2, chart::LineStyle::solid, ""});
+        margin.fill_to_zero({groups.values, means, within, parse_color("green"), 0.15});
+        margin.plot({groups.values, means, parse_color(CYAN), 2.2, chart::Marker::circle, chart::LineStyle::solid, ""});
+        margin.reference_line({0.0, parse_color(RED), 1.2, chart::LineStyle::solid, ""});
         margin.set_title("Standpipe-pressure margin");
         margin.set_x_title(x_title);
         margin.set_y_title("Margin (psi)");
@@ -196,7 +194,7 @@ chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases,
 
     chart::Panel& ranking = figure.panel(1, 1);
     std::vector<chart::Bar> bars;
-    for (const auto& bar : ranked_bars(cases)) bars.push_back({bar.label, bar.hsi, colour(bar.colour)});
+    for (const auto& bar : ranked_bars(cases)) bars.push_back({bar.label, bar.hsi, parse_color(bar.colour)});
     std::reverse(bars.begin(), bars.end());  // the renderer stacks bars upward; the best goes on top
     ranking.bars(std::move(bars));
     ranking.set_title("Highest-HSI feasible cases");

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double INCH = 72.0;
 constexpr pdf::PageSetup PAGE{pdf::A4_LONG_SIDE, pdf::A4_SHORT_SIDE, 36.0, 36.0, 30.0, 30.0};
-const pdf::Rgb RULE = pdf::from_hex("#b6c6d0");
+const Color RULE = parse_color("#b6c6d0");
 
 struct ReportStyles {
     pdf::ParagraphStyle title;
@@ -29,11 +29,11 @@ struct ReportStyles {
 ReportStyles report_styles() {
     const pdf::StandardStyles& standard = pdf::standard_styles();
     ReportStyles styles{standard.title, standard.heading2, standard.heading3, standard.body_text};
-    styles.title.text_color = pdf::from_hex(NAVY);
+    styles.title.text_color = parse_color(NAVY);
     styles.title.font_size = 22.0;
     styles.title.leading = 26.0;
     styles.title.alignment = pdf::Alignment::center;
-    styles.heading.text_color = pdf::from_hex(CYAN);
+    styles.heading.text_color = parse_color(CYAN);
     styles.heading.space_before = 10.0;
     styles.heading.space_after = 6.0;
     return styles;
@@ -53,11 +53,11 @@ pdf::Table input_table(const core::EngineeringInputs& inputs) {
     for (const auto& [label, value] : _input_rows(inputs)) table.rows.push_back({label, value});
     table.column_widths = {2.5 * INCH, 2.2 * INCH};
     table.style = {
-        pdf::Background{{0, 0, -1, 0}, pdf::from_hex(NAVY)},
-        pdf::TextColor{{0, 0, -1, 0}, pdf::WHITE},
+        pdf::Background{{0, 0, -1, 0}, parse_color(NAVY)},
+        pdf::TextColor{{0, 0, -1, 0}, WHITE},
         pdf::Grid{{0, 0, -1, -1}, 0.35, RULE},
         pdf::FontSize{{0, 0, -1, -1}, 8.0},
-        pdf::Background{{0, 1, -1, -1}, pdf::from_hex(PALE)},
+        pdf::Background{{0, 1, -1, -1}, parse_color(PALE)},
     };
     return table;
 }
@@ -69,12 +69,12 @@ pdf::Table case_table(const std::vector<study::StudyCase>& cases, const std::vec
     table.column_widths.front() = 0.35 * INCH;
     table.repeat_rows = 1;
     table.style = {
-        pdf::Background{{0, 0, -1, 0}, pdf::from_hex(NAVY)},
-        pdf::TextColor{{0, 0, -1, 0}, pdf::WHITE},
+        pdf::Background{{0, 0, -1, 0}, parse_color(NAVY)},
+        pdf::TextColor{{0, 0, -1, 0}, WHITE},
         pdf::Grid{{0, 0, -1, -1}, 0.25, RULE},
         pdf::FontSize{{0, 0, -1, -1}, 5.8},
         pdf::Valign{{0, 0, -1, -1}, pdf::VerticalAlignment::middle},
-        pdf::RowBackgrounds{{0, 1, -1, -1}, {pdf::WHITE, pdf::from_hex(PALE)}},
+        pdf::RowBackgrounds{{0, 1, -1, -1}, {WHITE, parse_color(PALE)}},
     };
     return table;
 }
@@ -84,7 +84,7 @@ pdf::Table case_table(const std::vector<study::StudyCase>& cases, const std::vec
 void _pdf_footer(pdf::Canvas& canvas, const pdf::DocTemplate& doc) {
     canvas.save_state();
     canvas.set_font("Helvetica", 7.0);
-    canvas.set_fill_color(pdf::from_hex(GRAY));
+    canvas.set_fill_color(parse_color(GRAY));
     canvas.draw_string(36.0, 18.0, "Brevanto \u00b7 Orifexa \u00b7 Engineering screening aid");
     canvas.draw_right_string(doc.page().width - 36.0, 18.0, "Page " + std::to_string(doc.page_number()));
     canvas.restore_state();

@@ -11,8 +11,6 @@
 
 namespace reports::chart::detail {
 
-inline constexpr Color BLACK{0.0, 0.0, 0.0};
-inline constexpr Color WHITE{1.0, 1.0, 1.0};
 inline constexpr Color GRID_GRAY{0xb0 / 255.0, 0xb0 / 255.0, 0xb0 / 255.0};
 
 // Sizes in points, after the usual conventions of scientific plots.

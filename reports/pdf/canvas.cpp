@@ -25,7 +25,7 @@ void Canvas::set_font(std::string_view family, double size) {
     state_.font_size = size;
 }
 
-void Canvas::set_fill_color(Rgb color) { cairo_set_source_rgb(cr_, color.red, color.green, color.blue); }
+void Canvas::set_fill_color(Color color) { cairo_set_source_rgb(cr_, color.r, color.g, color.b); }
 
 void Canvas::draw_string(double x, double y, std::string_view text) { draw(x, y, text, false); }
 

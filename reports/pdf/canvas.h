@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reports/pdf/color.h"
+#include "reports/color.h"
 
 using cairo_t = struct _cairo;
 using PangoContext = struct _PangoContext;
@@ -21,7 +21,7 @@ public:
     void save_state();
     void restore_state();
     void set_font(std::string_view family, double size);
-    void set_fill_color(Rgb color);
+    void set_fill_color(Color color);
     // Plain text with its baseline starting at (x, y).
     void draw_string(double x, double y, std::string_view text);
     // Plain text with its baseline ending at (x, y).

@@ -60,7 +60,7 @@ public:
                 continue;
             }
             fit = std::clamp(fit, 1, lines - placed);
-            cairo_set_source_rgb(cr_, style.text_color.red, style.text_color.green, style.text_color.blue);
+            cairo_set_source_rgb(cr_, style.text_color.r, style.text_color.g, style.text_color.b);
             detail::draw_lines(cr_, layout.get(), placed, placed + fit, left_, y_, style.leading);
             y_ += fit * style.leading;
             placed += fit;

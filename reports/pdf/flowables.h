@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "reports/pdf/color.h"
+#include "reports/color.h"
 #include "reports/pdf/styles.h"
 
 namespace reports::pdf {
@@ -48,17 +48,17 @@ struct CellRange {
 // Style commands, applied in the order given.
 struct Background {
     CellRange cells;
-    Rgb color;
+    Color color;
 };
 struct TextColor {
     CellRange cells;
-    Rgb color;
+    Color color;
 };
 // Rules around and between all cells of the range.
 struct Grid {
     CellRange cells;
     double width = 0.5;
-    Rgb color = BLACK;
+    Color color = BLACK;
 };
 struct FontSize {
     CellRange cells;
@@ -71,7 +71,7 @@ struct Valign {
 // Rows of the range take the colours in turn, starting with the first.
 struct RowBackgrounds {
     CellRange cells;
-    std::vector<Rgb> colors;
+    std::vector<Color> colors;
 };
 using TableCommand = std::variant<Background, TextColor, Grid, FontSize, Valign, RowBackgrounds>;
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "reports/pdf/color.h"
+#include "reports/color.h"
 
 namespace reports::pdf {
 
@@ -16,7 +16,7 @@ struct ParagraphStyle {
     bool italic = false;
     double font_size = 10.0;  // points
     double leading = 12.0;    // baseline to baseline, points
-    Rgb text_color = BLACK;
+    Color text_color = BLACK;
     Alignment alignment = Alignment::left;
     double space_before = 0.0;
     double space_after = 0.0;

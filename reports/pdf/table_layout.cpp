@@ -93,7 +93,7 @@ void TableLayout::draw(cairo_t* cr, const std::vector<int>& rows, double x, doub
         for (int c = 0; c < columns_; ++c) {
             const Cell& cell = this->cell(rows[i], c);
             if (!cell.background) continue;
-            cairo_set_source_rgb(cr, cell.background->red, cell.background->green, cell.background->blue);
+            cairo_set_source_rgb(cr, cell.background->r, cell.background->g, cell.background->b);
             cairo_rectangle(cr, x + column_left_[static_cast<std::size_t>(c)], row_top[i],
                             column_widths_[static_cast<std::size_t>(c)], row_height(rows[i]));
             cairo_fill(cr);
@@ -109,7 +109,7 @@ void TableLayout::draw(cairo_t* cr, const std::vector<int>& rows, double x, doub
             double text_top = row_top[i] + PADDING_Y;
             if (cell.alignment == VerticalAlignment::middle) text_top = row_top[i] + (height - text_height) / 2.0;
             if (cell.alignment == VerticalAlignment::bottom) text_top = row_top[i] + height - PADDING_Y - text_height;
-            cairo_set_source_rgb(cr, cell.text_color.red, cell.text_color.green, cell.text_color.blue);
+            cairo_set_source_rgb(cr, cell.text_color.r, cell.text_color.g, cell.text_color.b);
             draw_lines(cr, cell.text.get(), 0, cell.lines, x + column_left_[static_cast<std::size_t>(c)] + PADDING_X,
                        text_top, leading);
         }
@@ -135,7 +135,7 @@ void TableLayout::draw(cairo_t* cr, const std::vector<int>& rows, double x, doub
             }
         }
         if (!any) continue;
-        cairo_set_source_rgb(cr, rule.color.red, rule.color.green, rule.color.blue);
+        cairo_set_source_rgb(cr, rule.color.r, rule.color.g, rule.color.b);
         cairo_set_line_width(cr, rule.width);
         cairo_stroke(cr);
     }

@@ -27,15 +27,15 @@ private:
     struct Cell {
         LayoutPtr text;
         int lines = 0;
-        std::optional<Rgb> background;
-        Rgb text_color = BLACK;
+        std::optional<Color> background;
+        Color text_color = BLACK;
         double font_size = 10.0;
         VerticalAlignment alignment = VerticalAlignment::bottom;
     };
     struct GridRule {
         int first_column, first_row, last_column, last_row;
         double width;
-        Rgb color;
+        Color color;
     };
 
     [[nodiscard]] const Cell& cell(int row, int column) const {

@@ -30,18 +30,18 @@ void expect_clear_layout(const chart::Drawing& drawing) {
 }
 
 chart::Line line(std::vector<double> x, std::vector<double> y, std::string label = {}) {
-    return {std::move(x), std::move(y), chart::parse_color("#09283e"), 2.0, chart::Marker::circle,
+    return {std::move(x), std::move(y), reports::parse_color("#09283e"), 2.0, chart::Marker::circle,
             chart::LineStyle::solid, std::move(label)};
 }
 
 chart::Figure crowded_figure() {
     chart::Figure figure(2, 2, 14.0, 8.5);
     figure.set_title("A long figure title that still has to stay clear of the panel titles", 18.0, true,
-                     chart::parse_color("#09283e"));
+                     reports::parse_color("#09283e"));
 
     auto& a = figure.panel(0, 0);
     a.plot(line({0.001, 0.002, 0.003}, {123456.0, -98765.0, 5.0}, "A rather long legend entry"));
-    a.reference_line({200000.0, chart::parse_color("#d94b4b"), 1.2, chart::LineStyle::dashed, "Limit"});
+    a.reference_line({200000.0, reports::parse_color("#d94b4b"), 1.2, chart::LineStyle::dashed, "Limit"});
     a.set_title("Panel with a long title of its own");
     a.set_x_title("Discharge coefficient");
     a.set_y_title("Pressure (psi)");
@@ -50,7 +50,7 @@ chart::Figure crowded_figure() {
 
     auto& b = figure.panel(0, 1);
     b.plot(line({1, 2, 3, 4}, {0.0001, 0.0002, 0.0003, 0.0004}));
-    b.twin_y(line({1, 2, 3, 4}, {-5e6, 1e7, 3e6, 2e7}), "Jet velocity (ft/s)", chart::parse_color("#607482"));
+    b.twin_y(line({1, 2, 3, 4}, {-5e6, 1e7, 3e6, 2e7}), "Jet velocity (ft/s)", reports::parse_color("#607482"));
     b.set_title("Twin axis");
     b.set_x_title("x");
     b.set_y_title("HSI (hp/in²)");
@@ -104,7 +104,7 @@ std::array<int, 3> pixel(const chart::Drawing& drawing, double x, double y) {
     return {p[view.red], p[view.green], p[view.blue]};
 }
 
-std::array<int, 3> bytes(chart::Color c) {
+std::array<int, 3> bytes(reports::Color c) {
     return {static_cast<int>(c.r * 255 + 0.5), static_cast<int>(c.g * 255 + 0.5), static_cast<int>(c.b * 255 + 0.5)};
 }
 
@@ -135,7 +135,7 @@ TEST(ChartHeatMap, FirstRowAtTheBottomAndEmptyCellsUncoloured) {
 
 TEST(ChartBars, DrawnFromTheBottomUpInTheGivenOrder) {
     chart::Figure figure(1, 1, 4.0, 3.0);
-    figure.panel(0, 0).bars({{"low", 2.0, chart::parse_color("#d94b4b")}, {"high", 4.0, chart::parse_color("#0fb3be")}});
+    figure.panel(0, 0).bars({{"low", 2.0, reports::parse_color("#d94b4b")}, {"high", 4.0, reports::parse_color("#0fb3be")}});
     const auto drawing = figure.draw(100.0);
     const auto area = drawing.plot_areas.at(0);
     const double x = area.x0 + (area.x1 - area.x0) * 0.2;
@@ -151,8 +151,8 @@ TEST(ChartFill, FillsRunsOfQualifyingPointsOnly) {
     // Points 0 and 2..3 qualify; the lone point 0 has no run, so only 2..3 is filled.
     chart::Figure figure(1, 1, 4.0, 3.0);
     figure.panel(0, 0).fill_to_zero({{0, 1, 2, 3}, {1, -1, 1, 1}, {true, false, true, true},
-                                     chart::parse_color("green"), 1.0});
-    figure.panel(0, 0).plot({{0, 1, 2, 3}, {1, -1, 1, 1}, chart::parse_color("black"), 1.0, chart::Marker::none,
+                                     reports::parse_color("green"), 1.0});
+    figure.panel(0, 0).plot({{0, 1, 2, 3}, {1, -1, 1, 1}, reports::parse_color("black"), 1.0, chart::Marker::none,
                              chart::LineStyle::solid, ""});
     const auto drawing = figure.draw(100.0);
     const auto area = drawing.plot_areas.at(0);

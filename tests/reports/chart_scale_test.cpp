@@ -7,7 +7,7 @@
 
 namespace {
 
-using reports::chart::Color;
+using reports::Color;
 
 struct ScaleCase {
     double lo, hi;
@@ -51,12 +51,12 @@ TEST(TickText, MinusSignAndNoNegativeZero) {
 }
 
 TEST(Colours, PaletteTextsAndNames) {
-    EXPECT_EQ(reports::chart::parse_color("#09283e"), (Color{9 / 255.0, 40 / 255.0, 62 / 255.0}));
-    EXPECT_EQ(reports::chart::parse_color("#D94B4B"), (Color{217 / 255.0, 75 / 255.0, 75 / 255.0}));
-    EXPECT_EQ(reports::chart::parse_color("green"), (Color{0, 128 / 255.0, 0}));
-    EXPECT_EQ(reports::chart::parse_color("white"), (Color{1, 1, 1}));
+    EXPECT_EQ(reports::parse_color("#09283e"), (Color{9 / 255.0, 40 / 255.0, 62 / 255.0}));
+    EXPECT_EQ(reports::parse_color("#D94B4B"), (Color{217 / 255.0, 75 / 255.0, 75 / 255.0}));
+    EXPECT_EQ(reports::parse_color("green"), (Color{0, 128 / 255.0, 0}));
+    EXPECT_EQ(reports::parse_color("white"), (Color{1, 1, 1}));
     for (const char* bad : {"", "#0928", "#09283g", "navy", "09283e0"}) {
-        EXPECT_THROW((void)reports::chart::parse_color(bad), std::invalid_argument) << bad;
+        EXPECT_THROW((void)reports::parse_color(bad), std::invalid_argument) << bad;
     }
 }
 

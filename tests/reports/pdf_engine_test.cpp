@@ -47,7 +47,7 @@ pdf::Table numbered_table(int rows) {
     for (int r = 1; r <= rows; ++r) table.rows.push_back({std::to_string(r), "v" + std::to_string(r)});
     table.column_widths = {60, 80};
     table.repeat_rows = 1;
-    table.style = {pdf::Grid{{0, 0, -1, -1}, 0.25, pdf::from_hex("#b6c6d0")}, pdf::FontSize{{0, 0, -1, -1}, 8}};
+    table.style = {pdf::Grid{{0, 0, -1, -1}, 0.25, reports::parse_color("#b6c6d0")}, pdf::FontSize{{0, 0, -1, -1}, 8}};
     return table;
 }
 
@@ -103,8 +103,8 @@ TEST_F(PdfEngine, PageBreakStartsANewPageButNotAnEmptyOne) {
 
 TEST_F(PdfEngine, RowBackgroundsAlternateFromTheFirstDataRow) {
     pdf::Table table = numbered_table(4);
-    table.style.push_back(pdf::Background{{0, 0, -1, 0}, pdf::from_hex("#09283e")});
-    table.style.push_back(pdf::RowBackgrounds{{0, 1, -1, -1}, {pdf::WHITE, pdf::from_hex("#ff0000")}});
+    table.style.push_back(pdf::Background{{0, 0, -1, 0}, reports::parse_color("#09283e")});
+    table.style.push_back(pdf::RowBackgrounds{{0, 1, -1, -1}, {reports::WHITE, reports::parse_color("#ff0000")}});
     const std::filesystem::path path = build({table});
     const report_test::Pixmap page = report_test::render_page(path, 1);
     // Rows are about 15.6 points high from the top margin at 30; probe the middle of each
