@@ -4,12 +4,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "core/files.h"
 #include "core/json.h"
 #include "core/numbers.h"
 #include "win_app/form.h"
+#include "win_app/project_reader.h"
 
 #ifndef _WIN32
 #include <pwd.h>
@@ -19,8 +18,6 @@
 namespace win_app {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 constexpr std::string_view LOAD_HINT = "The project name must match a saved project file.";
 
@@ -35,48 +32,6 @@ std::string two_digits(int value) {
 
 std::string four_digits(int value) { return two_digits(value / 100) + two_digits(value % 100); }
 
-// A member that must be present; its absence reads "'flow_gpm'" to the user.
-const Json& member(const Json& object, const char* key) {
-    const auto found = object.find(key);
-    if (found == object.end()) throw std::runtime_error("'" + std::string(key) + "'");
-    return *found;
-}
-
-// The field text of a JSON value: reals in round-trip text, integers as digits, strings as
-// their content, anything else as its JSON text.
-std::string value_text(const Json& value) {
-    switch (value.type()) {
-    case Json::value_t::number_float:
-        return core::round_trip_text(value.get<double>());
-    case Json::value_t::number_integer:
-        return std::to_string(value.get<std::int64_t>());
-    case Json::value_t::number_unsigned:
-        return std::to_string(value.get<std::uint64_t>());
-    case Json::value_t::string:
-        return value.get<std::string>();
-    default:
-        return value.dump();
-    }
-}
-
-double nozzle_size(const Json& element) {
-    if (element.is_number()) return element.get<double>();
-    if (element.is_string()) {
-        if (const auto size = core::read_real(element.get<std::string>())) return *size;
-    }
-    throw std::runtime_error("The nozzle size " + element.dump() + " in the project file is not a number.");
-}
-
-// The reader's message without its "[json.exception.parse_error.101] " prefix.
-std::string reader_message(const std::exception& error) {
-    std::string_view text = error.what();
-    if (text.starts_with("[json.exception.")) {
-        const auto end = text.find("] ");
-        if (end != std::string_view::npos) text.remove_prefix(end + 2);
-    }
-    return "The project file is not valid JSON: " + std::string(text);
-}
-
 std::string read_project_text(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
@@ -88,6 +43,28 @@ std::string read_project_text(const std::filesystem::path& path) {
                                  " is too large to be a project file (a project file holds less than 1 MB).");
     }
     return core::read_file(path);
+}
+
+// Names that share a safe name share one file, which is meant for finding a project, not for
+// replacing one: a derived path whose file holds a different project is refused. A file that
+// cannot be read as a project file, or has no name, is replaced as before.
+void refuse_other_project(const std::filesystem::path& path, std::string_view project_name) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > MAXIMUM_PROJECT_FILE_BYTES) return;
+    std::optional<std::string> saved;
+    try {
+        saved = saved_project_name(core::read_file(path));
+    } catch (const std::exception&) {
+        return;
+    }
+    if (saved && *saved != project_name) {
+        throw std::runtime_error("The file " + path_text(path) + " already holds the project \"" + *saved +
+                                 "\"; give \"" + std::string(project_name) +
+                                 "\" a name that differs from it in its ASCII letters or digits, so that saving does "
+                                 "not replace that project.");
+    }
 }
 
 }  // namespace
@@ -176,43 +153,15 @@ void write_project(const std::filesystem::path& path, const core::EngineeringInp
     core::write_text_file(path, project_json(inputs, minimum, maximum, project_name));
 }
 
-ProjectFieldTexts _project_field_texts(std::string_view json_text, std::string_view fallback_name) {
-    if (_trimmed(json_text).empty()) throw std::runtime_error("The project file is empty.");
-    Json project;
-    try {
-        project = Json::parse(json_text);
-    } catch (const Json::exception& error) {
-        throw std::runtime_error(reader_message(error));
-    }
-    if (!project.is_object()) throw std::runtime_error("The project file does not hold a JSON object.");
-
-    ProjectFieldTexts texts;
-    const Json& inputs = member(project, "inputs");
-    if (!inputs.is_object()) throw std::runtime_error("The 'inputs' member of the project file is not an object.");
-    const Json& nozzles = member(inputs, "nozzle_sizes_32");
-    if (!nozzles.is_array()) throw std::runtime_error("The 'nozzle_sizes_32' member of the project file is not a list.");
-    for (const auto& element : nozzles) {
-        if (!texts[0].empty()) texts[0] += ",";
-        texts[0] += core::general_text(nozzle_size(element));
-    }
-    static constexpr const char* REAL_MEMBERS[] = {"flow_gpm",         "mud_weight_ppg",       "discharge_coefficient",
-                                                   "bit_diameter_in",  "surface_loss_psi",     "drillstring_loss_psi",
-                                                   "motor_loss_psi",   "annular_loss_psi",     "max_spp_psi"};
-    std::size_t field = 1;
-    for (const char* key : REAL_MEMBERS) texts[field++] = value_text(member(inputs, key));
-    texts[10] = value_text(member(project, "sensitivity_minimum_32"));
-    texts[11] = value_text(member(project, "sensitivity_maximum_32"));
-    const auto name = project.find("project_name");
-    texts[12] = name == project.end() ? std::string(fallback_name) : value_text(*name);
-    return texts;
-}
-
 std::optional<std::filesystem::path> save_project(bool show_message,
                                                   const std::optional<std::filesystem::path>& destination) {
     try {
         const FormInputs form = _read_inputs();
-        const std::filesystem::path path =
-            destination ? *destination : projects_directory() / (_safe_name(form.project_name) + ".json");
+        std::filesystem::path path = destination.value_or(std::filesystem::path());
+        if (!destination) {
+            path = projects_directory() / (_safe_name(form.project_name) + ".json");
+            refuse_other_project(path, form.project_name);
+        }
         write_project(path, form.inputs, form.minimum_32, form.maximum_32, form.project_name);
         if (show_message) show_information("Project saved to:\n" + path_text(path), "Project saved");
         return path;

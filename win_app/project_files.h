@@ -3,7 +3,6 @@
 // "Save project" and "Load" commands.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <string_view>
 
 #include "core/hydraulics.h"
+#include "win_app/project_reader.h"
 
 namespace win_app {
 
@@ -50,16 +50,11 @@ inline constexpr std::string_view ARTICLE_URL = "https://orifexa.example/docs/bi
 void write_project(const std::filesystem::path& path, const core::EngineeringInputs& inputs, long long minimum,
                    long long maximum, std::string_view project_name);
 
-// The thirteen field texts (IDs 100 to 112 in order) that a project file puts into the form.
-// `fallback_name` stands in for a missing project_name. Throws std::runtime_error with a
-// sentence for the user ("'inputs'" for a missing member) and changes nothing.
-using ProjectFieldTexts = std::array<std::string, 13>;
-[[nodiscard]] ProjectFieldTexts _project_field_texts(std::string_view json_text, std::string_view fallback_name);
-
 // A project file larger than this cannot be one of ours and is refused before it is read.
 inline constexpr std::uintmax_t MAXIMUM_PROJECT_FILE_BYTES = 1024 * 1024;
 
-// "Save project": the path written, or nullopt on failure (shown when show_message is on).
+// "Save project": the path written, or nullopt on failure (shown when show_message is on). A
+// derived path whose file holds a different project is refused; a destination is used as given.
 std::optional<std::filesystem::path> save_project(bool show_message = true,
                                                   const std::optional<std::filesystem::path>& destination = std::nullopt);
 // "Load": finds the project by the name in the form unless a source is given.
