@@ -1,7 +1,8 @@
-// The FLTK presenter on a real display (run under Xvfb by the win32_presenter_xvfb test): a
-// small window with a label, an edit, a read-only pane and a button; xdotool types into the
-// edit and presses the button; the WM_COMMAND must arrive and the edit's text must reach the
-// model; a screenshot must show the label in the colours its parent's procedure answered.
+// The FLTK presenter on a real display (run on a private Xvfb display by the
+// win32_presenter_xvfb test): a small window with a label, an edit, a read-only pane and a
+// button; xdotool types into the edit and presses the button; the WM_COMMAND must arrive and
+// the edit's text must reach the model; a screenshot must show the label in the colours its
+// parent's procedure answered.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/win32/private_display.h"
 #include "win32/testing.h"
 #include "win32/win32.h"
 
@@ -73,7 +75,7 @@ bool read_ppm(const std::string& path, Image& image) {
 
 // Runs the message loop until done() holds or the time allowed runs out.
 template <typename Done>
-bool pump_until(Done done, std::chrono::seconds allowed) {
+bool pump_until(Done done, std::chrono::milliseconds allowed) {
   const auto deadline = std::chrono::steady_clock::now() + allowed;
   MSG msg{};
   while (!done() && std::chrono::steady_clock::now() < deadline) {
@@ -93,11 +95,7 @@ std::wstring text_of(HWND window) {
 }
 
 TEST(Presenter, ButtonPressOnScreenArrivesAsCommandAndLabelTakesItsParentsColours) {
-  win32::set_display_allowed(true);
-  if (!win32::display_available()) {
-    if (std::getenv("ORIFEXA_REQUIRE_DISPLAY") != nullptr) FAIL() << "the display could not be opened";
-    GTEST_SKIP() << "no display";
-  }
+  ORIFEXA_ON_PRIVATE_DISPLAY_ONLY();
   label_brush = CreateSolidBrush(LABEL_BACKGROUND);
   WNDCLASSW window_class{};
   window_class.lpfnWndProc = presenter_proc;
