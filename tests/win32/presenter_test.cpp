@@ -2,7 +2,7 @@
 // win32_presenter_xvfb test): a small window with a label, an edit, a read-only pane and a
 // button; xdotool types into the edit and presses the button; the WM_COMMAND must arrive and
 // the edit's text must reach the model; a screenshot must show the label in the colours its
-// parent's procedure answered.
+// parent's procedure answered. Keys on a focused button behave as on Windows.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -183,6 +183,72 @@ TEST(Presenter, ButtonPressOnScreenArrivesAsCommandAndLabelTakesItsParentsColour
   SendMessageW(window, WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(window));
   EXPECT_FALSE(win32::presenter_active());
+}
+
+// The commands each button sent, in order.
+std::vector<int> pressed;
+
+LRESULT CALLBACK key_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) {
+    pressed.push_back(LOWORD(wparam));
+    return 0;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// Outside dialogs Windows gives Enter no meaning on a push button or a single-line edit, and
+// Space presses the button that has the focus. Enter must neither press anything nor move the
+// focus on, or a Space that follows would press the button below ("Load") by accident.
+TEST(Presenter, EnterMovesNoFocusAndSpacePressesTheFocusedButton) {
+  ORIFEXA_ON_PRIVATE_DISPLAY_ONLY();
+  WNDCLASSW window_class{};
+  window_class.lpfnWndProc = key_proc;
+  window_class.lpszClassName = L"PresenterKeys";
+  ASSERT_NE(RegisterClassW(&window_class), 0);
+  const HWND window = CreateWindowExW(0, L"PresenterKeys", L"Presenter keys", WS_CAPTION | WS_SYSMENU, 60, 60, 420,
+                                      200, nullptr, nullptr, nullptr, nullptr);
+  const auto control = [window](const wchar_t* class_name, const wchar_t* text, int x, int y, int id) {
+    return CreateWindowExW(0, class_name, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, x, y, 120, 36,
+                           window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+  };
+  // The main window's layout in small: a button row over another, an edit over a button.
+  const HWND save = control(L"BUTTON", L"Save project", 10, 20, 201);
+  const HWND load = control(L"BUTTON", L"Load", 10, 70, 202);
+  const HWND edit = control(L"EDIT", L"", 150, 20, 101);
+  control(L"BUTTON", L"Reset example", 150, 70, 203);
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  pump_until([] { return false; }, std::chrono::seconds(1));
+
+  // FLTK moved the focus down on Return and up on the keypad's Enter.
+  struct Case {
+    HWND clicked;
+    const char* enter;
+    std::vector<int> expected;  // the click presses a button once, the Space once more
+    std::wstring edit_text;
+  };
+  const Case cases[] = {
+      {save, "Return", {201, 201}, L""},
+      {load, "KP_Enter", {202, 202}, L""},
+      {edit, "Return", {}, L" "},
+  };
+  for (const Case& c : cases) {
+    RECT rect{};
+    GetWindowRect(c.clicked, &rect);
+    const std::string command = "xdotool mousemove " + std::to_string((rect.left + rect.right) / 2) + " " +
+                                std::to_string((rect.top + rect.bottom) / 2) +
+                                " click 1 sleep 0.3 key " + c.enter + " sleep 0.3 key space sleep 0.3";
+    pressed.clear();
+    int xdotool_status = -1;
+    std::thread driver([&] { xdotool_status = std::system(command.c_str()); });
+    pump_until([&] { return pressed.size() > c.expected.size(); }, std::chrono::seconds(3));
+    driver.join();
+    pump_until([] { return false; }, std::chrono::milliseconds(300));  // anything that comes late
+    ASSERT_EQ(xdotool_status, 0);
+    EXPECT_EQ(pressed, c.expected) << c.enter << " after a click on control " << GetDlgCtrlID(c.clicked);
+    EXPECT_EQ(text_of(edit), c.edit_text);
+  }
+  SendMessageW(window, WM_CLOSE, 0, 0);
 }
 
 }  // namespace
