@@ -88,6 +88,18 @@ bool pump_until(Done done, std::chrono::milliseconds allowed) {
   return done();
 }
 
+// The WM_CLASS of the shown window with exactly that title, as xprop prints it.
+std::string x_class_of(const std::string& title) {
+  const std::string command = "xprop -id \"$(xdotool search --name '^" + title + "$' | head -n 1)\" WM_CLASS";
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+    pclose(pipe);
+  }
+  return out;
+}
+
 std::wstring text_of(HWND window) {
   std::vector<wchar_t> buffer(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1);
   GetWindowTextW(window, buffer.data(), static_cast<int>(buffer.size()));
@@ -122,6 +134,8 @@ TEST(Presenter, ButtonPressOnScreenArrivesAsCommandAndLabelTakesItsParentsColour
   UpdateWindow(window);
   ASSERT_TRUE(win32::presenter_active());
   pump_until([] { return false; }, std::chrono::seconds(1));  // let the window map and paint
+  // A dock groups the windows under the program's own name, not the toolkit's.
+  EXPECT_EQ(x_class_of("Presenter test"), "WM_CLASS(STRING) = \"orifexa\", \"Orifexa\"\n");
 
   RECT edit_rect{};
   RECT button_rect{};
@@ -170,15 +184,19 @@ TEST(Presenter, ButtonPressOnScreenArrivesAsCommandAndLabelTakesItsParentsColour
   // A message box on a display is a modal dialog that returns once dismissed; Return presses
   // its OK button.
   win32::clear_message_boxes();
-  std::thread dismisser([] {
+  std::string box_class;
+  std::thread dismisser([&box_class] {
     std::system("xdotool search --sync --name '^Presenter message$' windowfocus --sync sleep 0.5 && "
-                "import -window root message-box-screenshot.png && xdotool key Return");
+                "import -window root message-box-screenshot.png");
+    box_class = x_class_of("Presenter message");
+    std::system("xdotool key Return");
   });
   EXPECT_EQ(MessageBoxW(window, L"Flow must be greater than zero.", L"Presenter message", MB_OK | MB_ICONERROR),
             IDOK);
   dismisser.join();
   ASSERT_EQ(win32::message_boxes().size(), 1u);
   EXPECT_EQ(win32::message_boxes()[0].caption, "Presenter message");
+  EXPECT_EQ(box_class, "WM_CLASS(STRING) = \"orifexa\", \"Orifexa\"\n");
 
   SendMessageW(window, WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(window));
