@@ -76,4 +76,37 @@ TEST_F(ReportPackage, PdfFailureKeepsTheEarlierFilesAndLeavesNoPartialPdf) {
     for (std::size_t i = 0; i < 4; ++i) EXPECT_GT(std::filesystem::file_size(folder_ / FILES[i]), 0u) << FILES[i];
 }
 
+// A package handed the study's drawn dashboard writes that dashboard's bytes, which are the
+// bytes of a fresh drawing, and lays out the same PDF pages.
+TEST_F(ReportPackage, DrawnDashboardGivesTheFilesOfAFreshDrawing) {
+    const report_test::Study s = report_test::worked_example();
+    reports::DrawnDashboard drawn;
+    reports::generate_charts(root_ / "preview", s.cases, s.specs, &drawn);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(report_test::read_bytes(root_ / "preview" / FILES[0]), drawn.png);
+    EXPECT_EQ(report_test::read_bytes(root_ / "preview" / FILES[1]), drawn.bmp);
+
+    const std::filesystem::path fresh = root_ / "fresh";
+    reports::generate_report_package(fresh, "Well", s.inputs, s.specs, s.cases, LOGO);
+    expect_complete(reports::generate_report_package(folder_, "Well", s.inputs, s.specs, s.cases, LOGO, &drawn));
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(report_test::read_bytes(folder_ / FILES[i]), report_test::read_bytes(fresh / FILES[i])) << FILES[i];
+    }
+    const std::string pdf = FILES[4];
+    ASSERT_EQ(report_test::pdf_info(folder_ / pdf).at("Pages"), report_test::pdf_info(fresh / pdf).at("Pages"));
+    const report_test::Pixmap ours = report_test::render_page(folder_ / pdf, 2);
+    EXPECT_EQ(ours.rgb, report_test::render_page(fresh / pdf, 2).rgb);
+    EXPECT_GT(ours.rgb.size(), 0u);
+}
+
+// The package writes what it is handed rather than drawing again; the PDF then draws the
+// file it finds, since no pixels come with it.
+TEST_F(ReportPackage, DrawnDashboardBytesAreWrittenAsTheyAre) {
+    const report_test::Study s = report_test::worked_example();
+    const reports::DrawnDashboard handed{nullptr, report_test::make_png(28, 17, {15, 179, 190}), "BM handed"};
+    expect_complete(reports::generate_report_package(folder_, "Well", s.inputs, s.specs, s.cases, LOGO, &handed));
+    EXPECT_EQ(report_test::read_bytes(folder_ / FILES[0]), handed.png);
+    EXPECT_EQ(report_test::read_bytes(folder_ / FILES[1]), handed.bmp);
+}
+
 }  // namespace
