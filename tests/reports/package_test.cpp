@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "image_reference.h"
 #include "report_studies.h"
 #include "report_test_support.h"
 #include "reports/reports.h"
@@ -19,13 +20,21 @@ const std::vector<std::string> FILES{"sensitivity-dashboard.png", "sensitivity-d
                                      "Brevanto-Bit-Hydraulics-Report.pdf"};
 const std::vector<std::string> KEYS{"dashboard", "preview", "csv", "word", "pdf"};
 
+reports_test::Decoded decoded(const report_test::Pixmap& page) {
+    reports_test::Decoded image{page.width, page.height, {}};
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x) image.pixels.push_back(page.at(x, y));
+    }
+    return image;
+}
+
 class ReportPackage : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() / ("orifexa-package-" + std::to_string(::getpid()));
         folder_ = root_ / "reports" / "Well-multi-parameter-20261215-060000";
     }
-    void TearDown() override { std::filesystem::remove_all(root_); }
+    void TearDown() override { reports_test::keep_folder_if_failed(root_); }
 
     std::set<std::string> names() const {
         std::set<std::string> found;
@@ -95,8 +104,12 @@ TEST_F(ReportPackage, DrawnDashboardGivesTheFilesOfAFreshDrawing) {
     const std::string pdf = FILES[4];
     ASSERT_EQ(report_test::pdf_info(folder_ / pdf).at("Pages"), report_test::pdf_info(fresh / pdf).at("Pages"));
     const report_test::Pixmap ours = report_test::render_page(folder_ / pdf, 2);
-    EXPECT_EQ(ours.rgb, report_test::render_page(fresh / pdf, 2).rgb);
-    EXPECT_GT(ours.rgb.size(), 0u);
+    const report_test::Pixmap theirs = report_test::render_page(fresh / pdf, 2);
+    ASSERT_GT(ours.rgb.size(), 0u);
+    if (ours.rgb != theirs.rgb) {
+        ADD_FAILURE() << "The dashboard page differs from a fresh drawing's; kept in "
+                      << reports_test::keep_failed_images(decoded(ours), decoded(theirs));
+    }
 }
 
 // The package writes what it is handed rather than drawing again; the PDF then draws the
