@@ -11,7 +11,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "reports/chart/raster.h"
 
@@ -49,9 +48,26 @@ struct CompressorDeleter {
 
 // The filtered rows and the compressed stream of a dashboard are each over ten megabytes;
 // they are kept from one encoding to the next so a run touches fresh pages only once.
+// A buffer that grows but is never cleared: every byte used is written first, and pages
+// that are never written are never touched.
+class Buffer {
+public:
+    std::uint8_t* reserve(std::size_t size) {
+        if (size > capacity_) {
+            bytes_.reset(new std::uint8_t[size]);
+            capacity_ = size;
+        }
+        return bytes_.get();
+    }
+
+private:
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::size_t capacity_ = 0;
+};
+
 struct Scratch {
-    std::vector<std::uint8_t> filtered;
-    std::vector<std::uint8_t> compressed;
+    Buffer filtered;
+    Buffer compressed;
     std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor;
 };
 
@@ -86,12 +102,13 @@ std::string Surface::png(double dpi) const {
 
     Scratch& work = scratch();
     const std::size_t row_bytes = static_cast<std::size_t>(w) * 3 + 1;
-    work.filtered.resize(row_bytes * static_cast<std::size_t>(h));
+    const std::size_t filtered_size = row_bytes * static_cast<std::size_t>(h);
+    std::uint8_t* const filtered = work.filtered.reserve(filtered_size);
     for (int y = 0; y < h; ++y) {
         const auto* current = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
         const auto* above =
             y > 0 ? reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y - 1) * stride) : nullptr;
-        std::uint8_t* out = work.filtered.data() + static_cast<std::size_t>(y) * row_bytes;
+        std::uint8_t* out = filtered + static_cast<std::size_t>(y) * row_bytes;
         *out++ = 2;  // "up"
         for (int x = 0; x < w; ++x) {
             const std::uint32_t a = current[x];
@@ -101,11 +118,10 @@ std::string Surface::png(double dpi) const {
             *out++ = static_cast<std::uint8_t>(a - b);
         }
     }
-    work.compressed.resize(
-        libdeflate_zlib_compress_bound(work.compressor.get(), work.filtered.size()));
-    const std::size_t packed = libdeflate_zlib_compress(work.compressor.get(), work.filtered.data(),
-                                                        work.filtered.size(), work.compressed.data(),
-                                                        work.compressed.size());
+    const std::size_t bound = libdeflate_zlib_compress_bound(work.compressor.get(), filtered_size);
+    std::uint8_t* const compressed = work.compressed.reserve(bound);
+    const std::size_t packed =
+        libdeflate_zlib_compress(work.compressor.get(), filtered, filtered_size, compressed, bound);
     if (packed == 0) throw std::runtime_error("The chart image could not be compressed.");
 
     std::string png("\x89PNG\r\n\x1a\n", 8);
@@ -113,7 +129,7 @@ std::string Surface::png(double dpi) const {
     put_chunk(png, "IHDR", header);
     put_chunk(png, "pHYs", physical);
     const std::size_t idat = open_chunk(png, "IDAT", packed);
-    png.append(reinterpret_cast<const char*>(work.compressed.data()), packed);
+    png.append(reinterpret_cast<const char*>(compressed), packed);
     close_chunk(png, idat);
     put_chunk(png, "IEND", {});
     return png;
