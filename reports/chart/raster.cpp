@@ -19,8 +19,8 @@ Surface::Surface(int width, int height) : surface_(nullptr) {
     if (width < 1 || height < 1 || cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width) < 0) {
         throw std::invalid_argument("A chart image needs a positive size.");
     }
-    // cairo owns the pixels, so a PDF that draws this surface may take them over instead of
-    // copying them when the surface goes first.
+    // cairo allocates the pixels; memory of this size comes as fresh zero pages, so nothing
+    // clears them before the figure paints every one.
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         const std::string reason = cairo_status_to_string(cairo_surface_status(surface_));
