@@ -6,4 +6,5 @@
 #include "core/hydraulics.h"
 #include "core/json.h"
 #include "core/numbers.h"
+#include "core/record_tables.h"
 #include "core/utf8.h"

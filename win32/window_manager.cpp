@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "win32/internal.h"
 #include "win32/presenter.h"
@@ -389,6 +390,34 @@ HWND WINAPI GetWindow(HWND handle, UINT relation) {
     return nullptr;
   }
   return window->owner;
+}
+
+LONG_PTR WINAPI SetWindowLongPtrW(HWND handle, int index, LONG_PTR value) {
+  Window* window = find_window(handle);
+  if (window == nullptr) {
+    set_last_error(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  // Only the application's own slot exists here; the system's slots are not modelled.
+  if (index != GWLP_USERDATA) {
+    set_last_error(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  set_last_error(0);
+  return std::exchange(window->user_data, value);
+}
+
+LONG_PTR WINAPI GetWindowLongPtrW(HWND handle, int index) {
+  const Window* window = find_window(handle);
+  if (window == nullptr) {
+    set_last_error(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  if (index != GWLP_USERDATA) {
+    set_last_error(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  return window->user_data;
 }
 
 HWND WINAPI GetDlgItem(HWND parent, int control_id) {

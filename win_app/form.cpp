@@ -5,26 +5,22 @@
 #include <string>
 
 #include "core/numbers.h"
+#include "win_app/app.h"
 #include "win_app/panes.h"
 #include "win_app/shell.h"
 
 namespace win_app {
 
-core::EngineeringInputs CURRENT_INPUTS{};
-std::optional<core::NozzleResult> CURRENT_RESULT;
-std::vector<core::NozzleResult> CURRENT_ROWS;
-
 namespace {
-
-constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
 
 std::string valid_number_message(std::string_view name, bool whole) {
     return std::string(name) + (whole ? " must be a valid whole number." : " must be a valid number.");
 }
 
 HWND field_handle(int control_id) {
-    const auto found = HANDLES.find(HandleKey{control_id});
-    if (found == HANDLES.end()) {
+    const std::map<int, HWND>& controls = app().main_window.controls;
+    const auto found = controls.find(control_id);
+    if (found == controls.end()) {
         throw std::runtime_error("The main window has no field " + std::to_string(control_id) + "; open it first.");
     }
     return found->second;
@@ -32,16 +28,18 @@ HWND field_handle(int control_id) {
 
 }  // namespace
 
-HWND main_window_handle() {
-    const auto found = HANDLES.find(HandleKey{std::string("main")});
-    return found == HANDLES.end() ? nullptr : found->second;
+const FieldSpec& field_spec(int control_id) {
+    for (const FieldSpec& spec : FIELD_SPECS) {
+        if (spec.control_id == control_id) return spec;
+    }
+    throw std::invalid_argument("The form has no field " + std::to_string(control_id) + ".");
 }
 
-std::string field_text(int control_id) {
-    return _get_text(field_handle(control_id));
-}
+HWND main_window_handle() { return app().main_window.window; }
 
-void set_field_text(int control_id, std::string_view text) { _set_text(field_handle(control_id), text); }
+std::string field_text(int control_id) { return window_text(field_handle(control_id)); }
+
+void set_field_text(int control_id, std::string_view text) { set_window_text(field_handle(control_id), text); }
 
 void show_error(std::string_view text, std::string_view caption) {
     message_box(main_window_handle(), text, caption, MessageIcon::error);
@@ -51,52 +49,45 @@ void show_information(std::string_view text, std::string_view caption) {
     message_box(main_window_handle(), text, caption, MessageIcon::information);
 }
 
-std::string_view _trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(WHITE_SPACE);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
-}
-
-template <>
-double _number<double>(int control_id, std::string_view name) {
+double read_real_field(int control_id, std::string_view name) {
     if (const auto value = core::read_real(field_text(control_id))) return *value;
     throw core::ValidationError(valid_number_message(name, false));
 }
 
-template <>
-long long _number<long long>(int control_id, std::string_view name) {
+long long read_whole_field(int control_id, std::string_view name) {
     if (const auto value = core::read_whole(field_text(control_id))) return *value;
     throw core::ValidationError(valid_number_message(name, true));
 }
 
-FormInputs _read_inputs() {
+std::string project_name_field() {
+    const std::string name(core::trimmed(field_text(PROJECT_NAME_ID)));
+    return name.empty() ? std::string(DEFAULT_PROJECT_NAME) : name;
+}
+
+FormInputs read_form() {
     FormInputs form;
-    core::EngineeringInputs& inputs = form.inputs;
-    inputs.nozzle_sizes_32 = core::parse_nozzle_sizes(field_text(NOZZLE_SIZES_ID));
-    double* const reals[] = {&inputs.flow_gpm,         &inputs.mud_weight_ppg,       &inputs.discharge_coefficient,
-                             &inputs.bit_diameter_in,  &inputs.surface_loss_psi,     &inputs.drillstring_loss_psi,
-                             &inputs.motor_loss_psi,   &inputs.annular_loss_psi,     &inputs.max_spp_psi};
-    for (std::size_t i = 0; i < std::size(reals); ++i) {
-        const FieldSpec& spec = FIELD_SPECS[i + 1];
-        *reals[i] = _number<double>(spec.control_id, spec.message_name);
+    // The nozzle list goes untrimmed to its parser, whose messages are the ones reported.
+    form.inputs.nozzle_sizes_32 = core::parse_nozzle_sizes(field_text(NOZZLE_SIZES_ID));
+    for (const FieldSpec& spec : FIELD_SPECS) {
+        if (spec.member != nullptr) form.inputs.*spec.member = read_real_field(spec.control_id, spec.message_name);
     }
-    form.minimum_32 = _number<long long>(SWEEP_MINIMUM_ID, FIELD_SPECS[10].message_name);
-    form.maximum_32 = _number<long long>(SWEEP_MAXIMUM_ID, FIELD_SPECS[11].message_name);
-    form.project_name = _trimmed(field_text(PROJECT_NAME_ID));
-    if (form.project_name.empty()) form.project_name = DEFAULT_PROJECT_NAME;
+    form.minimum_32 = read_whole_field(SWEEP_MINIMUM_ID, field_spec(SWEEP_MINIMUM_ID).message_name);
+    form.maximum_32 = read_whole_field(SWEEP_MAXIMUM_ID, field_spec(SWEEP_MAXIMUM_ID).message_name);
+    form.project_name = project_name_field();
     return form;
 }
 
 bool calculate_and_display(bool show_errors) {
     try {
-        const FormInputs form = _read_inputs();
-        CURRENT_INPUTS = form.inputs;
-        CURRENT_RESULT = core::calculate_case(CURRENT_INPUTS);
-        CURRENT_ROWS = core::sensitivity(CURRENT_INPUTS, form.minimum_32, form.maximum_32);
+        const FormInputs form = read_form();
+        LastCalculation& last = app().calculation;
+        last.inputs = form.inputs;
+        last.result = core::calculate_case(last.inputs);
+        last.rows = core::sensitivity(last.inputs, form.minimum_32, form.maximum_32);
         // The texts are all made before any pane changes.
-        const std::string summary = _summary(*CURRENT_RESULT, CURRENT_INPUTS);
-        const std::string table = _table(CURRENT_ROWS, CURRENT_INPUTS);
-        const std::string review = _review_text(*CURRENT_RESULT, CURRENT_INPUTS);
+        const std::string summary = selected_case_text(*last.result, last.inputs);
+        const std::string table = sensitivity_table_text(last.rows, last.inputs);
+        const std::string review = review_notes_text(*last.result, last.inputs);
         set_field_text(RESULT_SUMMARY_ID, summary);
         set_field_text(RESULT_TABLE_ID, table);
         set_field_text(RECOMMENDATIONS_ID, review);

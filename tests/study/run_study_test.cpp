@@ -173,21 +173,10 @@ TEST(ApplyCombination, ReplacesNamedFieldsAndSpreadsTheUniformSize) {
     EXPECT_EQ(study::detail::_apply(mixed, {}), mixed);
 
     // Each catalogue key reaches its own field and no other.
-    const std::pair<const char*, double core::EngineeringInputs::*> fields[] = {
-        {"flow_gpm", &core::EngineeringInputs::flow_gpm},
-        {"mud_weight_ppg", &core::EngineeringInputs::mud_weight_ppg},
-        {"discharge_coefficient", &core::EngineeringInputs::discharge_coefficient},
-        {"bit_diameter_in", &core::EngineeringInputs::bit_diameter_in},
-        {"surface_loss_psi", &core::EngineeringInputs::surface_loss_psi},
-        {"drillstring_loss_psi", &core::EngineeringInputs::drillstring_loss_psi},
-        {"motor_loss_psi", &core::EngineeringInputs::motor_loss_psi},
-        {"annular_loss_psi", &core::EngineeringInputs::annular_loss_psi},
-        {"max_spp_psi", &core::EngineeringInputs::max_spp_psi},
-    };
-    for (const auto& [key, member] : fields) {
+    for (const auto& [key, member] : core::REAL_INPUT_FIELDS) {
         core::EngineeringInputs marked = mixed;
         marked.*member = 777.0;
-        EXPECT_EQ(study::detail::_apply(mixed, {{key, 777.0}}), marked) << key;
+        EXPECT_EQ(study::detail::_apply(mixed, {{std::string(key), 777.0}}), marked) << key;
     }
     EXPECT_EQ(failure_message([&] { return study::detail::_apply(mixed, {{"nozzle_sizes_32", 12}}); }),
               "Unknown sensitivity parameter: nozzle_sizes_32");
