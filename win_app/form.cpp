@@ -49,32 +49,58 @@ void show_information(std::string_view text, std::string_view caption) {
     message_box(main_window_handle(), text, caption, MessageIcon::information);
 }
 
-double read_real_field(int control_id, std::string_view name) {
-    if (const auto value = core::read_real(field_text(control_id))) return *value;
+namespace {
+
+double read_real_text(std::string_view text, std::string_view name) {
+    if (const auto value = core::read_real(text)) return *value;
     throw core::ValidationError(valid_number_message(name, false));
 }
 
-long long read_whole_field(int control_id, std::string_view name) {
-    if (const auto value = core::read_whole(field_text(control_id))) return *value;
+long long read_whole_text(std::string_view text, std::string_view name) {
+    if (const auto value = core::read_whole(text)) return *value;
     throw core::ValidationError(valid_number_message(name, true));
 }
 
-std::string project_name_field() {
-    const std::string name(core::trimmed(field_text(PROJECT_NAME_ID)));
+// The trimmed project name, or the default name when nothing is left.
+std::string project_name_of(std::string_view text) {
+    const std::string name(core::trimmed(text));
     return name.empty() ? std::string(DEFAULT_PROJECT_NAME) : name;
 }
 
-FormInputs read_form() {
+}  // namespace
+
+double read_real_field(int control_id, std::string_view name) { return read_real_text(field_text(control_id), name); }
+
+long long read_whole_field(int control_id, std::string_view name) {
+    return read_whole_text(field_text(control_id), name);
+}
+
+std::string project_name_field() { return project_name_of(field_text(PROJECT_NAME_ID)); }
+
+FormTexts default_form_texts() {
+    FormTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = FIELD_SPECS[i].default_text;
+    return texts;
+}
+
+FormInputs read_form_texts(const FormTexts& texts) {
     FormInputs form;
     // The nozzle list goes untrimmed to its parser, whose messages are the ones reported.
-    form.inputs.nozzle_sizes_32 = core::parse_nozzle_sizes(field_text(NOZZLE_SIZES_ID));
-    for (const FieldSpec& spec : FIELD_SPECS) {
-        if (spec.member != nullptr) form.inputs.*spec.member = read_real_field(spec.control_id, spec.message_name);
+    form.inputs.nozzle_sizes_32 = core::parse_nozzle_sizes(texts[0]);
+    for (std::size_t i = 0; i < FIELD_SPECS.size(); ++i) {
+        const FieldSpec& spec = FIELD_SPECS[i];
+        if (spec.member != nullptr) form.inputs.*spec.member = read_real_text(texts[i], spec.message_name);
     }
-    form.minimum_32 = read_whole_field(SWEEP_MINIMUM_ID, field_spec(SWEEP_MINIMUM_ID).message_name);
-    form.maximum_32 = read_whole_field(SWEEP_MAXIMUM_ID, field_spec(SWEEP_MAXIMUM_ID).message_name);
-    form.project_name = project_name_field();
+    form.minimum_32 = read_whole_text(texts[10], FIELD_SPECS[10].message_name);
+    form.maximum_32 = read_whole_text(texts[11], FIELD_SPECS[11].message_name);
+    form.project_name = project_name_of(texts[12]);
     return form;
+}
+
+FormInputs read_form() {
+    FormTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = field_text(FIELD_SPECS[i].control_id);
+    return read_form_texts(texts);
 }
 
 bool calculate_and_display(bool show_errors) {

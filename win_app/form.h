@@ -77,7 +77,15 @@ void show_information(std::string_view text, std::string_view caption);
 [[nodiscard]] double read_real_field(int control_id, std::string_view name);
 [[nodiscard]] long long read_whole_field(int control_id, std::string_view name);
 
-// Reads the form in field order; the first failure ends the read with its message.
+// The thirteen texts of the form, in FIELD_SPECS order (IDs 100 to 112).
+using FormTexts = std::array<std::string, 13>;
+// The default texts: the built-in example.
+[[nodiscard]] FormTexts default_form_texts();
+
+// Reads the thirteen texts as the form's fields are read: in field order, the first failure
+// ending the read with its message. The command line reads project files through this too.
+[[nodiscard]] FormInputs read_form_texts(const FormTexts& texts);
+// Reads the main window's form through read_form_texts.
 [[nodiscard]] FormInputs read_form();
 
 // The project field trimmed, or the default name when nothing is left.

@@ -79,16 +79,24 @@ fs::path default_preview_folder() {
     return parent / ADV_PREVIEW_FOLDER_NAME;
 }
 
-std::vector<study::SweepSpec> read_range_specs() {
-    const StudyWindowState& window = open_study_window();
+std::vector<study::SweepSpec> read_range_texts(const RangeTexts& texts) {
     std::vector<study::SweepSpec> specs;
-    for (const AdvancedField& field : ADVANCED_FIELDS) {
-        const std::string text = window_text(control_of(window, field.control_id));
-        const std::string_view range = core::trimmed(text);
+    for (std::size_t i = 0; i < ADVANCED_FIELDS.size(); ++i) {
+        const AdvancedField& field = ADVANCED_FIELDS[i];
+        const std::string_view range = core::trimmed(texts[i]);
         if (range.empty()) continue;  // the baseline's value holds for every case
         specs.push_back({std::string(field.parameter), study::parse_range(range, field.minimum, field.maximum)});
     }
     return specs;
+}
+
+std::vector<study::SweepSpec> read_range_specs() {
+    const StudyWindowState& window = open_study_window();
+    RangeTexts texts;
+    for (std::size_t i = 0; i < ADVANCED_FIELDS.size(); ++i) {
+        texts[i] = window_text(control_of(window, ADVANCED_FIELDS[i].control_id));
+    }
+    return read_range_texts(texts);
 }
 
 std::string study_summary_text(const std::vector<study::StudyCase>& cases) {

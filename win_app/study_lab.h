@@ -61,7 +61,12 @@ inline constexpr std::string_view FOLDER_NOT_OPENED_CAPTION = "Report folder not
 inline constexpr std::string_view PREVIEW_LOAD_FAILED =
     "The chart dashboard was created but could not be loaded into the preview panel.";
 
-// One spec per non-blank range box, in table order; fails with the range parser's message.
+// The texts of the ten range boxes, in ADVANCED_FIELDS order.
+using RangeTexts = std::array<std::string, ADVANCED_FIELDS.size()>;
+// One spec per non-blank text, in table order, each parsed with its box's bounds; fails
+// with the range parser's message. The command line reads its ranges through this too.
+[[nodiscard]] std::vector<study::SweepSpec> read_range_texts(const RangeTexts& texts);
+// The study window's boxes through read_range_texts.
 [[nodiscard]] std::vector<study::SweepSpec> read_range_specs();
 
 // The "Run sensitivity study" command. With show_errors off nothing is shown and failure is

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "win_app/app.h"
+#include "win_app/command_line.h"
 #include "win_app/control_ids.h"
 #include "win_app/folders.h"
 #include "win_app/form.h"
