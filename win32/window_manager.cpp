@@ -392,32 +392,37 @@ HWND WINAPI GetWindow(HWND handle, UINT relation) {
   return window->owner;
 }
 
-LONG_PTR WINAPI SetWindowLongPtrW(HWND handle, int index, LONG_PTR value) {
+namespace win32::detail {
+namespace {
+
+// The user-data slot of a window, or nullptr (with the last error set) for a window that is
+// gone or a slot that is not modelled: only the application's own slot exists here.
+LONG_PTR* user_data_slot(HWND handle, int index) {
   Window* window = find_window(handle);
   if (window == nullptr) {
     set_last_error(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
+    return nullptr;
   }
-  // Only the application's own slot exists here; the system's slots are not modelled.
   if (index != GWLP_USERDATA) {
     set_last_error(ERROR_INVALID_PARAMETER);
-    return 0;
+    return nullptr;
   }
-  set_last_error(0);
-  return std::exchange(window->user_data, value);
+  return &window->user_data;
+}
+
+}  // namespace
+}  // namespace win32::detail
+
+LONG_PTR WINAPI SetWindowLongPtrW(HWND handle, int index, LONG_PTR value) {
+  LONG_PTR* slot = win32::detail::user_data_slot(handle, index);
+  if (slot == nullptr) return 0;
+  win32::detail::set_last_error(0);
+  return std::exchange(*slot, value);
 }
 
 LONG_PTR WINAPI GetWindowLongPtrW(HWND handle, int index) {
-  const Window* window = find_window(handle);
-  if (window == nullptr) {
-    set_last_error(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
-  if (index != GWLP_USERDATA) {
-    set_last_error(ERROR_INVALID_PARAMETER);
-    return 0;
-  }
-  return window->user_data;
+  const LONG_PTR* slot = win32::detail::user_data_slot(handle, index);
+  return slot == nullptr ? 0 : *slot;
 }
 
 HWND WINAPI GetDlgItem(HWND parent, int control_id) {

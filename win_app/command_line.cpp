@@ -173,17 +173,6 @@ FormTexts project_texts(const Arguments& arguments) {
     }
 }
 
-// The panes' CR LF line ends as plain ones.
-std::string plain_lines(std::string_view text) {
-    std::string plain;
-    plain.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        plain += text[i];
-    }
-    return plain;
-}
-
 // ---- calc ----------------------------------------------------------------------------------
 
 core::json::Value result_json(const core::NozzleResult& result) {

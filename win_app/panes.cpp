@@ -103,6 +103,16 @@ std::string sensitivity_table_text(const std::vector<core::NozzleResult>& rows,
     return text;
 }
 
+std::string plain_lines(std::string_view pane_text) {
+    std::string out;
+    out.reserve(pane_text.size());
+    for (std::size_t i = 0; i < pane_text.size(); ++i) {
+        if (pane_text[i] == '\r' && i + 1 < pane_text.size() && pane_text[i + 1] == '\n') continue;
+        out += pane_text[i];
+    }
+    return out;
+}
+
 std::string review_notes_text(const core::NozzleResult& result, const core::EngineeringInputs& inputs) {
     std::string text;
     bool first = true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/hydraulics.h"
@@ -16,5 +17,9 @@ namespace win_app {
 [[nodiscard]] std::string sensitivity_table_text(const std::vector<core::NozzleResult>& rows, const core::EngineeringInputs& inputs);
 // The review notes, each behind a bullet, joined by CR LF.
 [[nodiscard]] std::string review_notes_text(const core::NozzleResult& result, const core::EngineeringInputs& inputs);
+
+// A pane text with its CR LF line ends as plain line breaks, as the text report and the
+// command line write it.
+[[nodiscard]] std::string plain_lines(std::string_view pane_text);
 
 }  // namespace win_app

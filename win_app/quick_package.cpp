@@ -23,17 +23,6 @@ constexpr std::string_view NOTICE =
     "Engineering screening and training aid only. Confirm the complete hydraulics model, pump curve, motor limits, "
     "ECD, bit supplier limits and approved drilling program before field use.";
 
-// The panes' CR LF line ends become plain line breaks in the report.
-std::string plain_lines(std::string_view pane_text) {
-    std::string out;
-    out.reserve(pane_text.size());
-    for (std::size_t i = 0; i < pane_text.size(); ++i) {
-        if (pane_text[i] == '\r' && i + 1 < pane_text.size() && pane_text[i + 1] == '\n') continue;
-        out += pane_text[i];
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string sensitivity_csv(const std::vector<core::NozzleResult>& rows) {

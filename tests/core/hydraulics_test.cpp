@@ -9,7 +9,7 @@
 
 #include "core/json.h"
 #include "core/numbers.h"
-#include "expect_message.h"
+#include "tests/expect_throw_message.h"
 
 namespace {
 

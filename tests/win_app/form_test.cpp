@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "tests/expect_throw_message.h"
 
 namespace {
 
@@ -64,12 +65,9 @@ TEST_F(FormTest, NumberSyntax) {
         if (c.accepted) {
             EXPECT_NO_THROW(static_cast<void>(read_real_field(101, "Circulating flow"))) << c.text;
         } else {
-            try {
-                static_cast<void>(read_real_field(101, "Circulating flow"));
-                ADD_FAILURE() << "accepted " << c.text;
-            } catch (const std::exception& error) {
-                EXPECT_STREQ(error.what(), "Circulating flow must be a valid number.") << c.text;
-            }
+            EXPECT_THROW_MESSAGE(read_real_field(101, "Circulating flow"), core::ValidationError,
+                                 "Circulating flow must be a valid number.")
+                << c.text;
         }
     }
     type(110, "-7");
