@@ -6,5 +6,6 @@
 #include "core/hydraulics.h"
 #include "core/json.h"
 #include "core/numbers.h"
+#include "core/ranges.h"
 #include "core/record_tables.h"
 #include "core/utf8.h"
