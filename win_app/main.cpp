@@ -1,4 +1,4 @@
-// Orifexa: a subcommand ("calc", "study", "help", "--version") runs on the command line and
+// Orifexa: a subcommand ("calc", "study", "optimise", "help", "--version") runs on the command line and
 // exits; otherwise the program sets up the chart renderer, declares itself DPI-aware, then
 // either runs the headless self-check ("--ui-smoke-test [REPORT]") or starts the main window
 // and runs until it is closed.

@@ -8,6 +8,8 @@
 #include "win_app/app.h"
 #include "win_app/control_ids.h"
 #include "win_app/form.h"
+#include "win_app/optimiser_lab.h"
+#include "win_app/optimiser_window.h"
 #include "win_app/project_files.h"
 #include "win_app/quick_package.h"
 #include "win_app/shell.h"
@@ -70,6 +72,7 @@ void create_buttons(HWND window) {
         {"Load", 20, 696, 90, 32, LOAD_PROJECT_ID},
         {"Reset example", 120, 696, 115, 32, RESET_ID},
         {"Advanced study + reports", 245, 696, 195, 32, ADVANCED_ID},
+        {"Nozzle optimiser", 20, 740, 160, 32, NOZZLE_OPTIMISER_ID},
     };
     for (const Button& b : BUTTONS) create_control("BUTTON", b.text, BUTTON_STYLE, b.x, b.y, b.width, b.height, window, b.id);
 }
@@ -127,6 +130,9 @@ void main_on_command(int command) {
         break;
     case ADVANCED_ID:
         open_advanced_window();  // the study lab window
+        break;
+    case NOZZLE_OPTIMISER_ID:
+        open_optimiser_window();
         break;
     default:
         break;
