@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/hydraulics.h"
+#include "reports/reports.h"
 #include "study/study.h"
 #include "win_app/platform.h"
 
@@ -74,11 +75,14 @@ struct LastCalculation {
 };
 
 // The last study computed successfully: its baseline, specs (in range-box order) and cases
-// (in case-number order). Replaced as a whole, never part by part.
+// (in case-number order), and its dashboard as its run drew it (empty when that drawing
+// failed; an export of the stored study writes these bytes instead of drawing again).
+// Replaced as a whole, never part by part.
 struct StoredStudy {
     core::EngineeringInputs inputs;
     std::vector<study::SweepSpec> specs;
     std::vector<study::StudyCase> cases;
+    reports::DrawnDashboard dashboard;
 };
 
 // ---- The application ----------------------------------------------------------------------

@@ -137,11 +137,11 @@ bool run_advanced_study(bool show_errors, const std::optional<fs::path>& output_
         std::vector<study::StudyCase> cases = study::run_study(baseline, specs, ADV_MAXIMUM_CASES);
 
         // The stored study changes here, as a whole, and not before.
-        const StoredStudy& stored =
-            app().stored_study.emplace(StoredStudy{baseline, std::move(specs), std::move(cases)});
+        StoredStudy& stored =
+            app().stored_study.emplace(StoredStudy{baseline, std::move(specs), std::move(cases), {}});
 
         const fs::path folder = output_folder ? *output_folder : default_preview_folder();
-        const reports::PathMap charts = reports::generate_charts(folder, stored.cases, stored.specs);
+        const reports::PathMap charts = reports::generate_charts(folder, stored.cases, stored.specs, &stored.dashboard);
         // Look the controls up before loading, so a missing window never strands a bitmap.
         StudyWindowState& window = open_study_window();
         const HWND preview_control = control_of(window, ADV_PREVIEW_ID);
@@ -168,9 +168,10 @@ std::optional<fs::path> export_advanced_package(bool show_message, const std::op
                         : reports_directory() / utf8_path(safe_name(project) + "-multi-parameter-" +
                                                                package_time_stamp()));
         const fs::path logo = resource_path("assets/brevanto-logo.jpg");
-        const StoredStudy& stored = *app().stored_study;
+        StoredStudy& stored = *app().stored_study;
         const reports::PathMap files =
-            reports::generate_report_package(folder, project, stored.inputs, stored.specs, stored.cases, logo);
+            reports::generate_report_package(folder, project, stored.inputs, stored.specs, stored.cases, logo,
+                                             &stored.dashboard);
         app().report_folder = folder;
         if (show_message) {
             const std::string text = "Comprehensive report package saved to:\n" + path_text(folder) +

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/core.h"
+#include "reports/reports.h"
 #include "study/study.h"
 #include "win_app/app.h"
 #include "win_app/control_ids.h"
