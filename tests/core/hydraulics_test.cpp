@@ -196,6 +196,30 @@ TEST(CalculateCase, ChecksRunInOrder) {
     failing([](EngineeringInputs& in) { in.annular_loss_psi = -1; in.nozzle_sizes_32 = {0}; }, NEGATIVE);
 }
 
+TEST(CalculateCase, ResultsBeyondADoubleAreRefused) {
+    const char* TOO_LARGE = "The inputs give results too large to calculate; check each entry for a misplaced exponent.";
+    const std::vector<std::pair<const char*, void (*)(EngineeringInputs&)>> refused = {
+        {"flow 1e300", [](EngineeringInputs& in) { in.flow_gpm = 1e300; }},
+        {"Cd 1e-300", [](EngineeringInputs& in) { in.discharge_coefficient = 1e-300; }},
+        {"bit 1e-300", [](EngineeringInputs& in) { in.bit_diameter_in = 1e-300; }},
+        {"mud 1e308", [](EngineeringInputs& in) { in.mud_weight_ppg = 1e308; }},
+        {"losses 1e308", [](EngineeringInputs& in) { in.surface_loss_psi = in.motor_loss_psi = 1e308; }},
+        {"limit 1e-306", [](EngineeringInputs& in) { in.max_spp_psi = 1e-306; }},
+        {"nozzle 1e-300", [](EngineeringInputs& in) { in.nozzle_sizes_32 = {1e-300}; }},
+    };
+    for (const auto& [name, change] : refused) {
+        EngineeringInputs inputs;
+        change(inputs);
+        SCOPED_TRACE(name);
+        EXPECT_THROW_MESSAGE(core::calculate_case(inputs), ValidationError, TOO_LARGE);
+    }
+    // Large but representable results are still calculated.
+    EngineeringInputs large;
+    large.flow_gpm = 1e100;
+    large.max_spp_psi = 1e100;
+    EXPECT_NEAR(core::calculate_case(large).nozzle_dp_psi / (2099.272 * 4e194), 1.0, 1e-5);
+}
+
 TEST(CalculateCase, BoundaryValuesPass) {
     EngineeringInputs inputs;
     inputs.discharge_coefficient = 1.0;
