@@ -97,7 +97,7 @@ void generate_pdf_report(const std::filesystem::path& path, const std::string& p
                          const std::vector<study::StudyCase>& cases, const std::filesystem::path& dashboard,
                          const std::filesystem::path& logo, const DrawnDashboard* drawn) {
     const study::StudySummary summary = study::study_summary(cases);
-    const std::string shown_project = without_control_characters(project);
+    const std::string shown_project = xml_clean(project);
     const ReportStyles styles = report_styles();
 
     std::vector<pdf::Flowable> story;

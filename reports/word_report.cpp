@@ -74,7 +74,7 @@ void generate_word_report(const std::filesystem::path& path, const std::string& 
                           const std::vector<study::StudyCase>& cases, const std::filesystem::path& dashboard,
                           const std::filesystem::path& logo) {
     const study::StudySummary summary = study::study_summary(cases);
-    const std::string shown_project = without_control_characters(project);
+    const std::string shown_project = xml_clean(project);
 
     docx::Document document;
     set_up_page(document.section());
