@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/numbers.h"
+#include "core/record_tables.h"
 
 namespace core {
 
@@ -84,13 +85,10 @@ json::Value EngineeringInputs::to_dict() const {
     json::Array sizes;
     sizes.reserve(nozzle_sizes_32.size());
     for (const double size : nozzle_sizes_32) sizes.emplace_back(size);
-    const double reals[] = {flow_gpm,         mud_weight_ppg,       discharge_coefficient,
-                            bit_diameter_in,  surface_loss_psi,     drillstring_loss_psi,
-                            motor_loss_psi,   annular_loss_psi,     max_spp_psi};
     json::Object members;
-    members.reserve(INPUT_FIELD_NAMES.size());
-    members.emplace_back(INPUT_FIELD_NAMES[0], std::move(sizes));
-    for (std::size_t i = 0; i < std::size(reals); ++i) members.emplace_back(INPUT_FIELD_NAMES[i + 1], reals[i]);
+    members.reserve(REAL_INPUT_FIELDS.size() + 1);
+    members.emplace_back(NOZZLE_SIZES_KEY, std::move(sizes));
+    for (const RealInputField& field : REAL_INPUT_FIELDS) members.emplace_back(field.key, this->*field.member);
     return members;
 }
 

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        const win_app::ProjectFieldTexts texts = win_app::_project_field_texts(text, "fallback");
+        const win_app::ProjectFieldTexts texts = win_app::project_field_texts(text, "fallback");
         for (const auto& field : texts) {
             if (field.find('\0') != std::string::npos) __builtin_trap();  // a field would be cut at it
         }

@@ -1,19 +1,17 @@
 #include "win_app/project_files.h"
 
-#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
 #include "core/files.h"
 #include "core/json.h"
 #include "core/numbers.h"
+#include "core/record_tables.h"
+#include "win_app/folders.h"
 #include "win_app/form.h"
 #include "win_app/project_reader.h"
+#include "win_app/version.h"
 
-#ifndef _WIN32
-#include <pwd.h>
-#include <unistd.h>
-#endif
 
 namespace win_app {
 
@@ -21,16 +19,6 @@ namespace {
 
 constexpr std::string_view LOAD_HINT = "The project name must match a saved project file.";
 
-bool is_safe_character(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-           c == ' ' || c == '-';
-}
-
-std::string two_digits(int value) {
-    return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-}
-
-std::string four_digits(int value) { return two_digits(value / 100) + two_digits(value % 100); }
 
 std::string read_project_text(const std::filesystem::path& path) {
     std::error_code error;
@@ -78,64 +66,6 @@ std::string path_text(const std::filesystem::path& path) {
     return std::string(text.begin(), text.end());
 }
 
-std::string _safe_name(std::string_view value) {
-    std::string kept;
-    for (const char c : value) {
-        if (is_safe_character(c)) kept += c;
-    }
-    const auto first = kept.find_first_not_of(' ');
-    if (first == std::string::npos) return "bit-hydraulics-project";
-    kept = kept.substr(first, kept.find_last_not_of(' ') - first + 1);
-    for (char& c : kept) {
-        if (c == ' ') c = '-';
-    }
-    if (kept.size() > 80) kept.resize(80);
-    return kept;
-}
-
-std::tm local_now() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    return local;
-}
-
-std::string package_time_stamp(const std::tm& time) {
-    return four_digits(time.tm_year + 1900) + two_digits(time.tm_mon + 1) + two_digits(time.tm_mday) + "-" +
-           two_digits(time.tm_hour) + two_digits(time.tm_min) + two_digits(time.tm_sec);
-}
-
-std::string package_time_stamp() { return package_time_stamp(local_now()); }
-
-std::string iso_local_time(const std::tm& time) {
-    return four_digits(time.tm_year + 1900) + "-" + two_digits(time.tm_mon + 1) + "-" + two_digits(time.tm_mday) + "T" +
-           two_digits(time.tm_hour) + ":" + two_digits(time.tm_min) + ":" + two_digits(time.tm_sec);
-}
-
-std::filesystem::path home_directory() {
-#ifdef _WIN32
-    if (const wchar_t* profile = _wgetenv(L"USERPROFILE"); profile != nullptr && *profile != L'\0') {
-        return std::filesystem::path(profile);
-    }
-#else
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return std::filesystem::path(home);
-    if (const passwd* account = getpwuid(getuid()); account != nullptr && account->pw_dir != nullptr) {
-        return std::filesystem::path(account->pw_dir);
-    }
-#endif
-    throw std::runtime_error("The home folder could not be found, so there is no Documents folder to use.");
-}
-
-std::filesystem::path projects_directory() {
-    return home_directory() / "Documents" / "Brevanto Bit Hydraulics Projects";
-}
-
-std::filesystem::path reports_directory() { return home_directory() / "Documents" / "Brevanto Bit Hydraulics Reports"; }
-
 std::string project_json(const core::EngineeringInputs& inputs, long long minimum, long long maximum,
                          std::string_view project_name) {
     core::json::Object project;
@@ -154,7 +84,7 @@ void write_project(const std::filesystem::path& path, const core::EngineeringInp
 }
 
 ProjectFieldTexts read_project_file(const std::filesystem::path& path, std::string_view fallback_name) {
-    return _project_field_texts(read_project_text(path), fallback_name);
+    return project_field_texts(read_project_text(path), fallback_name);
 }
 
 std::string load_failure_text(std::string_view failure) {
@@ -164,10 +94,10 @@ std::string load_failure_text(std::string_view failure) {
 std::optional<std::filesystem::path> save_project(bool show_message,
                                                   const std::optional<std::filesystem::path>& destination) {
     try {
-        const FormInputs form = _read_inputs();
+        const FormInputs form = read_form();
         std::filesystem::path path = destination.value_or(std::filesystem::path());
         if (!destination) {
-            path = projects_directory() / (_safe_name(form.project_name) + ".json");
+            path = projects_directory() / (safe_name(form.project_name) + ".json");
             refuse_other_project(path, form.project_name);
         }
         write_project(path, form.inputs, form.minimum_32, form.maximum_32, form.project_name);
@@ -181,9 +111,8 @@ std::optional<std::filesystem::path> save_project(bool show_message,
 
 bool load_project(bool show_message, const std::optional<std::filesystem::path>& source) {
     try {
-        std::string name(_trimmed(field_text(PROJECT_NAME_ID)));
-        if (name.empty()) name = DEFAULT_PROJECT_NAME;
-        const std::filesystem::path path = source ? *source : projects_directory() / (_safe_name(name) + ".json");
+        const std::string name = project_name_field();
+        const std::filesystem::path path = source ? *source : projects_directory() / (safe_name(name) + ".json");
         const ProjectFieldTexts texts = read_project_file(path, name);
         for (std::size_t i = 0; i < texts.size(); ++i) set_field_text(FIELD_SPECS[i].control_id, texts[i]);
         // A file whose values the calculation refuses still loads; the panes keep their texts.

@@ -6,14 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "core/numbers.h"
+#include "core/record_tables.h"
 
 namespace win_app {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
 
 // Parses with the nesting limit enforced as each list or object opens, so a deeply nested
 // file is refused before its values are built (copying or destroying them would recurse).
@@ -31,8 +30,8 @@ Json parse_project(std::string_view json_text) {
 }
 
 // A member that must be present; its absence reads "'flow_gpm'" to the user.
-const Json& member(const Json& object, const char* key) {
-    const auto found = object.find(key);
+const Json& member(const Json& object, std::string_view key) {
+    const auto found = object.find(std::string(key));
     if (found == object.end()) throw std::runtime_error("'" + std::string(key) + "'");
     return *found;
 }
@@ -48,7 +47,7 @@ std::string shown_value(const Json& value) {
 // The field text of a JSON value: reals in round-trip text, integers as digits, strings as
 // their content, anything else as shown_value. A field holds no NUL, so a string with one is
 // refused rather than cut short at it.
-std::string value_text(const Json& value, const char* key) {
+std::string value_text(const Json& value, std::string_view key) {
     switch (value.type()) {
     case Json::value_t::number_float:
         return core::round_trip_text(value.get<double>());
@@ -90,10 +89,8 @@ std::string reader_message(const std::exception& error) {
 
 }  // namespace
 
-ProjectFieldTexts _project_field_texts(std::string_view json_text, std::string_view fallback_name) {
-    if (json_text.find_first_not_of(WHITE_SPACE) == std::string_view::npos) {
-        throw std::runtime_error("The project file is empty.");
-    }
+ProjectFieldTexts project_field_texts(std::string_view json_text, std::string_view fallback_name) {
+    if (core::trimmed(json_text).empty()) throw std::runtime_error("The project file is empty.");
     Json project;
     try {
         project = parse_project(json_text);
@@ -105,17 +102,17 @@ ProjectFieldTexts _project_field_texts(std::string_view json_text, std::string_v
     ProjectFieldTexts texts;
     const Json& inputs = member(project, "inputs");
     if (!inputs.is_object()) throw std::runtime_error("The 'inputs' member of the project file is not an object.");
-    const Json& nozzles = member(inputs, "nozzle_sizes_32");
+    const Json& nozzles = member(inputs, core::NOZZLE_SIZES_KEY);
     if (!nozzles.is_array()) throw std::runtime_error("The 'nozzle_sizes_32' member of the project file is not a list.");
     for (const auto& element : nozzles) {
         if (!texts[0].empty()) texts[0] += ",";
         texts[0] += core::general_text(nozzle_size(element));
     }
-    static constexpr const char* REAL_MEMBERS[] = {"flow_gpm",         "mud_weight_ppg",       "discharge_coefficient",
-                                                   "bit_diameter_in",  "surface_loss_psi",     "drillstring_loss_psi",
-                                                   "motor_loss_psi",   "annular_loss_psi",     "max_spp_psi"};
+    // The real fields follow the nozzle list in the form as in the record.
     std::size_t field = 1;
-    for (const char* key : REAL_MEMBERS) texts[field++] = value_text(member(inputs, key), key);
+    for (const core::RealInputField& real : core::REAL_INPUT_FIELDS) {
+        texts[field++] = value_text(member(inputs, real.key), real.key);
+    }
     texts[10] = value_text(member(project, "sensitivity_minimum_32"), "sensitivity_minimum_32");
     texts[11] = value_text(member(project, "sensitivity_maximum_32"), "sensitivity_maximum_32");
     const auto name = project.find("project_name");

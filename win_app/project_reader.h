@@ -17,7 +17,7 @@ inline constexpr int MAXIMUM_PROJECT_NESTING = 64;
 // `fallback_name` stands in for a missing project_name. Throws std::runtime_error with a
 // sentence for the user ("'inputs'" for a missing member) and changes nothing.
 using ProjectFieldTexts = std::array<std::string, 13>;
-[[nodiscard]] ProjectFieldTexts _project_field_texts(std::string_view json_text, std::string_view fallback_name);
+[[nodiscard]] ProjectFieldTexts project_field_texts(std::string_view json_text, std::string_view fallback_name);
 
 // The project_name string of a project file's text; nullopt when the text is no JSON object
 // or has no project_name string. Never throws for any text.

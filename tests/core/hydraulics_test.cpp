@@ -1,4 +1,5 @@
 #include "core/hydraulics.h"
+#include "core/record_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 
 #include "core/json.h"
 #include "core/numbers.h"
-#include "expect_message.h"
+#include "tests/expect_throw_message.h"
 
 namespace {
 
@@ -76,8 +77,12 @@ TEST(EngineeringInputs, ToDictIsTheTenFieldsInOrder) {
               "}");
     const core::json::Value dict = inputs.to_dict();
     const auto& members = std::get<core::json::Object>(dict.variant());
-    ASSERT_EQ(members.size(), core::INPUT_FIELD_NAMES.size());
-    for (std::size_t i = 0; i < members.size(); ++i) EXPECT_EQ(members[i].first, core::INPUT_FIELD_NAMES[i]);
+    // The record table lists the fields in the same order: the nozzle list, then the reals.
+    ASSERT_EQ(members.size(), core::REAL_INPUT_FIELDS.size() + 1);
+    EXPECT_EQ(members[0].first, core::NOZZLE_SIZES_KEY);
+    for (std::size_t i = 0; i < core::REAL_INPUT_FIELDS.size(); ++i) {
+        EXPECT_EQ(members[i + 1].first, core::REAL_INPUT_FIELDS[i].key);
+    }
 }
 
 // The default case, to the last digit and as the displays round it.

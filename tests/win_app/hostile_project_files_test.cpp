@@ -82,7 +82,7 @@ TEST(ProjectReader, DeepFileIsRefusedOnAOneMegabyteStack) {
     const auto body = [](void* argument) -> void* {
         auto* r = static_cast<Run*>(argument);
         try {
-            static_cast<void>(_project_field_texts(r->text, "fallback"));
+            static_cast<void>(project_field_texts(r->text, "fallback"));
         } catch (const std::exception& error) {
             r->message = error.what();
         }
