@@ -6,4 +6,5 @@
 #include "core/hydraulics.h"
 #include "core/json.h"
 #include "core/numbers.h"
+#include "core/paths.h"
 #include "core/utf8.h"

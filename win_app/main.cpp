@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     reports::setup_chart_renderer();
     win_app::declare_dpi_aware();
 
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> arguments = win_app::command_line_arguments(argc, argv);
     if (const auto report = win_app::smoke_test_output(arguments)) {
         try {
             return win_app::run_ui_smoke_test(*report);

@@ -92,15 +92,6 @@ std::string read_project_text(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::filesystem::path utf8_path(std::string_view text) {
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
-
-std::string path_text(const std::filesystem::path& path) {
-    const auto text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 std::string _safe_name(std::string_view value) {
     std::string kept;
     for (const char c : value) {

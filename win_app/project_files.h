@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/hydraulics.h"
+#include "core/paths.h"
 
 namespace win_app {
 
@@ -22,9 +23,9 @@ static_assert(APP_TITLE.ends_with(VERSION), "the title carries the version text"
 // The tutorial that accompanies the program, named on the text report.
 inline constexpr std::string_view ARTICLE_URL = "https://orifexa.example/docs/bit-hydraulics-tutorial";
 
-// Paths hold UTF-8 inside the program; these two convert at the file-system boundary.
-[[nodiscard]] std::filesystem::path utf8_path(std::string_view text);
-[[nodiscard]] std::string path_text(const std::filesystem::path& path);
+// Paths hold UTF-8 inside the program (core/paths.h).
+using core::path_text;
+using core::utf8_path;
 
 // Keeps ASCII letters, digits, ".", "_", "-" and inner spaces (as "-"), at most 80 characters,
 // so the result is a plain file name that can never leave its folder.
