@@ -52,6 +52,7 @@ pdf::Table numbered_table(int rows) {
 }
 
 TEST_F(PdfEngine, WritesPageSizeAndMetadataExactly) {
+    SKIP_WITHOUT_POPPLER();
     const std::string title = "Pipe & <Pump> \"A\" 'B' Zürich \xCE\x94P";
     const auto info = report_test::pdf_info(build({pdf::Paragraph{"Hello", pdf::standard_styles().body_text}}, title));
     EXPECT_EQ(info.at("Title"), title);
@@ -61,6 +62,7 @@ TEST_F(PdfEngine, WritesPageSizeAndMetadataExactly) {
 }
 
 TEST_F(PdfEngine, ParagraphsShowBoldMarkupAndEntitiesAsText) {
+    SKIP_WITHOUT_POPPLER();
     pdf::ParagraphStyle body = pdf::standard_styles().body_text;
     const auto pages = report_test::pdf_pages(
         build({pdf::Paragraph{"First <b>bold</b> &amp; &lt;angle&gt; text", body}, pdf::Spacer{8},
@@ -71,6 +73,7 @@ TEST_F(PdfEngine, ParagraphsShowBoldMarkupAndEntitiesAsText) {
 }
 
 TEST_F(PdfEngine, LongTableRepeatsItsHeaderOnEveryPage) {
+    SKIP_WITHOUT_POPPLER();
     const auto pages = report_test::pdf_pages(build({pdf::Paragraph{"Intro", pdf::standard_styles().body_text},
                                                      numbered_table(150)}));
     ASSERT_GT(pages.size(), 2u);
@@ -93,6 +96,7 @@ TEST_F(PdfEngine, LongTableRepeatsItsHeaderOnEveryPage) {
 }
 
 TEST_F(PdfEngine, PageBreakStartsANewPageButNotAnEmptyOne) {
+    SKIP_WITHOUT_POPPLER();
     pdf::ParagraphStyle body = pdf::standard_styles().body_text;
     const auto pages = report_test::pdf_pages(build({pdf::PageBreak{}, pdf::Paragraph{"One", body}, pdf::PageBreak{},
                                                      pdf::PageBreak{}, pdf::Paragraph{"Two", body}}));
@@ -102,6 +106,7 @@ TEST_F(PdfEngine, PageBreakStartsANewPageButNotAnEmptyOne) {
 }
 
 TEST_F(PdfEngine, RowBackgroundsAlternateFromTheFirstDataRow) {
+    SKIP_WITHOUT_POPPLER();
     pdf::Table table = numbered_table(4);
     table.style.push_back(pdf::Background{{0, 0, -1, 0}, reports::parse_color("#09283e")});
     table.style.push_back(pdf::RowBackgrounds{{0, 1, -1, -1}, {reports::WHITE, reports::parse_color("#ff0000")}});
@@ -129,6 +134,7 @@ TEST_F(PdfEngine, FailuresLeaveNoFileBehind) {
 }
 
 TEST_F(PdfEngine, ImagesAreDrawnAtTheirGivenSize) {
+    SKIP_WITHOUT_POPPLER();
     report_test::write_bytes(folder_ / "red.png", report_test::make_png(10, 10, {255, 0, 0}));
     const std::filesystem::path path = build({pdf::Image{folder_ / "red.png", 200, 50}});
     const report_test::Pixmap page = report_test::render_page(path, 1);
