@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -204,16 +205,30 @@ chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases,
 }
 
 PathMap generate_charts(const std::filesystem::path& folder, const std::vector<study::StudyCase>& cases,
-                        const std::vector<study::SweepSpec>& specs) {
+                        const std::vector<study::SweepSpec>& specs, DrawnDashboard* drawn) {
     core::create_folders(folder);
-    const chart::Figure figure = dashboard_figure(cases, specs);
-    const chart::Drawing drawing = figure.draw(DPI);
-    const auto png_path = folder / "sensitivity-dashboard.png";
-    core::write_file_atomic(png_path, drawing.surface.png(DPI));
+    DrawnDashboard fresh = draw_dashboard(cases, specs);
+    PathMap paths = write_dashboard(folder, fresh);
+    if (drawn != nullptr) *drawn = std::move(fresh);
+    return paths;
+}
 
+DrawnDashboard draw_dashboard(const std::vector<study::StudyCase>& cases, const std::vector<study::SweepSpec>& specs) {
+    const chart::Figure figure = dashboard_figure(cases, specs);
+    chart::Drawing drawing = figure.draw(DPI);
+    DrawnDashboard drawn;
+    drawn.png = drawing.surface.png(DPI);
+    drawn.bmp = chart::bmp_bytes(chart::resize_lanczos3(drawing.surface.pixels(), PREVIEW_WIDTH, PREVIEW_HEIGHT));
+    drawn.pixels = std::make_shared<const chart::Surface>(std::move(drawing.surface));
+    return drawn;
+}
+
+PathMap write_dashboard(const std::filesystem::path& folder, const DrawnDashboard& drawn) {
+    core::create_folders(folder);
+    const auto png_path = folder / "sensitivity-dashboard.png";
+    core::write_file_atomic(png_path, drawn.png);
     const auto bmp_path = folder / "sensitivity-dashboard.bmp";
-    const chart::RgbImage preview = chart::resize_lanczos3(drawing.surface.pixels(), PREVIEW_WIDTH, PREVIEW_HEIGHT);
-    core::write_file_atomic(bmp_path, chart::bmp_bytes(preview));
+    core::write_file_atomic(bmp_path, drawn.bmp);
     return {{"dashboard", png_path}, {"preview", bmp_path}};
 }
 

@@ -59,4 +59,13 @@ struct RankedBar {
 [[nodiscard]] chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases,
                                              const std::vector<study::SweepSpec>& specs);
 
+// Draws the dashboard and makes both files' bytes in memory; writes nothing. Fails as
+// dashboard_figure does.
+[[nodiscard]] DrawnDashboard draw_dashboard(const std::vector<study::StudyCase>& cases,
+                                            const std::vector<study::SweepSpec>& specs);
+
+// Writes sensitivity-dashboard.png, then sensitivity-dashboard.bmp, into the folder (made
+// with its parents when missing); keys "dashboard", "preview".
+PathMap write_dashboard(const std::filesystem::path& folder, const DrawnDashboard& drawn);
+
 }  // namespace reports

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "reports/chart/raster.h"
 #include "reports/pdf/doc_template.h"
 #include "reports/pdf/flowables.h"
 #include "reports/report_text.h"
@@ -93,7 +95,7 @@ void _pdf_footer(pdf::Canvas& canvas, const pdf::DocTemplate& doc) {
 void generate_pdf_report(const std::filesystem::path& path, const std::string& project,
                          const core::EngineeringInputs& inputs, const std::vector<study::SweepSpec>& specs,
                          const std::vector<study::StudyCase>& cases, const std::filesystem::path& dashboard,
-                         const std::filesystem::path& logo) {
+                         const std::filesystem::path& logo, const DrawnDashboard* drawn) {
     const study::StudySummary summary = study::study_summary(cases);
     const std::string shown_project = without_control_characters(project);
     const ReportStyles styles = report_styles();
@@ -115,7 +117,9 @@ void generate_pdf_report(const std::filesystem::path& path, const std::string& p
     }
     story.push_back(pdf::PageBreak{});
     story.push_back(pdf::Paragraph{"Graphical results", styles.heading});
-    story.push_back(pdf::Image{dashboard, 10.1 * INCH, 6.15 * INCH});
+    pdf::Image dashboard_image{dashboard, 10.1 * INCH, 6.15 * INCH};
+    if (drawn != nullptr && drawn->pixels) dashboard_image.known = pdf::KnownImage{drawn->png, drawn->pixels->get()};
+    story.push_back(std::move(dashboard_image));
     story.push_back(pdf::PageBreak{});
     story.push_back(pdf::Paragraph{"Complete sensitivity table", styles.heading});
     story.push_back(case_table(cases, specs));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,10 @@
 #include "study/study.h"
 
 namespace reports {
+
+namespace chart {
+class Surface;
+}
 
 // Report palette, "#rrggbb".
 inline constexpr std::string_view NAVY = "#09283e";
@@ -35,22 +40,40 @@ void export_study_csv(const std::filesystem::path& path, const std::vector<study
 // Renderer set-up, once at program start, before any window and before the command line.
 void setup_chart_renderer();
 
-// Dashboard: writes sensitivity-dashboard.png and .bmp; keys "dashboard", "preview".
+// The dashboard of one study as drawn: the figure's pixels, the PNG file's bytes and the
+// preview bitmap's bytes. Written again it gives exactly the files of a fresh drawing, so a
+// study is drawn once however often its files are written.
+struct DrawnDashboard {
+    std::shared_ptr<const chart::Surface> pixels;
+    std::string png;  // sensitivity-dashboard.png
+    std::string bmp;  // sensitivity-dashboard.bmp
+
+    [[nodiscard]] bool empty() const { return png.empty(); }
+};
+
+// Dashboard: writes sensitivity-dashboard.png and .bmp; keys "dashboard", "preview". When
+// drawn is given, it receives the dashboard after both files are written, for a package of
+// the same study later on.
 PathMap generate_charts(const std::filesystem::path& folder, const std::vector<study::StudyCase>& cases,
-                        const std::vector<study::SweepSpec>& specs);
+                        const std::vector<study::SweepSpec>& specs, DrawnDashboard* drawn = nullptr);
 
 void generate_word_report(const std::filesystem::path& path, const std::string& project,
                           const core::EngineeringInputs& inputs, const std::vector<study::SweepSpec>& specs,
                           const std::vector<study::StudyCase>& cases, const std::filesystem::path& dashboard,
                           const std::filesystem::path& logo);
+// The PDF draws the dashboard file; when drawn is given and the file holds exactly its PNG,
+// the pixels in memory are drawn instead of decoding the file again.
 void generate_pdf_report(const std::filesystem::path& path, const std::string& project,
                          const core::EngineeringInputs& inputs, const std::vector<study::SweepSpec>& specs,
                          const std::vector<study::StudyCase>& cases, const std::filesystem::path& dashboard,
-                         const std::filesystem::path& logo);
+                         const std::filesystem::path& logo, const DrawnDashboard* drawn = nullptr);
 
-// The comprehensive package; keys "dashboard", "preview", "csv", "word", "pdf".
+// The comprehensive package; keys "dashboard", "preview", "csv", "word", "pdf". Draws the
+// dashboard afresh, unless drawn holds the dashboard already drawn for these same cases and
+// specs; its files are then written as they are.
 PathMap generate_report_package(const std::filesystem::path& folder, const std::string& project,
                                 const core::EngineeringInputs& inputs, const std::vector<study::SweepSpec>& specs,
-                                const std::vector<study::StudyCase>& cases, const std::filesystem::path& logo);
+                                const std::vector<study::StudyCase>& cases, const std::filesystem::path& logo,
+                                const DrawnDashboard* drawn = nullptr);
 
 }  // namespace reports

@@ -22,6 +22,16 @@ std::string valid_number_message(std::string_view name, bool whole) {
     return std::string(name) + (whole ? " must be a valid whole number." : " must be a valid number.");
 }
 
+double read_real_text(std::string_view text, std::string_view name) {
+    if (const auto value = core::read_real(text)) return *value;
+    throw core::ValidationError(valid_number_message(name, false));
+}
+
+long long read_whole_text(std::string_view text, std::string_view name) {
+    if (const auto value = core::read_whole(text)) return *value;
+    throw core::ValidationError(valid_number_message(name, true));
+}
+
 HWND field_handle(int control_id) {
     const auto found = HANDLES.find(HandleKey{control_id});
     if (found == HANDLES.end()) {
@@ -59,32 +69,41 @@ std::string_view _trimmed(std::string_view text) {
 
 template <>
 double _number<double>(int control_id, std::string_view name) {
-    if (const auto value = core::read_real(field_text(control_id))) return *value;
-    throw core::ValidationError(valid_number_message(name, false));
+    return read_real_text(field_text(control_id), name);
 }
 
 template <>
 long long _number<long long>(int control_id, std::string_view name) {
-    if (const auto value = core::read_whole(field_text(control_id))) return *value;
-    throw core::ValidationError(valid_number_message(name, true));
+    return read_whole_text(field_text(control_id), name);
 }
 
-FormInputs _read_inputs() {
+FormTexts default_form_texts() {
+    FormTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = FIELD_SPECS[i].default_text;
+    return texts;
+}
+
+FormInputs read_form_texts(const FormTexts& texts) {
     FormInputs form;
     core::EngineeringInputs& inputs = form.inputs;
-    inputs.nozzle_sizes_32 = core::parse_nozzle_sizes(field_text(NOZZLE_SIZES_ID));
+    inputs.nozzle_sizes_32 = core::parse_nozzle_sizes(texts[0]);
     double* const reals[] = {&inputs.flow_gpm,         &inputs.mud_weight_ppg,       &inputs.discharge_coefficient,
                              &inputs.bit_diameter_in,  &inputs.surface_loss_psi,     &inputs.drillstring_loss_psi,
                              &inputs.motor_loss_psi,   &inputs.annular_loss_psi,     &inputs.max_spp_psi};
     for (std::size_t i = 0; i < std::size(reals); ++i) {
-        const FieldSpec& spec = FIELD_SPECS[i + 1];
-        *reals[i] = _number<double>(spec.control_id, spec.message_name);
+        *reals[i] = read_real_text(texts[i + 1], FIELD_SPECS[i + 1].message_name);
     }
-    form.minimum_32 = _number<long long>(SWEEP_MINIMUM_ID, FIELD_SPECS[10].message_name);
-    form.maximum_32 = _number<long long>(SWEEP_MAXIMUM_ID, FIELD_SPECS[11].message_name);
-    form.project_name = _trimmed(field_text(PROJECT_NAME_ID));
+    form.minimum_32 = read_whole_text(texts[10], FIELD_SPECS[10].message_name);
+    form.maximum_32 = read_whole_text(texts[11], FIELD_SPECS[11].message_name);
+    form.project_name = _trimmed(texts[12]);
     if (form.project_name.empty()) form.project_name = DEFAULT_PROJECT_NAME;
     return form;
+}
+
+FormInputs _read_inputs() {
+    FormTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = field_text(FIELD_SPECS[i].control_id);
+    return read_form_texts(texts);
 }
 
 bool calculate_and_display(bool show_errors) {

@@ -86,7 +86,15 @@ template <>
 template <>
 [[nodiscard]] long long _number<long long>(int control_id, std::string_view name);
 
-// Reads the form in field order; the first failure ends the read with its message.
+// The thirteen texts of the form, in FIELD_SPECS order (IDs 100 to 112).
+using FormTexts = std::array<std::string, 13>;
+// The default texts: the built-in example.
+[[nodiscard]] FormTexts default_form_texts();
+
+// Reads the thirteen texts as the form's fields are read: in field order, the first failure
+// ending the read with its message. The command line reads project files through this too.
+[[nodiscard]] FormInputs read_form_texts(const FormTexts& texts);
+// Reads the main window's form through read_form_texts.
 [[nodiscard]] FormInputs _read_inputs();
 
 // The last successful calculation; each is replaced as soon as its own step succeeds.

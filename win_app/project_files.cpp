@@ -198,6 +198,14 @@ ProjectFieldTexts _project_field_texts(std::string_view json_text, std::string_v
     return texts;
 }
 
+ProjectFieldTexts read_project_file(const std::filesystem::path& path, std::string_view fallback_name) {
+    return _project_field_texts(read_project_text(path), fallback_name);
+}
+
+std::string load_failure_text(std::string_view failure) {
+    return std::string(failure) + "\n\n" + std::string(LOAD_HINT);
+}
+
 std::optional<std::filesystem::path> save_project(bool show_message,
                                                   const std::optional<std::filesystem::path>& destination) {
     try {
@@ -218,14 +226,14 @@ bool load_project(bool show_message, const std::optional<std::filesystem::path>&
         std::string name(_trimmed(field_text(PROJECT_NAME_ID)));
         if (name.empty()) name = DEFAULT_PROJECT_NAME;
         const std::filesystem::path path = source ? *source : projects_directory() / (_safe_name(name) + ".json");
-        const ProjectFieldTexts texts = _project_field_texts(read_project_text(path), name);
+        const ProjectFieldTexts texts = read_project_file(path, name);
         for (std::size_t i = 0; i < texts.size(); ++i) set_field_text(FIELD_SPECS[i].control_id, texts[i]);
         // A file whose values the calculation refuses still loads; the panes keep their texts.
         static_cast<void>(calculate_and_display(false));
         if (show_message) show_information("Project loaded from:\n" + path_text(path), "Project loaded");
         return true;
     } catch (const std::exception& error) {
-        if (show_message) show_error(std::string(error.what()) + "\n\n" + std::string(LOAD_HINT), "Project load failed");
+        if (show_message) show_error(load_failure_text(error.what()), "Project load failed");
         return false;
     }
 }

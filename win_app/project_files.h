@@ -60,6 +60,12 @@ using ProjectFieldTexts = std::array<std::string, 13>;
 // A project file larger than this cannot be one of ours and is refused before it is read.
 inline constexpr std::uintmax_t MAXIMUM_PROJECT_FILE_BYTES = 1024 * 1024;
 
+// Reads a project file and gives its thirteen field texts; fails as _project_field_texts
+// does, or with a sentence for a file that is missing or too large.
+[[nodiscard]] ProjectFieldTexts read_project_file(const std::filesystem::path& path, std::string_view fallback_name);
+// What "Load" tells the user about a failure: its text and the hint to match a saved project.
+[[nodiscard]] std::string load_failure_text(std::string_view failure);
+
 // "Save project": the path written, or nullopt on failure (shown when show_message is on).
 std::optional<std::filesystem::path> save_project(bool show_message = true,
                                                   const std::optional<std::filesystem::path>& destination = std::nullopt);

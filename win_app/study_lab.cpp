@@ -72,15 +72,23 @@ fs::path _default_preview_folder() {
     return parent / ADV_PREVIEW_FOLDER_NAME;
 }
 
-std::vector<study::SweepSpec> _read_advanced_specs() {
+std::vector<study::SweepSpec> read_range_texts(const RangeTexts& texts) {
     std::vector<study::SweepSpec> specs;
-    for (const AdvancedField& field : ADVANCED_FIELDS) {
-        const std::string text = _get_text(adv_control(field.control_id));
-        const std::string_view range = _trimmed(text);
+    for (std::size_t i = 0; i < ADVANCED_FIELDS.size(); ++i) {
+        const AdvancedField& field = ADVANCED_FIELDS[i];
+        const std::string_view range = _trimmed(texts[i]);
         if (range.empty()) continue;  // the baseline's value holds for every case
         specs.push_back({std::string(field.parameter), study::parse_range(range, field.minimum, field.maximum)});
     }
     return specs;
+}
+
+std::vector<study::SweepSpec> _read_advanced_specs() {
+    RangeTexts texts;
+    for (std::size_t i = 0; i < ADVANCED_FIELDS.size(); ++i) {
+        texts[i] = _get_text(adv_control(ADVANCED_FIELDS[i].control_id));
+    }
+    return read_range_texts(texts);
 }
 
 std::string _advanced_summary(const std::vector<study::StudyCase>& cases) {

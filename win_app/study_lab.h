@@ -70,7 +70,12 @@ extern std::vector<study::StudyCase> ADV_CASES;           // its cases, in case-
 extern HBITMAP ADV_PREVIEW_BITMAP;                        // the bitmap the preview shows, 0 for none
 extern std::optional<std::filesystem::path> ADV_REPORT_FOLDER;  // the last package exported
 
-// One spec per non-blank range box, in table order; fails with the range parser's message.
+// The texts of the ten range boxes, in ADVANCED_FIELDS order.
+using RangeTexts = std::array<std::string, ADVANCED_FIELDS.size()>;
+// One spec per non-blank text, in table order, each parsed with its box's bounds; fails
+// with the range parser's message. The command line reads its ranges through this too.
+[[nodiscard]] std::vector<study::SweepSpec> read_range_texts(const RangeTexts& texts);
+// The study window's boxes through read_range_texts.
 [[nodiscard]] std::vector<study::SweepSpec> _read_advanced_specs();
 
 // The "Run sensitivity study" command. With show_errors off nothing is shown and failure is

@@ -1,6 +1,7 @@
 // Chief header of the desktop application.
 #pragma once
 
+#include "win_app/command_line.h"
 #include "win_app/form.h"
 #include "win_app/main_window.h"
 #include "win_app/panes.h"

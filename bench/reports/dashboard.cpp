@@ -1,6 +1,6 @@
 // The sensitivity dashboard: the whole generate_charts call (draw, PNG, preview) for the
-// study window's 35-case example and for a 500-case study of four parameters, and the
-// preview resize alone.
+// study window's 35-case example and for a 500-case study of four parameters, and each of
+// its stages alone: drawing the figure, encoding the PNG, the preview resize and its BMP.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -48,16 +48,56 @@ void BM_GenerateCharts500Cases4Parameters(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateCharts500Cases4Parameters)->Unit(benchmark::kMillisecond);
 
-void BM_PreviewResize(benchmark::State& state) {
+const std::vector<study::SweepSpec>& example_specs() {
+    static const std::vector<study::SweepSpec> specs{{"nozzle_uniform_32", {10, 11, 12, 13, 14, 15, 16}},
+                                                     {"flow_gpm", {400, 450, 500, 550, 600}}};
+    return specs;
+}
+
+// The worked example's figure drawn once, for the stages after drawing.
+const reports::chart::Drawing& example_drawing() {
+    static const reports::chart::Drawing drawing = [] {
+        reports::setup_chart_renderer();
+        return reports::dashboard_figure(study::run_study({}, example_specs()), example_specs()).draw(180.0);
+    }();
+    return drawing;
+}
+
+void BM_DrawDashboard(benchmark::State& state) {
     reports::setup_chart_renderer();
-    const std::vector<study::SweepSpec> specs{{"nozzle_uniform_32", {10, 11, 12, 13, 14, 15, 16}},
-                                              {"flow_gpm", {400, 450, 500, 550, 600}}};
-    const auto drawing = reports::dashboard_figure(study::run_study({}, specs), specs).draw(180.0);
-    const auto pixels = drawing.surface.pixels();
+    const auto cases = study::run_study({}, example_specs());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reports::dashboard_figure(cases, example_specs()).draw(180.0));
+    }
+}
+BENCHMARK(BM_DrawDashboard)->Unit(benchmark::kMillisecond);
+
+void BM_PngEncode(benchmark::State& state) {
+    const auto& surface = example_drawing().surface;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string png = surface.png(180.0);
+        bytes = png.size();
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.counters["png_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PngEncode)->Unit(benchmark::kMillisecond);
+
+void BM_PreviewResize(benchmark::State& state) {
+    const auto pixels = example_drawing().surface.pixels();
     for (auto _ : state) {
         benchmark::DoNotOptimize(reports::chart::resize_lanczos3(pixels, 700, 425));
     }
 }
 BENCHMARK(BM_PreviewResize)->Unit(benchmark::kMillisecond);
+
+void BM_PreviewBmp(benchmark::State& state) {
+    const auto preview = reports::chart::resize_lanczos3(example_drawing().surface.pixels(), 700, 425);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reports::chart::bmp_bytes(preview));
+    }
+}
+BENCHMARK(BM_PreviewBmp)->Unit(benchmark::kMillisecond);
 
 }  // namespace

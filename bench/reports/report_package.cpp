@@ -1,9 +1,11 @@
 // The comprehensive report package for the worked example (35 cases) and for a 500-case
-// study, and the Word and PDF reports alone for both. Files go to a scratch folder in the
-// system's temporary folder.
+// study, drawn afresh and with the study's dashboard already drawn (as an export after a
+// run), and the CSV, Word and PDF reports alone for both. Files go to a scratch folder in
+// the system's temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -57,11 +59,24 @@ const std::filesystem::path& scratch() {
 
 const std::filesystem::path LOGO = std::filesystem::path(__FILE__).parent_path() / "../../assets/brevanto-logo.jpg";
 
+struct Dashboard {
+    std::filesystem::path file;
+    reports::DrawnDashboard drawn;
+};
+
 // The dashboard the reports embed, drawn once per study size.
-std::filesystem::path dashboard_for(int cases) {
-    const std::filesystem::path folder = scratch() / ("charts-" + std::to_string(cases));
-    const Study& s = study_of(cases);
-    return reports::generate_charts(folder, s.cases, s.specs).front().second;
+const Dashboard& dashboard_for(int cases) {
+    static std::map<int, Dashboard> drawn;
+    auto found = drawn.find(cases);
+    if (found == drawn.end()) {
+        const Study& s = study_of(cases);
+        Dashboard d;
+        d.file = reports::generate_charts(scratch() / ("charts-" + std::to_string(cases)), s.cases, s.specs, &d.drawn)
+                     .front()
+                     .second;
+        found = drawn.emplace(cases, std::move(d)).first;
+    }
+    return found->second;
 }
 
 void BM_ReportPackage(benchmark::State& state) {
@@ -73,10 +88,27 @@ void BM_ReportPackage(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportPackage)->Arg(35)->Arg(500)->Unit(benchmark::kMillisecond);
 
+void BM_ReportPackageWithDrawnDashboard(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const Study& s = study_of(count);
+    const reports::DrawnDashboard& drawn = dashboard_for(count).drawn;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reports::generate_report_package(scratch() / "package", "Bench well", s.inputs,
+                                                                  s.specs, s.cases, LOGO, &drawn));
+    }
+}
+BENCHMARK(BM_ReportPackageWithDrawnDashboard)->Arg(35)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void BM_StudyCsv(benchmark::State& state) {
+    const Study& s = study_of(static_cast<int>(state.range(0)));
+    for (auto _ : state) reports::export_study_csv(scratch() / "study.csv", s.cases, s.specs);
+}
+BENCHMARK(BM_StudyCsv)->Arg(35)->Arg(500)->Unit(benchmark::kMillisecond);
+
 void BM_WordReport(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const Study& s = study_of(count);
-    const std::filesystem::path dashboard = dashboard_for(count);
+    const std::filesystem::path& dashboard = dashboard_for(count).file;
     for (auto _ : state) {
         reports::generate_word_report(scratch() / "report.docx", "Bench well", s.inputs, s.specs, s.cases, dashboard,
                                       LOGO);
@@ -87,10 +119,10 @@ BENCHMARK(BM_WordReport)->Arg(35)->Arg(500)->Unit(benchmark::kMillisecond);
 void BM_PdfReport(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const Study& s = study_of(count);
-    const std::filesystem::path dashboard = dashboard_for(count);
+    const Dashboard& dashboard = dashboard_for(count);
     for (auto _ : state) {
-        reports::generate_pdf_report(scratch() / "report.pdf", "Bench well", s.inputs, s.specs, s.cases, dashboard,
-                                     LOGO);
+        reports::generate_pdf_report(scratch() / "report.pdf", "Bench well", s.inputs, s.specs, s.cases, dashboard.file,
+                                     LOGO, &dashboard.drawn);
     }
 }
 BENCHMARK(BM_PdfReport)->Arg(35)->Arg(500)->Unit(benchmark::kMillisecond);

@@ -1,14 +1,16 @@
-// PNG encoding of a drawn figure. Our own small encoder over zlib rather than cairo's: the
-// "up" filter with the fastest deflate level writes a dashboard four times faster, and the
-// file stays within a quarter of the size of a fully compressed one.
+// PNG encoding of a drawn figure. Our own small encoder over libdeflate rather than cairo's
+// over zlib: a chart is large flat areas and thin lines, so every row is stored as its
+// difference from the row above ("up" filter), which turns the background into long runs of
+// zeros, and libdeflate's level 2 packs those runs as tightly as zlib's slower levels.
+// Measured on the dashboard (bench_png_encode): a sixth smaller and faster than zlib at level 1.
 #include <cairo.h>
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "reports/chart/raster.h"
@@ -17,50 +19,50 @@ namespace reports::chart {
 
 namespace {
 
+constexpr int DEFLATE_LEVEL = 2;
+
 void put32(std::string& out, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
 }
 
-void put_chunk(std::string& out, const char* type, const std::string& data) {
-    put32(out, static_cast<std::uint32_t>(data.size()));
+// A chunk of the given data size; the caller appends the data and then close_chunk.
+std::size_t open_chunk(std::string& out, const char* type, std::size_t size) {
+    put32(out, static_cast<std::uint32_t>(size));
     const std::size_t start = out.size();
     out.append(type, 4);
-    out += data;
-    const auto crc = crc32(0L, reinterpret_cast<const Bytef*>(out.data() + start), static_cast<uInt>(out.size() - start));
-    put32(out, static_cast<std::uint32_t>(crc));
+    return start;
 }
 
-// Deflates rows as they come, in bounded pieces.
-class Deflater {
-public:
-    Deflater() {
-        if (deflateInit(&stream_, 1) != Z_OK) throw std::runtime_error("The chart image could not be compressed.");
-    }
-    ~Deflater() { deflateEnd(&stream_); }
-    Deflater(const Deflater&) = delete;
-    Deflater& operator=(const Deflater&) = delete;
+void close_chunk(std::string& out, std::size_t start) {
+    put32(out, libdeflate_crc32(0, out.data() + start, out.size() - start));
+}
 
-    void add(const std::vector<std::uint8_t>& bytes, bool last) {
-        stream_.next_in = const_cast<Bytef*>(bytes.data());
-        stream_.avail_in = static_cast<uInt>(bytes.size());
-        const int flush = last ? Z_FINISH : Z_NO_FLUSH;
-        int status = Z_OK;
-        do {
-            stream_.next_out = piece_;
-            stream_.avail_out = sizeof(piece_);
-            status = deflate(&stream_, flush);
-            if (status == Z_STREAM_ERROR) throw std::runtime_error("The chart image could not be compressed.");
-            output_.append(reinterpret_cast<const char*>(piece_), sizeof(piece_) - stream_.avail_out);
-        } while (stream_.avail_out == 0 || (last && status != Z_STREAM_END));
-    }
+void put_chunk(std::string& out, const char* type, const std::string& data) {
+    const std::size_t start = open_chunk(out, type, data.size());
+    out += data;
+    close_chunk(out, start);
+}
 
-    [[nodiscard]] const std::string& output() const { return output_; }
-
-private:
-    z_stream stream_{};
-    Bytef piece_[1 << 16]{};
-    std::string output_;
+struct CompressorDeleter {
+    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
 };
+
+// The filtered rows and the compressed stream of a dashboard are each over ten megabytes;
+// they are kept from one encoding to the next so a run touches fresh pages only once.
+struct Scratch {
+    std::vector<std::uint8_t> filtered;
+    std::vector<std::uint8_t> compressed;
+    std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor;
+};
+
+Scratch& scratch() {
+    thread_local Scratch instance;
+    if (!instance.compressor) {
+        instance.compressor.reset(libdeflate_alloc_compressor(DEFLATE_LEVEL));
+        if (!instance.compressor) throw std::runtime_error("The chart image could not be compressed.");
+    }
+    return instance;
+}
 
 }  // namespace
 
@@ -82,16 +84,15 @@ std::string Surface::png(double dpi) const {
     put32(physical, per_metre);
     physical.push_back('\x01');  // the unit is the metre
 
-    // Each row is stored as its difference from the row above ("up" filter), so the long
-    // runs of unchanged background deflate to almost nothing.
-    auto deflater = std::make_unique<Deflater>();
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(w) * 3 + 1);
-    row[0] = 2;
+    Scratch& work = scratch();
+    const std::size_t row_bytes = static_cast<std::size_t>(w) * 3 + 1;
+    work.filtered.resize(row_bytes * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y) {
         const auto* current = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
         const auto* above =
             y > 0 ? reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y - 1) * stride) : nullptr;
-        std::uint8_t* out = row.data() + 1;
+        std::uint8_t* out = work.filtered.data() + static_cast<std::size_t>(y) * row_bytes;
+        *out++ = 2;  // "up"
         for (int x = 0; x < w; ++x) {
             const std::uint32_t a = current[x];
             const std::uint32_t b = above ? above[x] : 0u;
@@ -99,13 +100,21 @@ std::string Surface::png(double dpi) const {
             *out++ = static_cast<std::uint8_t>((a >> 8) - (b >> 8));
             *out++ = static_cast<std::uint8_t>(a - b);
         }
-        deflater->add(row, y == h - 1);
     }
+    work.compressed.resize(
+        libdeflate_zlib_compress_bound(work.compressor.get(), work.filtered.size()));
+    const std::size_t packed = libdeflate_zlib_compress(work.compressor.get(), work.filtered.data(),
+                                                        work.filtered.size(), work.compressed.data(),
+                                                        work.compressed.size());
+    if (packed == 0) throw std::runtime_error("The chart image could not be compressed.");
 
     std::string png("\x89PNG\r\n\x1a\n", 8);
+    png.reserve(8 + 25 + 21 + 12 + packed + 12);
     put_chunk(png, "IHDR", header);
     put_chunk(png, "pHYs", physical);
-    put_chunk(png, "IDAT", deflater->output());
+    const std::size_t idat = open_chunk(png, "IDAT", packed);
+    png.append(reinterpret_cast<const char*>(work.compressed.data()), packed);
+    close_chunk(png, idat);
     put_chunk(png, "IEND", {});
     return png;
 }

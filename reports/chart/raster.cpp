@@ -70,12 +70,22 @@ double lanczos3(double t) {
     return 3.0 * std::sin(a) * std::sin(a / 3.0) / (a * a);
 }
 
-// The source span and normalised weights of every output position along one axis.
+// Weights are fixed-point numbers that sum to exactly 1 << WEIGHT_BITS per output position.
+// The vertical pass keeps COLUMN_FRACTION_BITS below the byte in 16 bits: the kernel's
+// overshoot stays within -64..320, so every sum fits, and the two roundings together stay
+// well inside one level of an exact computation.
+constexpr int WEIGHT_BITS = 14;
+constexpr int COLUMN_FRACTION_BITS = 6;
+constexpr int COLUMN_SHIFT = WEIGHT_BITS - COLUMN_FRACTION_BITS;
+constexpr int OUTPUT_SHIFT = WEIGHT_BITS + COLUMN_FRACTION_BITS;
+
+// The same number of taps for every output position along one axis: a window of `count`
+// source positions starting at first[out], with zero weights where the kernel has none.
+// Equal windows keep the inner loops free of per-position bounds.
 struct Taps {
     std::vector<int> first;
-    std::vector<int> count;
-    int stride = 0;  // weights per output position
-    std::vector<float> weights;
+    int count = 0;
+    std::vector<std::int16_t> weights;  // count per output position
 };
 
 Taps taps_for(int source_size, int target_size) {
@@ -83,37 +93,62 @@ Taps taps_for(int source_size, int target_size) {
     const double filter_scale = std::max(scale, 1.0);
     const double support = 3.0 * filter_scale;
     Taps taps;
-    taps.stride = static_cast<int>(std::ceil(support)) * 2 + 1;
+    taps.count = std::min(static_cast<int>(std::ceil(support)) * 2 + 1, source_size);
     taps.first.resize(target_size);
-    taps.count.resize(target_size);
-    taps.weights.assign(static_cast<std::size_t>(target_size) * taps.stride, 0.0f);
-    std::vector<double> w(taps.stride);
+    taps.weights.assign(static_cast<std::size_t>(target_size) * taps.count, 0);
+    std::vector<double> w(taps.count);
     for (int out = 0; out < target_size; ++out) {
         const double centre = (out + 0.5) * scale;
         const int lo = std::max(0, static_cast<int>(std::floor(centre - support)));
         const int hi = std::min(source_size, static_cast<int>(std::ceil(centre + support)));
+        const int window = std::min(lo, source_size - taps.count);
         double sum = 0.0;
         int n = 0;
-        for (int i = lo; i < hi && n < taps.stride; ++i, ++n) {
+        for (int i = lo; i < hi && n < taps.count; ++i, ++n) {
             w[n] = lanczos3((i + 0.5 - centre) / filter_scale);
             sum += w[n];
         }
-        taps.first[out] = lo;
-        taps.count[out] = n;
+        taps.first[out] = window;
+        std::int16_t* fixed = taps.weights.data() + static_cast<std::size_t>(out) * taps.count + (lo - window);
+        int total = 0;
+        int largest = 0;
         for (int k = 0; k < n; ++k) {
-            taps.weights[static_cast<std::size_t>(out) * taps.stride + k] = static_cast<float>(w[k] / sum);
+            fixed[k] = static_cast<std::int16_t>(std::lround(w[k] / sum * (1 << WEIGHT_BITS)));
+            total += fixed[k];
+            if (fixed[k] > fixed[largest]) largest = k;
         }
+        // Rounding may leave the sum a little off one; the largest weight takes the rest, so
+        // a flat area stays exactly flat.
+        fixed[largest] = static_cast<std::int16_t>(fixed[largest] + (1 << WEIGHT_BITS) - total);
     }
     return taps;
 }
 
-// Adds one weighted source row; the rows never overlap, which lets the loop be vectorised.
-void accumulate_row(float* __restrict accumulator, const std::uint8_t* __restrict row, float weight, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) accumulator[i] += weight * static_cast<float>(row[i]);
+// Adds one weighted source row. The rows never overlap and the 16-bit products widen to
+// 32 bits, a pattern the compiler turns into vector multiplies.
+void accumulate_row(std::int32_t* __restrict sums, const std::uint8_t* __restrict row, std::int16_t weight,
+                    std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) sums[i] += static_cast<std::int16_t>(row[i]) * weight;
 }
 
-std::uint8_t to_byte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+// Rounds the vertical sums of one channel into its own plane, so the horizontal pass reads
+// each channel as a plain array.
+void narrow_channel(std::int16_t* __restrict plane, const std::int32_t* __restrict sums, std::size_t pixel, int width) {
+    constexpr std::int32_t half = 1 << (COLUMN_SHIFT - 1);
+    for (int x = 0; x < width; ++x) plane[x] = static_cast<std::int16_t>((sums[x * pixel] + half) >> COLUMN_SHIFT);
+}
+
+// One horizontal tap window of one plane: a dot product of 16-bit numbers, which the
+// compiler turns into multiply-and-add vector instructions.
+std::int32_t dot(const std::int16_t* __restrict weights, const std::int16_t* __restrict values, int count) {
+    std::int32_t sum = 0;
+    for (int k = 0; k < count; ++k) sum += static_cast<std::int32_t>(weights[k]) * values[k];
+    return sum;
+}
+
+std::uint8_t to_byte(std::int32_t sum) {
+    constexpr std::int32_t half = 1 << (OUTPUT_SHIFT - 1);
+    return static_cast<std::uint8_t>(std::clamp((sum + half) >> OUTPUT_SHIFT, 0, 255));
 }
 
 }  // namespace
@@ -130,27 +165,23 @@ RgbImage resize_lanczos3(const PixelView& source, int width, int height) {
     RgbImage target{width, height, {}};
     target.pixels.resize(static_cast<std::size_t>(width) * height * 3);
     // One source-wide row of vertical sums, reused for every output row.
-    std::vector<float> column_sums(row_bytes);
+    std::vector<std::int32_t> sums(row_bytes);
+    std::vector<std::int16_t> planes(static_cast<std::size_t>(source.width) * 3);
+    std::int16_t* const channel[3] = {planes.data(), planes.data() + source.width, planes.data() + 2 * source.width};
+    const int offset[3] = {source.red, source.green, source.blue};
     for (int y = 0; y < height; ++y) {
-        std::fill(column_sums.begin(), column_sums.end(), 0.0f);
-        const float* vw = vertical.weights.data() + static_cast<std::size_t>(y) * vertical.stride;
-        for (int k = 0; k < vertical.count[y]; ++k) {
+        std::fill(sums.begin(), sums.end(), 0);
+        const std::int16_t* vw = vertical.weights.data() + static_cast<std::size_t>(y) * vertical.count;
+        for (int k = 0; k < vertical.count; ++k) {
+            if (vw[k] == 0) continue;
             const std::uint8_t* row = source.data + static_cast<std::size_t>(vertical.first[y] + k) * source.stride;
-            accumulate_row(column_sums.data(), row, vw[k], row_bytes);
+            accumulate_row(sums.data(), row, vw[k], row_bytes);
         }
+        for (int c = 0; c < 3; ++c) narrow_channel(channel[c], sums.data() + offset[c], pixel, source.width);
         std::uint8_t* out = target.pixels.data() + static_cast<std::size_t>(y) * width * 3;
         for (int x = 0; x < width; ++x) {
-            const float* hw = horizontal.weights.data() + static_cast<std::size_t>(x) * horizontal.stride;
-            const float* p = column_sums.data() + static_cast<std::size_t>(horizontal.first[x]) * pixel;
-            float r = 0.0f, g = 0.0f, b = 0.0f;
-            for (int k = 0; k < horizontal.count[x]; ++k, p += pixel) {
-                r += hw[k] * p[source.red];
-                g += hw[k] * p[source.green];
-                b += hw[k] * p[source.blue];
-            }
-            *out++ = to_byte(r);
-            *out++ = to_byte(g);
-            *out++ = to_byte(b);
+            const std::int16_t* hw = horizontal.weights.data() + static_cast<std::size_t>(x) * horizontal.count;
+            for (int c = 0; c < 3; ++c) *out++ = to_byte(dot(hw, channel[c] + horizontal.first[x], horizontal.count));
         }
     }
     return target;

@@ -79,7 +79,7 @@ public:
     }
 
     void operator()(const Image& image) {
-        const detail::SurfacePtr surface = detail::load_image_surface(image.path);
+        const detail::SurfacePtr surface = detail::load_image_surface(image.path, image.known);
         if (!empty_ && y_ + image.height > bottom_) new_page();
         const double x = left_ + (width_ - image.width) / 2.0;
         cairo_save(cr_);

@@ -2,12 +2,16 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "reports/color.h"
 #include "reports/pdf/styles.h"
+
+using cairo_surface_t = struct _cairo_surface;
 
 namespace reports::pdf {
 
@@ -24,11 +28,20 @@ struct Spacer {
     double height = 0.0;
 };
 
-// A PNG or JPEG file drawn at exactly the given size, centred in the frame.
+// Pixels already in memory for an image file's bytes.
+struct KnownImage {
+    std::string_view bytes;             // the file as it should be
+    cairo_surface_t* pixels = nullptr;  // those bytes decoded; the caller keeps it alive
+};
+
+// A PNG or JPEG file drawn at exactly the given size, centred in the frame. The file is
+// always read, so a missing or unreadable file fails as ever; when it holds exactly the
+// known bytes, the known pixels are drawn instead of decoding it again.
 struct Image {
     std::filesystem::path path;
     double width = 0.0;
     double height = 0.0;
+    std::optional<KnownImage> known = std::nullopt;
 };
 
 // Starts a new page unless the current one is still empty.

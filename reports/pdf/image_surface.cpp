@@ -55,8 +55,11 @@ SurfacePtr jpeg_surface(const ImageFile& image) {
 
 }  // namespace
 
-SurfacePtr load_image_surface(const std::filesystem::path& path) {
+SurfacePtr load_image_surface(const std::filesystem::path& path, const std::optional<KnownImage>& known) {
     const ImageFile image = read_image_file(path);
+    if (known && known->pixels != nullptr && image.bytes == known->bytes) {
+        return SurfacePtr(cairo_surface_reference(known->pixels));
+    }
     SurfacePtr surface = image.format == ImageFormat::png ? png_surface(image) : jpeg_surface(image);
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("The image file " + core::path_text(path) + " is not a readable PNG or JPEG image.");

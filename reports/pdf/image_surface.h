@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include <cairo.h>
+
+#include "reports/pdf/flowables.h"
 
 namespace reports::pdf::detail {
 
@@ -14,7 +17,9 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
-// Throws std::runtime_error naming the file when it is missing or not a readable image.
-[[nodiscard]] SurfacePtr load_image_surface(const std::filesystem::path& path);
+// Throws std::runtime_error naming the file when it is missing or not a readable image. A
+// file holding exactly the known bytes gives the known pixels, without decoding.
+[[nodiscard]] SurfacePtr load_image_surface(const std::filesystem::path& path,
+                                            const std::optional<KnownImage>& known = std::nullopt);
 
 }  // namespace reports::pdf::detail

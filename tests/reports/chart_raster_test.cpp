@@ -69,13 +69,19 @@ TEST(Lanczos, MatchesTheReferenceOnAPattern) {
     }
     const RgbImage small = reports::chart::resize_lanczos3(reports::chart::view_of(image), 70, 43);
     int worst = 0;
+    reports_test::Decoded actual{70, 43, {}};
+    reports_test::Decoded reference{70, 43, {}};
     for (int y = 0; y < 43; ++y) {
         for (int x = 0; x < 70; ++x) {
             const auto expected = reports_test::lanczos3_pixel(source, 70, 43, x, y);
             const std::uint8_t* got = small.at(x, y);
+            actual.pixels.push_back({got[0], got[1], got[2]});
+            reference.pixels.push_back({static_cast<int>(expected[0] + 0.5), static_cast<int>(expected[1] + 0.5),
+                                        static_cast<int>(expected[2] + 0.5)});
             for (int c = 0; c < 3; ++c) worst = std::max(worst, static_cast<int>(std::abs(got[c] - expected[c]) + 0.5));
         }
     }
+    if (worst > 1) ADD_FAILURE() << "kept in " << reports_test::keep_failed_images(actual, reference);
     EXPECT_LE(worst, 1);
 }
 
@@ -109,17 +115,19 @@ TEST(Png, DecodesToTheDrawnPixels) {
         std::fclose(file);
     }
     const auto decoded = reports_test::decode_png(path);
-    std::filesystem::remove(path);
-    ASSERT_EQ(decoded.width, 301);
-    ASSERT_EQ(decoded.height, 97);
+    reports_test::Decoded drawn{301, 97, {}};
     const auto view = surface.pixels();
     for (int y = 0; y < 97; ++y) {
         for (int x = 0; x < 301; ++x) {
             const std::uint8_t* p = view.data + y * view.stride + x * view.bytes_per_pixel;
-            const reports_test::Rgb expected{p[view.red], p[view.green], p[view.blue]};
-            ASSERT_EQ(decoded.at(x, y), expected) << x << "," << y;
+            drawn.pixels.push_back({p[view.red], p[view.green], p[view.blue]});
         }
     }
+    if (decoded.width != 301 || decoded.height != 97 || decoded.pixels != drawn.pixels) {
+        ADD_FAILURE() << "The PNG does not decode to the drawn pixels; kept in "
+                      << reports_test::keep_failed_images(decoded, drawn);
+    }
+    std::filesystem::remove(path);
     // 180 dots per inch recorded as 7087 pixels per metre.
     const auto phys = png.find("pHYs");
     ASSERT_NE(phys, std::string::npos);

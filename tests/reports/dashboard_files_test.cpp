@@ -35,7 +35,7 @@ protected:
         root_ = fs::path(::testing::TempDir()) / ("orifexa-dashboard-" + std::to_string(::getpid()));
         fs::remove_all(root_);
     }
-    void TearDown() override { fs::remove_all(root_); }
+    void TearDown() override { reports_test::keep_folder_if_failed(root_); }
     fs::path root_;
 };
 
@@ -71,7 +71,7 @@ TEST_F(DashboardFiles, WorkedExampleWritesThePngAndItsPreview) {
     EXPECT_EQ(le32(bmp, 30), 0u);
 
     // Probe the preview against a direct Lanczos-3 downscale of the PNG on a grid of pixels,
-    // the title band included.
+    // the title band included; a failure keeps the whole preview beside its reference.
     int worst = 0;
     for (int y = 0; y < 425; y += 6) {
         for (int x = 0; x < 700; x += 6) {
@@ -82,6 +82,21 @@ TEST_F(DashboardFiles, WorkedExampleWritesThePngAndItsPreview) {
                 worst = std::max(worst, static_cast<int>(std::abs(got - expected[c]) + 0.5));
             }
         }
+    }
+    if (worst > 1) {
+        reports_test::Decoded preview{700, 425, {}};
+        reports_test::Decoded reference{700, 425, {}};
+        for (int y = 0; y < 425; ++y) {
+            for (int x = 0; x < 700; ++x) {
+                const std::size_t at = 54 + static_cast<std::size_t>(424 - y) * 2100 + static_cast<std::size_t>(x) * 3;
+                preview.pixels.push_back({static_cast<unsigned char>(bmp[at + 2]), static_cast<unsigned char>(bmp[at + 1]),
+                                          static_cast<unsigned char>(bmp[at])});
+                const auto expected = reports_test::lanczos3_pixel(png, 700, 425, x, y);
+                reference.pixels.push_back({static_cast<int>(expected[0] + 0.5), static_cast<int>(expected[1] + 0.5),
+                                            static_cast<int>(expected[2] + 0.5)});
+            }
+        }
+        ADD_FAILURE() << "kept in " << reports_test::keep_failed_images(preview, reference);
     }
     EXPECT_LE(worst, 1);
 }

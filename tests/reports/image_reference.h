@@ -1,14 +1,21 @@
-// Independent checks for the image tests: a PNG decoded with cairo and a direct, unoptimised
-// Lanczos-3 downscale (the windowed-sinc kernel widened by the scale factor, normalised).
+// Independent checks for the image tests: a PNG decoded with cairo, a direct, unoptimised
+// Lanczos-3 downscale (the windowed-sinc kernel widened by the scale factor, normalised), and
+// the images a failing test leaves behind.
 #pragma once
 
 #include <cairo.h>
+#include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <system_error>
 #include <vector>
 
 namespace reports_test {
@@ -70,6 +77,66 @@ inline std::array<double, 3> lanczos3_pixel(const Decoded& source, int target_wi
     }
     for (double& v : sum) v = std::clamp(v / weight_sum, 0.0, 255.0);
     return sum;
+}
+
+// The folder where the running test leaves what it saw when it fails: under the test
+// program's own output folder, named after the test.
+inline std::filesystem::path failure_folder() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::filesystem::path(ORIFEXA_TEST_OUTPUT) / (std::string(test->test_suite_name()) + "." + test->name());
+}
+
+inline void write_png(const Decoded& image, const std::filesystem::path& path) {
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height), cairo_surface_destroy);
+    cairo_surface_flush(surface.get());
+    unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < image.width; ++x) {
+            const Rgb p = image.at(x, y);
+            row[x] = static_cast<std::uint32_t>(p[0] << 16 | p[1] << 8 | p[2]);
+        }
+    }
+    cairo_surface_mark_dirty(surface.get());
+    cairo_surface_write_to_png(surface.get(), path.c_str());
+}
+
+// Keeps the actual image, the expected one and their difference (each channel's difference
+// times 16, so a single level shows) as PNG files in failure_folder(); returns the folder for
+// the failure message. Images of different sizes keep no difference image.
+inline std::filesystem::path keep_failed_images(const Decoded& actual, const Decoded& expected) {
+    const std::filesystem::path folder = failure_folder();
+    std::filesystem::create_directories(folder);
+    write_png(actual, folder / "actual.png");
+    write_png(expected, folder / "expected.png");
+    if (actual.width == expected.width && actual.height == expected.height) {
+        Decoded difference{actual.width, actual.height, {}};
+        for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
+            Rgb d{};
+            for (int c = 0; c < 3; ++c) d[c] = std::min(255, 16 * std::abs(actual.pixels[i][c] - expected.pixels[i][c]));
+            difference.pixels.push_back(d);
+        }
+        write_png(difference, folder / "difference.png");
+    }
+    return folder;
+}
+
+// Moves a test's scratch folder into failure_folder() when the test has failed, and removes
+// it otherwise.
+inline void keep_folder_if_failed(const std::filesystem::path& scratch) {
+    std::error_code error;
+    if (::testing::Test::HasFailure() && std::filesystem::exists(scratch)) {
+        const std::filesystem::path kept = failure_folder() / scratch.filename();
+        std::filesystem::remove_all(kept, error);
+        std::filesystem::create_directories(kept.parent_path(), error);
+        std::filesystem::rename(scratch, kept, error);
+        // A scratch folder on another file system is copied instead.
+        if (error) std::filesystem::copy(scratch, kept, std::filesystem::copy_options::recursive, error);
+        if (!error) std::fprintf(stderr, "The files of the failed test are kept in %s\n", kept.c_str());
+    }
+    std::filesystem::remove_all(scratch, error);
 }
 
 }  // namespace reports_test

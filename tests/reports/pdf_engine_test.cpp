@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <array>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -143,6 +147,41 @@ TEST_F(PdfEngine, ImagesAreDrawnAtTheirGivenSize) {
     EXPECT_EQ(page.at(left + 196, 77), (std::array<int, 3>{255, 0, 0}));
     EXPECT_EQ(page.at(left - 4, 50), (std::array<int, 3>{255, 255, 255}));
     EXPECT_EQ(page.at(left + 100, 84), (std::array<int, 3>{255, 255, 255}));
+}
+
+// Known pixels stand in for the file only when the file holds exactly the known bytes: a
+// green surface known for the red PNG's bytes shows green; known for other bytes, the file's
+// own red shows; and a missing file fails even with known pixels at hand.
+TEST_F(PdfEngine, KnownPixelsAreDrawnOnlyForTheFileTheyWereMadeFrom) {
+    SKIP_WITHOUT_POPPLER();
+    const std::string red = report_test::make_png(10, 10, {255, 0, 0});
+    report_test::write_bytes(folder_ / "red.png", red);
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> green(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, 10, 10), cairo_surface_destroy);
+    cairo_t* cr = cairo_create(green.get());
+    cairo_set_source_rgb(cr, 0, 1, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+
+    const struct {
+        std::string known_bytes;
+        std::array<int, 3> shown;
+    } cases[] = {
+        {red, {0, 255, 0}},
+        {report_test::make_png(10, 10, {0, 0, 255}), {255, 0, 0}},
+    };
+    const int left = static_cast<int>((pdf::A4_LONG_SIDE - 200) / 2);
+    for (const auto& c : cases) {
+        const std::filesystem::path path =
+            build({pdf::Image{folder_ / "red.png", 200, 50, pdf::KnownImage{c.known_bytes, green.get()}}});
+        EXPECT_EQ(report_test::render_page(path, 1).at(left + 100, 55), c.shown);
+    }
+
+    pdf::DocTemplate doc(LANDSCAPE_A4, "T", "A");
+    EXPECT_THROW(doc.build_file(folder_ / "out.pdf",
+                                {pdf::Image{folder_ / "missing.png", 100, 50, pdf::KnownImage{red, green.get()}}},
+                                page_number_footer),
+                 std::runtime_error);
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+// The command line as whole processes, as a batch script starts them: "calc" on the example
+// (target 20 ms) and "study" writing a 500-case package (target 0.5 s). Standard output goes
+// to /dev/null; the package folder is rewritten on every run.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the program to its end; false when it did not exit with 0.
+bool run_program(const fs::path& work, std::vector<std::string> arguments) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (chdir(work.c_str()) != 0) _exit(126);
+        setenv("HOME", (work / "home").c_str(), 1);
+        unsetenv("DISPLAY");
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        std::vector<char*> argv{const_cast<char*>(ORIFEXA_PROGRAM)};
+        for (auto& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        execv(ORIFEXA_PROGRAM, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void run_benchmark(benchmark::State& state, const std::vector<std::string>& arguments) {
+    const fs::path work = fs::temp_directory_path() / ("orifexa-bench-command-line-" + std::to_string(getpid()));
+    fs::create_directories(work / "home");
+    for (auto _ : state) {
+        if (!run_program(work, arguments)) {
+            state.SkipWithError("the command failed");
+            break;
+        }
+    }
+    fs::remove_all(work);
+}
+
+void BM_CalcProcess(benchmark::State& state) { run_benchmark(state, {"calc"}); }
+BENCHMARK(BM_CalcProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+// 10 nozzle sizes by 50 flows: the largest study the lab allows.
+void BM_Study500CasePackageProcess(benchmark::State& state) {
+    run_benchmark(state, {"study", "--vary", "nozzle_uniform_32=10:19:1", "--vary", "flow_gpm=300:1280:20", "--out",
+                          "package"});
+}
+BENCHMARK(BM_Study500CasePackageProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace

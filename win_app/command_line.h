@@ -1,0 +1,28 @@
+// The command line for batch work: "calc", "study", "help" and "--version" reach the same
+// engines, reports and project files as the windows, print to the console and never make a
+// window, so they need no display.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace win_app {
+
+// Exit statuses of a subcommand.
+inline constexpr int COMMAND_SUCCEEDED = 0;
+// The engines or the file system refused; their own sentence went to standard error.
+inline constexpr int COMMAND_REFUSED = 1;
+// An unknown option, a missing value or an unknown key; nothing was written.
+inline constexpr int COMMAND_USAGE_ERROR = 2;
+
+// True when the arguments (program name excluded) ask for a subcommand: the first names one
+// ("calc", "study", "help", "--help", "-h", "--version") and none is the self-check switch,
+// which keeps its meaning wherever it stands. Any other command line starts the windows.
+[[nodiscard]] bool is_subcommand(const std::vector<std::string>& arguments);
+
+// Runs the subcommand that the arguments name, printing results to out and failures and
+// usage hints to err, with plain line ends; returns one of the exit statuses above.
+int run_command_line(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace win_app
