@@ -7,4 +7,5 @@
 #include "core/json.h"
 #include "core/numbers.h"
 #include "core/paths.h"
+#include "core/ranges.h"
 #include "core/utf8.h"

@@ -110,6 +110,12 @@ std::vector<double> parse_nozzle_sizes(std::string_view text) {
 }
 
 NozzleResult calculate_case(const EngineeringInputs& inputs) {
+    NozzleResult r = calculate_figures(inputs);
+    r.configuration = configuration_label(inputs.nozzle_sizes_32);
+    return r;
+}
+
+NozzleResult calculate_figures(const EngineeringInputs& inputs) {
     check(inputs);
     const double q = inputs.flow_gpm;
     const double mw = inputs.mud_weight_ppg;
@@ -126,7 +132,6 @@ NozzleResult calculate_case(const EngineeringInputs& inputs) {
         tfa += PI * (diameter * diameter) / 4;
     }
     NozzleResult r;
-    r.configuration = configuration_label(inputs.nozzle_sizes_32);
     r.nozzle_count = static_cast<int>(inputs.nozzle_sizes_32.size());
     r.tfa_in2 = tfa;
     r.velocity_fts = VELOCITY_CONSTANT * q / tfa;

@@ -71,6 +71,10 @@ struct NozzleResult {
 
 [[nodiscard]] std::vector<double> parse_nozzle_sizes(std::string_view text);
 [[nodiscard]] NozzleResult calculate_case(const EngineeringInputs& inputs);
+// calculate_case without its configuration text, which stays empty: the same checks and the
+// same figures to the last digit, for callers that compute many cases of a few nozzle sets
+// and name the sets themselves.
+[[nodiscard]] NozzleResult calculate_figures(const EngineeringInputs& inputs);
 [[nodiscard]] NozzleResult calculate(double nozzle_count, double nozzle_size_32, double flow_gpm,
                                      double mud_weight_ppg, double discharge_coefficient,
                                      double bit_diameter_in, double other_losses_psi = 0.0,

@@ -29,13 +29,9 @@ struct SweepSpec {
     [[nodiscard]] bool active() const { return !values.empty(); }
 };
 
-// Blank text gives no values. Otherwise "start:end:step" (any text with a colon) or a
-// comma-separated list gives 1 to 50 values, each within the inclusive bounds, or throws a
-// core::ValidationError with the sentence for the user. A range's count is judged before any
-// value is made, so no text makes the parser build more than 50 values.
-[[nodiscard]] std::vector<double> parse_range(std::string_view text,
-                                              std::optional<double> minimum = std::nullopt,
-                                              std::optional<double> maximum = std::nullopt);
+// The range reader of every range box; it lives in core so that the nozzle optimiser reads
+// its flows with the same grammar, bounds and sentences.
+using core::parse_range;
 
 // Parameter key -> value, in the order of the active specs.
 using ParameterValues = std::vector<std::pair<std::string, double>>;

@@ -22,6 +22,8 @@ namespace {
 
 using detail::find_window;
 
+constexpr const char* WINDOW_CLASS = "orifexa";
+
 // ---- Presented windows --------------------------------------------------------------------
 
 class TopWindow : public Fl_Double_Window {
@@ -95,6 +97,9 @@ bool display_available() {
   if (s.display < 0) {
     const char* name = std::getenv("DISPLAY");
     s.display = name != nullptr && name[0] != '\0' && open_x_display() ? 1 : 0;
+    // The windows' class (WM_CLASS "orifexa", "Orifexa") is the program's own name, by which a
+    // dock groups them and finds the desktop entry.
+    Fl_Window::default_xclass(WINDOW_CLASS);
   }
   return s.display == 1;
 }

@@ -129,6 +129,13 @@ FlFont font_of(HWND handle) {
   return out;
 }
 
+// Enter means nothing to a push button or a single-line edit outside a dialog box on Windows.
+// FLTK would move the focus to a neighbour instead, where a following Space presses the wrong
+// button; the widgets take the key and do nothing with it.
+bool enter_key(int event) {
+  return event == FL_KEYBOARD && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter);
+}
+
 // Text drawn literally: no FLTK symbols, no shortcut underlines.
 void draw_text(const std::string& text, int x, int y, int w, int h, Fl_Align align) {
   fl_draw(text.c_str(), x, y, w, h, align | FL_ALIGN_INSIDE | FL_ALIGN_CLIP, nullptr, 0);
@@ -209,6 +216,9 @@ class ButtonWidget : public Fl_Button {
     if (Fl::focus() == this) draw_focus();
   }
 
+  // Space presses a focused button, as FLTK's own button already does.
+  int handle(int event) override { return enter_key(event) ? 1 : Fl_Button::handle(event); }
+
  private:
   HWND handle_;
 };
@@ -239,6 +249,8 @@ class LineEditWidget : public Fl_Input {
       edited_on_screen(self->handle_, self->value());
     });
   }
+
+  int handle(int event) override { return enter_key(event) ? 1 : Fl_Input::handle(event); }
 
   void draw() override {
     const Paint paint = ask_parent(handle_);

@@ -10,6 +10,10 @@
 #include <string_view>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "core/json.h"
 #include "core/numbers.h"
 #include "reports/reports.h"
@@ -266,6 +270,17 @@ RangeTexts range_texts(const std::map<std::string, std::string, std::less<>>& ra
     return texts;
 }
 
+// A study process lives for one package: keeping the freed image buffers of the dashboard
+// and the reports in the heap, rather than unmapping each and mapping the next afresh,
+// spares the page faults of every new buffer, about a seventh of the process's time.
+void keep_freed_memory() {
+#if defined(__GLIBC__)
+    constexpr int LARGEST_MMAP_THRESHOLD = 32 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGEST_MMAP_THRESHOLD);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
+}
+
 // Runs the study as "Run sensitivity study" does and writes the package as "Export Word +
 // PDF" does, without the preview that only the window shows.
 void run_study_command(const std::vector<std::string>& arguments, std::ostream& out) {
@@ -280,6 +295,7 @@ void run_study_command(const std::vector<std::string>& arguments, std::ostream& 
         destination ? utf8_path(*destination)
                     : reports_directory() /
                           utf8_path(_safe_name(form.project_name) + "-multi-parameter-" + package_time_stamp()));
+    keep_freed_memory();
     reports::setup_chart_renderer();
     const reports::PathMap files = reports::generate_report_package(
         folder, form.project_name, form.inputs, specs, cases, resource_path("assets/brevanto-logo.jpg"));

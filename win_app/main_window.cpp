@@ -7,6 +7,8 @@
 #include <string>
 
 #include "win_app/form.h"
+#include "win_app/optimiser_lab.h"
+#include "win_app/optimiser_window.h"
 #include "win_app/project_files.h"
 #include "win_app/quick_package.h"
 #include "win_app/shell.h"
@@ -82,6 +84,7 @@ void create_buttons(HWND window) {
     _control("BUTTON", "Load", BUTTON_STYLE, 20, 696, 90, 32, window, LOAD_PROJECT_ID, "body");
     _control("BUTTON", "Reset example", BUTTON_STYLE, 120, 696, 115, 32, window, RESET_ID, "body");
     _control("BUTTON", "Advanced study + reports", BUTTON_STYLE, 245, 696, 195, 32, window, ADVANCED_ID, "body");
+    _control("BUTTON", "Nozzle optimiser", BUTTON_STYLE, 20, 740, 160, 32, window, NOZZLE_OPTIMISER_ID, "body");
 }
 
 void create_panes(HWND window) {
@@ -126,6 +129,9 @@ void main_on_command(int command) {
         break;
     case ADVANCED_ID:
         open_advanced_window();  // the study lab window
+        break;
+    case NOZZLE_OPTIMISER_ID:
+        open_optimiser_window();
         break;
     default:
         break;

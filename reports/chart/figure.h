@@ -11,7 +11,7 @@
 
 namespace reports::chart {
 
-enum class Marker { none, circle, square };
+enum class Marker { none, circle, square, diamond };
 enum class LineStyle { solid, dashed };
 enum class Grid { none, both, x_only };
 
@@ -24,6 +24,10 @@ struct Line {
     Marker marker = Marker::none;
     LineStyle style = LineStyle::solid;
     std::string label;  // empty: no legend entry
+    // Points whose flag holds get a hollow marker (a white centre in a ring of the line's
+    // colour); without flags every marker is solid.
+    std::vector<bool> hollow{};
+    double marker_scale = 1.0;  // the marker's size as a multiple of the standard size
 };
 
 // A horizontal line across the whole panel.

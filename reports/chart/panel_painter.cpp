@@ -27,16 +27,37 @@ void set_dashes(cairo_t* cr, LineStyle style, double width_px) {
     }
 }
 
-void draw_marker(cairo_t* cr, Marker marker, double x, double y, double size_px, Color color) {
-    if (marker == Marker::none) return;
-    set_color(cr, color);
+void marker_path(cairo_t* cr, Marker marker, double x, double y, double size_px) {
     if (marker == Marker::circle) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, x, y, size_px / 2, 0.0, 2.0 * std::numbers::pi);
-    } else {
+    } else if (marker == Marker::square) {
         const double half = size_px * 0.42;
         cairo_rectangle(cr, x - half, y - half, 2 * half, 2 * half);
+    } else {
+        const double half = size_px * 0.6;
+        cairo_move_to(cr, x, y - half);
+        cairo_line_to(cr, x + half, y);
+        cairo_line_to(cr, x, y + half);
+        cairo_line_to(cr, x - half, y);
+        cairo_close_path(cr);
     }
+}
+
+void draw_marker(cairo_t* cr, Marker marker, double x, double y, double size_px, Color color, bool hollow = false) {
+    if (marker == Marker::none) return;
+    marker_path(cr, marker, x, y, size_px);
+    if (hollow) {
+        // The ring takes a fifth of the marker, so a hollow point reads as clearly as a solid one.
+        set_color(cr, WHITE);
+        cairo_fill_preserve(cr);
+        set_color(cr, color);
+        cairo_set_dash(cr, nullptr, 0, 0.0);
+        cairo_set_line_width(cr, size_px / 5);
+        cairo_stroke(cr);
+        return;
+    }
+    set_color(cr, color);
     cairo_fill(cr);
 }
 
@@ -164,7 +185,7 @@ private:
     void draw_line(const Line& line, const Axis& y_axis) {
         const std::size_t n = std::min(line.x.size(), line.y.size());
         const double width = line.width_pt * m_.px_per_pt;
-        if (n >= 2) {
+        if (n >= 2 && width > 0) {
             set_color(cr_, line.color);
             cairo_set_line_width(cr_, width);
             cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
@@ -174,8 +195,9 @@ private:
             cairo_stroke(cr_);
         }
         for (std::size_t i = 0; i < n; ++i) {
-            draw_marker(cr_, line.marker, px(line.x[i]), py(line.y[i], y_axis), MARKER_SIZE_PT * m_.px_per_pt,
-                        line.color);
+            const bool hollow = i < line.hollow.size() && line.hollow[i];
+            draw_marker(cr_, line.marker, px(line.x[i]), py(line.y[i], y_axis),
+                        MARKER_SIZE_PT * line.marker_scale * m_.px_per_pt, line.color, hollow);
         }
     }
 
@@ -264,6 +286,8 @@ private:
         double width_pt;
         LineStyle style;
         Marker marker;
+        bool hollow = false;
+        double marker_scale = 1.0;
     };
 
     void draw_legend() {
@@ -274,7 +298,13 @@ private:
                 if (!line.label.empty()) entries.push_back({line.label, line.color, line.width_pt, line.style, Marker::none});
             } else {
                 const Line& line = content_.lines[drawn.index];
-                if (!line.label.empty()) entries.push_back({line.label, line.color, line.width_pt, line.style, line.marker});
+                // A series whose every point is hollow shows a hollow marker in the legend.
+                const bool hollow = !line.hollow.empty() &&
+                                    std::all_of(line.hollow.begin(), line.hollow.end(), [](bool h) { return h; });
+                if (!line.label.empty()) {
+                    entries.push_back(
+                        {line.label, line.color, line.width_pt, line.style, line.marker, hollow, line.marker_scale});
+                }
             }
         }
         if (entries.empty()) return;
@@ -302,14 +332,16 @@ private:
         for (const auto& entry : entries) {
             const double mid = y + text_height / 2;
             const double line_width = entry.width_pt * m_.px_per_pt;
-            set_color(cr_, entry.color);
-            cairo_set_line_width(cr_, line_width);
-            set_dashes(cr_, entry.style, line_width);
-            cairo_move_to(cr_, box.x0 + border, mid);
-            cairo_line_to(cr_, box.x0 + border + handle, mid);
-            cairo_stroke(cr_);
-            draw_marker(cr_, entry.marker, box.x0 + border + handle / 2, mid, MARKER_SIZE_PT * m_.px_per_pt,
-                        entry.color);
+            if (line_width > 0) {  // a series of points alone shows only its marker
+                set_color(cr_, entry.color);
+                cairo_set_line_width(cr_, line_width);
+                set_dashes(cr_, entry.style, line_width);
+                cairo_move_to(cr_, box.x0 + border, mid);
+                cairo_line_to(cr_, box.x0 + border + handle, mid);
+                cairo_stroke(cr_);
+            }
+            draw_marker(cr_, entry.marker, box.x0 + border + handle / 2, mid,
+                        MARKER_SIZE_PT * entry.marker_scale * m_.px_per_pt, entry.color, entry.hollow);
             text(entry.label, style, box.x0 + border + handle + handle_pad, y);
             y += text_height + spacing;
         }

@@ -202,6 +202,21 @@ TEST(CalculateCase, BoundaryValuesPass) {
     EXPECT_NO_THROW(static_cast<void>(core::calculate_case(inputs)));
 }
 
+TEST(CalculateFigures, TheCaseWithoutItsConfigurationText) {
+    EngineeringInputs mixed;
+    mixed.nozzle_sizes_32 = {11, 12, 12};
+    mixed.max_spp_psi = 0.0;
+    for (const EngineeringInputs& inputs : {EngineeringInputs{}, mixed}) {
+        NozzleResult expected = core::calculate_case(inputs);
+        expected.configuration.clear();
+        EXPECT_EQ(core::calculate_figures(inputs), expected);
+    }
+    EngineeringInputs bad;
+    bad.discharge_coefficient = 1.5;
+    EXPECT_THROW_MESSAGE(core::calculate_figures(bad), ValidationError,
+                         "Discharge coefficient must be greater than 0 and no more than 1.0.");
+}
+
 TEST(Calculate, EqualNozzlesWithoutOtherLosses) {
     const NozzleResult r = core::calculate(3, 12, 500, 10, 0.95, 8.5);
     EXPECT_EQ(r.estimated_spp_psi, r.nozzle_dp_psi);

@@ -1,7 +1,8 @@
-// The FLTK presenter on a real display (run under Xvfb by the win32_presenter_xvfb test): a
-// small window with a label, an edit, a read-only pane and a button; xdotool types into the
-// edit and presses the button; the WM_COMMAND must arrive and the edit's text must reach the
-// model; a screenshot must show the label in the colours its parent's procedure answered.
+// The FLTK presenter on a real display (run on a private Xvfb display by the
+// win32_presenter_xvfb test): a small window with a label, an edit, a read-only pane and a
+// button; xdotool types into the edit and presses the button; the WM_COMMAND must arrive and
+// the edit's text must reach the model; a screenshot must show the label in the colours its
+// parent's procedure answered. Keys on a focused button behave as on Windows.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/win32/private_display.h"
 #include "win32/testing.h"
 #include "win32/win32.h"
 
@@ -73,7 +75,7 @@ bool read_ppm(const std::string& path, Image& image) {
 
 // Runs the message loop until done() holds or the time allowed runs out.
 template <typename Done>
-bool pump_until(Done done, std::chrono::seconds allowed) {
+bool pump_until(Done done, std::chrono::milliseconds allowed) {
   const auto deadline = std::chrono::steady_clock::now() + allowed;
   MSG msg{};
   while (!done() && std::chrono::steady_clock::now() < deadline) {
@@ -86,6 +88,18 @@ bool pump_until(Done done, std::chrono::seconds allowed) {
   return done();
 }
 
+// The WM_CLASS of the shown window with exactly that title, as xprop prints it.
+std::string x_class_of(const std::string& title) {
+  const std::string command = "xprop -id \"$(xdotool search --name '^" + title + "$' | head -n 1)\" WM_CLASS";
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+    pclose(pipe);
+  }
+  return out;
+}
+
 std::wstring text_of(HWND window) {
   std::vector<wchar_t> buffer(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1);
   GetWindowTextW(window, buffer.data(), static_cast<int>(buffer.size()));
@@ -93,11 +107,7 @@ std::wstring text_of(HWND window) {
 }
 
 TEST(Presenter, ButtonPressOnScreenArrivesAsCommandAndLabelTakesItsParentsColours) {
-  win32::set_display_allowed(true);
-  if (!win32::display_available()) {
-    if (std::getenv("ORIFEXA_REQUIRE_DISPLAY") != nullptr) FAIL() << "the display could not be opened";
-    GTEST_SKIP() << "no display";
-  }
+  ORIFEXA_ON_PRIVATE_DISPLAY_ONLY();
   label_brush = CreateSolidBrush(LABEL_BACKGROUND);
   WNDCLASSW window_class{};
   window_class.lpfnWndProc = presenter_proc;
@@ -124,6 +134,8 @@ TEST(Presenter, ButtonPressOnScreenArrivesAsCommandAndLabelTakesItsParentsColour
   UpdateWindow(window);
   ASSERT_TRUE(win32::presenter_active());
   pump_until([] { return false; }, std::chrono::seconds(1));  // let the window map and paint
+  // A dock groups the windows under the program's own name, not the toolkit's.
+  EXPECT_EQ(x_class_of("Presenter test"), "WM_CLASS(STRING) = \"orifexa\", \"Orifexa\"\n");
 
   RECT edit_rect{};
   RECT button_rect{};
@@ -172,19 +184,89 @@ TEST(Presenter, ButtonPressOnScreenArrivesAsCommandAndLabelTakesItsParentsColour
   // A message box on a display is a modal dialog that returns once dismissed; Return presses
   // its OK button.
   win32::clear_message_boxes();
-  std::thread dismisser([] {
+  std::string box_class;
+  std::thread dismisser([&box_class] {
     std::system("xdotool search --sync --name '^Presenter message$' windowfocus --sync sleep 0.5 && "
-                "import -window root message-box-screenshot.png && xdotool key Return");
+                "import -window root message-box-screenshot.png");
+    box_class = x_class_of("Presenter message");
+    std::system("xdotool key Return");
   });
   EXPECT_EQ(MessageBoxW(window, L"Flow must be greater than zero.", L"Presenter message", MB_OK | MB_ICONERROR),
             IDOK);
   dismisser.join();
   ASSERT_EQ(win32::message_boxes().size(), 1u);
   EXPECT_EQ(win32::message_boxes()[0].caption, "Presenter message");
+  EXPECT_EQ(box_class, "WM_CLASS(STRING) = \"orifexa\", \"Orifexa\"\n");
 
   SendMessageW(window, WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(window));
   EXPECT_FALSE(win32::presenter_active());
+}
+
+// The commands each button sent, in order.
+std::vector<int> pressed;
+
+LRESULT CALLBACK key_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) {
+    pressed.push_back(LOWORD(wparam));
+    return 0;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// Outside dialogs Windows gives Enter no meaning on a push button or a single-line edit, and
+// Space presses the button that has the focus. Enter must neither press anything nor move the
+// focus on, or a Space that follows would press the button below ("Load") by accident.
+TEST(Presenter, EnterMovesNoFocusAndSpacePressesTheFocusedButton) {
+  ORIFEXA_ON_PRIVATE_DISPLAY_ONLY();
+  WNDCLASSW window_class{};
+  window_class.lpfnWndProc = key_proc;
+  window_class.lpszClassName = L"PresenterKeys";
+  ASSERT_NE(RegisterClassW(&window_class), 0);
+  const HWND window = CreateWindowExW(0, L"PresenterKeys", L"Presenter keys", WS_CAPTION | WS_SYSMENU, 60, 60, 420,
+                                      200, nullptr, nullptr, nullptr, nullptr);
+  const auto control = [window](const wchar_t* class_name, const wchar_t* text, int x, int y, int id) {
+    return CreateWindowExW(0, class_name, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, x, y, 120, 36,
+                           window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+  };
+  // The main window's layout in small: a button row over another, an edit over a button.
+  const HWND save = control(L"BUTTON", L"Save project", 10, 20, 201);
+  const HWND load = control(L"BUTTON", L"Load", 10, 70, 202);
+  const HWND edit = control(L"EDIT", L"", 150, 20, 101);
+  control(L"BUTTON", L"Reset example", 150, 70, 203);
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  pump_until([] { return false; }, std::chrono::seconds(1));
+
+  // FLTK moved the focus down on Return and up on the keypad's Enter.
+  struct Case {
+    HWND clicked;
+    const char* enter;
+    std::vector<int> expected;  // the click presses a button once, the Space once more
+    std::wstring edit_text;
+  };
+  const Case cases[] = {
+      {save, "Return", {201, 201}, L""},
+      {load, "KP_Enter", {202, 202}, L""},
+      {edit, "Return", {}, L" "},
+  };
+  for (const Case& c : cases) {
+    RECT rect{};
+    GetWindowRect(c.clicked, &rect);
+    const std::string command = "xdotool mousemove " + std::to_string((rect.left + rect.right) / 2) + " " +
+                                std::to_string((rect.top + rect.bottom) / 2) +
+                                " click 1 sleep 0.3 key " + c.enter + " sleep 0.3 key space sleep 0.3";
+    pressed.clear();
+    int xdotool_status = -1;
+    std::thread driver([&] { xdotool_status = std::system(command.c_str()); });
+    pump_until([&] { return pressed.size() > c.expected.size(); }, std::chrono::seconds(3));
+    driver.join();
+    pump_until([] { return false; }, std::chrono::milliseconds(300));  // anything that comes late
+    ASSERT_EQ(xdotool_status, 0);
+    EXPECT_EQ(pressed, c.expected) << c.enter << " after a click on control " << GetDlgCtrlID(c.clicked);
+    EXPECT_EQ(text_of(edit), c.edit_text);
+  }
+  SendMessageW(window, WM_CLOSE, 0, 0);
 }
 
 }  // namespace

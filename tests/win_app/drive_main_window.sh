@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Drives a running main window on the current DISPLAY as a user would: types "abc" into the
+# Drives a running main window on the private test display as a user would: types "abc" into the
 # flow field, presses "Calculate & review", waits for the input error box, dismisses it with
 # Return and closes the main window. Screenshots of the window and of the box go to FOLDER.
 # Usage: drive_main_window.sh FOLDER
@@ -8,6 +8,8 @@ out="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 mkdir -p "$out"
 fail() { echo "FAIL: $*" >&2; exit 1; }
+[ -n "${ORIFEXA_TEST_DISPLAY:-}" ] && [ "$ORIFEXA_TEST_DISPLAY" = "${DISPLAY:-}" ] ||
+  fail "drives windows: runs only under tests/private_display.sh"
 
 main="$(timeout 20 xdotool search --sync --onlyvisible --name '^Brevanto - Orifexa v2\.1\.0$' | head -n1)" ||
   fail "no window titled 'Brevanto - Orifexa v2.1.0'"

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "win32/testing.h"
 #include "win_app/form.h"
 #include "win_app/main_window.h"
@@ -24,9 +26,10 @@ namespace lab_test {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the test's temporary folder.
+// A fresh folder under the test's temporary folder, apart for each test process: other
+// worktrees on the same machine run the same tests at the same time.
 inline fs::path fresh_folder(const std::string& name) {
-    const fs::path folder = fs::path(::testing::TempDir()) / "orifexa-lab" / name;
+    const fs::path folder = fs::path(::testing::TempDir()) / ("orifexa-lab-" + std::to_string(::getpid())) / name;
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
@@ -103,6 +106,8 @@ protected:
 
     void TearDown() override {
         if (win_app::ADV_WINDOW != nullptr) DestroyWindow(win_app::ADV_WINDOW);
+        std::error_code ignored;
+        fs::remove_all(home_, ignored);
     }
 
     [[nodiscard]] fs::path opened_log() const { return home_ / "opened.txt"; }

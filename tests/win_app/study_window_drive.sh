@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Drives a running orifexa on the current DISPLAY as a user would: opens the study lab from
+# Drives a running orifexa on the private test display as a user would: opens the study lab from
 # the main window, runs the default study until its preview is drawn, exports the package,
 # dismisses the export box, closes the study lab (the program must keep running) and then
 # the main window. HOME and TEMP must be the program's own. Screenshots go to FOLDER,
@@ -14,6 +14,8 @@ fail() {
   import -window root "$out/failure.png" 2>/dev/null || true
   exit 1
 }
+[ -n "${ORIFEXA_TEST_DISPLAY:-}" ] && [ "$ORIFEXA_TEST_DISPLAY" = "${DISPLAY:-}" ] ||
+  fail "drives windows: runs only under tests/private_display.sh"
 
 # wait_window NAME: the id of the first visible window with exactly that name.
 wait_window() {

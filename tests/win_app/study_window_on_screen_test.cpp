@@ -1,21 +1,19 @@
-// The study lab on a real display (run under Xvfb by ctest; skipped without a display): the
-// drive of study_window_drive.sh inside the test program, where the boxes that the user saw
-// and the study state can be read back.
+// The study lab on a real display (run by ctest on the private display of
+// tests/private_display.sh): the drive of study_window_drive.sh inside the test program, where
+// the boxes that the user saw and the study state can be read back.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "lab_test_support.h"
+#include "tests/win32/private_display.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(StudyWindowOnScreen, RunExportAndCloseThroughTheWindows) {
-    win32::set_display_allowed(true);
-    if (!win32::display_available()) GTEST_SKIP() << "needs a display (ctest runs this under Xvfb)";
+    ORIFEXA_ON_PRIVATE_DISPLAY_ONLY();
     const fs::path home = lab_test::fresh_folder("StudyWindowOnScreen");
     fs::create_directories(home / "home");
     fs::create_directories(home / "temp");
@@ -25,19 +23,12 @@ TEST(StudyWindowOnScreen, RunExportAndCloseThroughTheWindows) {
     win32::clear_message_boxes();
     win_app::create_main_window(true);
 
-    int driver_status = -1;
     const std::string command = std::string(ORIFEXA_SOURCE_DIR) + "/tests/win_app/study_window_drive.sh '" +
                                 (home / "screenshots").string() + "'";
-    std::thread driver([&] { driver_status = std::system(command.c_str()); });
-    MSG message{};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    driver.join();
+    const win32_test::DriveResult drive = win32_test::drive_while_looping(command);
 
-    EXPECT_EQ(driver_status, 0);
-    EXPECT_EQ(message.wParam, 0u) << "the quit message carries status 0";
+    EXPECT_EQ(drive.command_status, 0);
+    EXPECT_EQ(drive.quit_code, 0u) << "the quit message carries status 0";
     EXPECT_EQ(win_app::ADV_CASES.size(), 35U);
     EXPECT_EQ(win_app::ADV_WINDOW, nullptr);
     EXPECT_TRUE(win_app::ADV_HANDLES.empty());

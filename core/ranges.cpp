@@ -1,10 +1,14 @@
-// Turning the text typed for one swept parameter into its list of values.
+// Turning the text typed for a range of values (a swept parameter, the optimiser's flows)
+// into its list of values.
+#include "core/ranges.h"
+
 #include <cmath>
 #include <string>
 
-#include "study/study.h"
+#include "core/hydraulics.h"
+#include "core/numbers.h"
 
-namespace study {
+namespace core {
 namespace {
 
 constexpr std::size_t MAXIMUM_VALUES = 50;
@@ -27,8 +31,8 @@ std::string_view _trim(std::string_view text) {
 }
 
 double _read_part(std::string_view part) {
-    const auto value = core::read_real(part);
-    if (!value) throw core::ValidationError(USAGE_MESSAGE);
+    const auto value = read_real(part);
+    if (!value) throw ValidationError(USAGE_MESSAGE);
     return *value;
 }
 
@@ -36,7 +40,7 @@ double _read_part(std::string_view part) {
 // which removes the error that start + index * step accumulates (0.1 + 2 * 0.1 is just
 // above 0.3).
 double _round_10(double value) {
-    return core::read_real(core::fixed_text(value, 10)).value_or(value);
+    return read_real(fixed_text(value, 10)).value_or(value);
 }
 
 std::vector<double> _range_values(std::string_view text) {
@@ -46,23 +50,23 @@ std::vector<double> _range_values(std::string_view text) {
     while (true) {
         const auto colon = text.find(':', begin);
         const double value = _read_part(text.substr(begin, colon == std::string_view::npos ? colon : colon - begin));
-        if (part_count == 3) throw core::ValidationError(USAGE_MESSAGE);
+        if (part_count == 3) throw ValidationError(USAGE_MESSAGE);
         parts[part_count++] = value;
         if (colon == std::string_view::npos) break;
         begin = colon + 1;
     }
-    if (part_count != 3) throw core::ValidationError(USAGE_MESSAGE);
+    if (part_count != 3) throw ValidationError(USAGE_MESSAGE);
     const double start = parts[0];
     const double end = parts[1];
     const double step = parts[2];
-    if (step <= 0.0 || start > end) throw core::ValidationError(USAGE_MESSAGE);
+    if (step <= 0.0 || start > end) throw ValidationError(USAGE_MESSAGE);
 
     // The count is judged before anything is generated, so no span or step can make the
     // parser build more than the allowed number of values.
     const double quotient = (end - start) / step;
-    if (!std::isfinite(quotient)) throw core::ValidationError(COUNT_MESSAGE);
+    if (!std::isfinite(quotient)) throw ValidationError(COUNT_MESSAGE);
     const double count = std::floor(quotient + STEP_TOLERANCE) + 1.0;
-    if (count > static_cast<double>(MAXIMUM_VALUES)) throw core::ValidationError(COUNT_MESSAGE);
+    if (count > static_cast<double>(MAXIMUM_VALUES)) throw ValidationError(COUNT_MESSAGE);
 
     std::vector<double> values;
     const auto whole_count = static_cast<std::size_t>(count);
@@ -95,23 +99,27 @@ std::vector<double> parse_range(std::string_view text, std::optional<double> min
     const auto trimmed = _trim(text);
     if (trimmed.empty()) return {};
     auto values = trimmed.find(':') != std::string_view::npos ? _range_values(trimmed) : _list_values(trimmed);
+    check_range_values(values, minimum, maximum);
+    return values;
+}
 
-    if (values.empty() || values.size() > MAXIMUM_VALUES) throw core::ValidationError(COUNT_MESSAGE);
+void check_range_values(const std::vector<double>& values, std::optional<double> minimum,
+                        std::optional<double> maximum) {
+    if (values.empty() || values.size() > MAXIMUM_VALUES) throw ValidationError(COUNT_MESSAGE);
     if (minimum) {
         for (const double value : values) {
             if (value < *minimum) {
-                throw core::ValidationError("Values cannot be below " + core::general_text(*minimum) + ".");
+                throw ValidationError("Values cannot be below " + general_text(*minimum) + ".");
             }
         }
     }
     if (maximum) {
         for (const double value : values) {
             if (value > *maximum) {
-                throw core::ValidationError("Values cannot exceed " + core::general_text(*maximum) + ".");
+                throw ValidationError("Values cannot exceed " + general_text(*maximum) + ".");
             }
         }
     }
-    return values;
 }
 
-}  // namespace study
+}  // namespace core

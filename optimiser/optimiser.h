@@ -1,0 +1,144 @@
+// Chief header of the nozzle optimiser: among buyable nozzle sets of one size or of two
+// adjacent sizes, and over the flows the pumps can give, the cases with the most bit
+// hydraulic horsepower or jet impact force that stay within the pressure budget. The other
+// losses follow the flow; the motor differential does not. Pure functions, no state.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/core.h"
+
+namespace optimiser {
+
+inline constexpr double DEFAULT_LOSS_EXPONENT = 1.86;
+inline constexpr int DEFAULT_SMALLEST_32 = 8;
+inline constexpr int DEFAULT_LARGEST_32 = 20;
+inline constexpr std::size_t RANKED_CASE_LIMIT = 10;
+
+// The boxes, by the labels that the failure sentences name.
+inline constexpr std::string_view NOZZLE_COUNT_LABEL = "Nozzle count";
+inline constexpr std::string_view SMALLEST_SIZE_LABEL = "Smallest size (32nds)";
+inline constexpr std::string_view LARGEST_SIZE_LABEL = "Largest size (32nds)";
+inline constexpr std::string_view FLOWS_LABEL = "Flows (gpm)";
+inline constexpr std::string_view MINIMUM_MARGIN_LABEL = "Minimum margin (psi)";
+inline constexpr std::string_view LOSS_EXPONENT_LABEL = "Loss exponent";
+
+// Jet impact force in lbf: 0.01823 x Cd x Q x sqrt(MW x bit dP), Q in gpm, MW in ppg, dP in psi.
+[[nodiscard]] double impact_force_lbf(double discharge_coefficient, double flow_gpm, double mud_weight_ppg,
+                                      double bit_dp_psi);
+// Impact force per square inch of hole.
+[[nodiscard]] double impact_per_in2(double impact_force_lbf, double bit_diameter_in);
+
+// The baseline at another flow: the surface, drillstring/BHA and annular losses each scaled
+// by (flow / baseline flow) ^ exponent; the motor differential, which follows the motor's
+// torque rather than the flow, as entered. Requires a positive baseline flow.
+[[nodiscard]] core::EngineeringInputs at_flow(const core::EngineeringInputs& base, double flow_gpm,
+                                              double loss_exponent);
+
+// smaller_count nozzles of smaller_32 and larger_count of smaller_32 + 1 (32nds of an inch).
+struct NozzleSet {
+    int smaller_32 = 0;
+    int smaller_count = 0;
+    int larger_count = 0;
+
+    [[nodiscard]] int nozzle_count() const { return smaller_count + larger_count; }
+    // The sizes, smaller first, as the engine takes them.
+    [[nodiscard]] std::vector<double> sizes() const;
+    // "3 x 12/32" or "2 x 12/32 + 1 x 13/32".
+    [[nodiscard]] std::string label() const;
+    // The main form's nozzle list: "12,12,13".
+    [[nodiscard]] std::string size_list() const;
+
+    bool operator==(const NozzleSet&) const = default;
+};
+
+// Every uniform set of nozzle_count nozzles from smallest_32 to largest_32, and every set of
+// two adjacent sizes between them: (largest - smallest) x count + 1 sets, in ascending flow
+// area (for each size: the uniform set, then one nozzle more of the next size at a time).
+// The arguments are taken as valid (see optimise).
+[[nodiscard]] std::vector<NozzleSet> candidate_sets(int nozzle_count, int smallest_32, int largest_32);
+
+enum class Objective { hhp, impact };
+
+// "hhp" or "impact".
+[[nodiscard]] std::string_view objective_name(Objective objective);
+// Reads "hhp" or "impact"; anything else fails with a sentence.
+[[nodiscard]] Objective read_objective(std::string_view text);
+
+struct Settings {
+    int nozzle_count = 3;
+    int smallest_32 = DEFAULT_SMALLEST_32;
+    int largest_32 = DEFAULT_LARGEST_32;
+    std::vector<double> flows_gpm;  // empty: the baseline flow alone
+    double minimum_margin_psi = 0.0;
+    double loss_exponent = DEFAULT_LOSS_EXPONENT;
+    Objective objective = Objective::hhp;
+};
+
+// The boxes' texts as typed.
+struct SettingsText {
+    std::string nozzle_count;
+    std::string smallest_32;
+    std::string largest_32;
+    std::string flows_gpm;  // the study lab's range grammar, bounds 1 to 5000 gpm; blank for the baseline flow
+    std::string minimum_margin_psi;
+    std::string loss_exponent;
+};
+
+// Reads and checks the boxes, in their order; the first that does not read, or holds a value
+// out of bounds, fails with one sentence naming it.
+[[nodiscard]] Settings read_settings(const SettingsText& texts, Objective objective);
+// The checks of read_settings on values given as numbers, with the same sentences.
+void check_settings(const Settings& settings);
+
+// The figures of one nozzle set at one flow.
+struct CaseFigures {
+    core::NozzleResult result;  // a case's configuration text is empty: its set's label names it
+    double impact_force_lbf = 0.0;
+    double impact_per_in2 = 0.0;
+    // No limit entered, or a margin of at least the minimum margin.
+    bool feasible = false;
+};
+
+struct Case {
+    int case_number = 0;        // from 1: sets in candidate order, flows within each set
+    std::size_t set_index = 0;  // into OptimiserResult::sets
+    double flow_gpm = 0.0;
+    CaseFigures figures;
+};
+
+struct OptimiserResult {
+    Settings settings;  // as run, the flows resolved
+    std::vector<NozzleSet> sets;
+    std::vector<Case> cases;               // case order
+    std::vector<std::size_t> ranked;       // indexes into cases: the ten best feasible, best first
+    std::size_t feasible_count = 0;
+    CaseFigures current;                   // the baseline's own nozzles at the baseline flow
+    double classic_share_pct = 0.0;        // m/(m+1) for HHP, m/(m+2) for impact force, in %
+    double best_share_pct = 0.0;           // the best case's bit dP over (SPP - motor differential), in %
+
+    [[nodiscard]] const Case& best() const { return cases[ranked.front()]; }
+    [[nodiscard]] const NozzleSet& set_of(const Case& c) const { return sets[c.set_index]; }
+};
+
+// Checks the baseline (the engine's own sentences) and the settings (one sentence naming the
+// box), computes every (set, flow) case with the hydraulics engine (core::calculate_figures:
+// the sets' labels stand for its configuration text) and ranks the feasible ones:
+// the objective highest first, then the lower SPP, the lower flow, the smaller flow area.
+// Fails with a sentence when no case is feasible.
+[[nodiscard]] OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& settings);
+
+// Every feasible case in rank order (indexes into result.cases), for the files that list them
+// all; its first ten are result.ranked.
+[[nodiscard]] std::vector<std::size_t> ranked_feasible(const OptimiserResult& result);
+
+// The objective's value of a case's figures.
+[[nodiscard]] double objective_value(const CaseFigures& figures, Objective objective);
+// The ranking order: the higher objective first; on a tie the lower SPP, then the lower flow,
+// then the smaller flow area, then the lower case number.
+[[nodiscard]] bool ranks_before(const Case& a, const Case& b, Objective objective);
+
+}  // namespace optimiser

@@ -1,0 +1,101 @@
+// Reading and checking the optimiser's boxes. Each failure is one sentence that names its box.
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "optimiser/optimiser.h"
+
+namespace optimiser {
+
+namespace {
+
+constexpr long long MIN_NOZZLE_COUNT = 1;
+constexpr long long MAX_NOZZLE_COUNT = 12;
+constexpr long long MIN_SIZE_32 = 4;
+constexpr long long MAX_SIZE_32 = 64;
+// The study lab's bounds for its flow box.
+constexpr double MIN_FLOW_GPM = 1.0;
+constexpr double MAX_FLOW_GPM = 5000.0;
+constexpr double MIN_LOSS_EXPONENT = 1.0;
+constexpr double MAX_LOSS_EXPONENT = 2.5;
+
+constexpr const char* NOZZLE_COUNT_MESSAGE = "Nozzle count must be a whole number from 1 to 12.";
+constexpr const char* SMALLEST_SIZE_MESSAGE = "Smallest size must be a whole number of 32nds from 4 to 64.";
+constexpr const char* LARGEST_SIZE_MESSAGE = "Largest size must be a whole number of 32nds from 4 to 64.";
+constexpr const char* SIZE_ORDER_MESSAGE = "Smallest size must not be larger than the largest size.";
+constexpr const char* MINIMUM_MARGIN_MESSAGE = "Minimum margin must be a number of psi, 0 or more.";
+constexpr const char* LOSS_EXPONENT_MESSAGE = "Loss exponent must be a number from 1 to 2.5.";
+constexpr const char* OBJECTIVE_MESSAGE = "Objective must be hhp or impact.";
+
+int _whole_in(const std::string& text, long long minimum, long long maximum, const char* message) {
+    const std::optional<long long> value = core::read_whole(text);
+    if (!value || *value < minimum || *value > maximum) throw core::ValidationError(message);
+    return static_cast<int>(*value);
+}
+
+double _real(const std::string& text, const char* message) {
+    const std::optional<double> value = core::read_real(text);
+    if (!value) throw core::ValidationError(message);
+    return *value;
+}
+
+// The range reader's own sentence, after the box it is about.
+template <class Check>
+auto _flows_named(Check&& check) {
+    try {
+        return check();
+    } catch (const core::ValidationError& error) {
+        throw core::ValidationError(std::string(FLOWS_LABEL) + ": " + error.what());
+    }
+}
+
+}  // namespace
+
+std::string_view objective_name(Objective objective) { return objective == Objective::hhp ? "hhp" : "impact"; }
+
+Objective read_objective(std::string_view text) {
+    if (text == "hhp") return Objective::hhp;
+    if (text == "impact") return Objective::impact;
+    throw core::ValidationError(OBJECTIVE_MESSAGE);
+}
+
+Settings read_settings(const SettingsText& texts, Objective objective) {
+    Settings settings;
+    settings.nozzle_count = _whole_in(texts.nozzle_count, MIN_NOZZLE_COUNT, MAX_NOZZLE_COUNT, NOZZLE_COUNT_MESSAGE);
+    settings.smallest_32 = _whole_in(texts.smallest_32, MIN_SIZE_32, MAX_SIZE_32, SMALLEST_SIZE_MESSAGE);
+    settings.largest_32 = _whole_in(texts.largest_32, MIN_SIZE_32, MAX_SIZE_32, LARGEST_SIZE_MESSAGE);
+    settings.flows_gpm = _flows_named([&] { return core::parse_range(texts.flows_gpm, MIN_FLOW_GPM, MAX_FLOW_GPM); });
+    settings.minimum_margin_psi = _real(texts.minimum_margin_psi, MINIMUM_MARGIN_MESSAGE);
+    settings.loss_exponent = _real(texts.loss_exponent, LOSS_EXPONENT_MESSAGE);
+    settings.objective = objective;
+    check_settings(settings);
+    return settings;
+}
+
+void check_settings(const Settings& settings) {
+    if (settings.nozzle_count < MIN_NOZZLE_COUNT || settings.nozzle_count > MAX_NOZZLE_COUNT) {
+        throw core::ValidationError(NOZZLE_COUNT_MESSAGE);
+    }
+    if (settings.smallest_32 < MIN_SIZE_32 || settings.smallest_32 > MAX_SIZE_32) {
+        throw core::ValidationError(SMALLEST_SIZE_MESSAGE);
+    }
+    if (settings.largest_32 < MIN_SIZE_32 || settings.largest_32 > MAX_SIZE_32) {
+        throw core::ValidationError(LARGEST_SIZE_MESSAGE);
+    }
+    if (settings.smallest_32 > settings.largest_32) throw core::ValidationError(SIZE_ORDER_MESSAGE);
+    if (!settings.flows_gpm.empty()) {
+        _flows_named([&] { core::check_range_values(settings.flows_gpm, MIN_FLOW_GPM, MAX_FLOW_GPM); });
+    }
+    // Written so that not-a-number fails too.
+    if (!(settings.minimum_margin_psi >= 0.0) || !std::isfinite(settings.minimum_margin_psi)) {
+        throw core::ValidationError(MINIMUM_MARGIN_MESSAGE);
+    }
+    if (!(settings.loss_exponent >= MIN_LOSS_EXPONENT && settings.loss_exponent <= MAX_LOSS_EXPONENT)) {
+        throw core::ValidationError(LOSS_EXPONENT_MESSAGE);
+    }
+    if (settings.objective != Objective::hhp && settings.objective != Objective::impact) {
+        throw core::ValidationError(OBJECTIVE_MESSAGE);
+    }
+}
+
+}  // namespace optimiser

@@ -1,0 +1,127 @@
+// The nozzle optimiser's chart: the objective against total flow area, one line per flow.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/core.h"
+#include "reports/chart/raster.h"
+#include "reports/chart/text.h"
+#include "reports/optimiser_report.h"
+#include "reports/reports.h"
+
+namespace reports {
+
+namespace {
+
+// The dashboard's resolution: the chart layer's standard quality.
+constexpr double DPI = 180.0;
+constexpr double WIDTH_IN = 10.0;
+constexpr double HEIGHT_IN = 6.0;
+constexpr std::size_t MAX_CHART_FLOWS = 6;
+constexpr double GRID_OPACITY = 0.22;
+
+// The palette's navy, cyan and gray first, then three colours apart from the red of the best case.
+constexpr std::array<std::string_view, MAX_CHART_FLOWS> FLOW_COLOURS{NAVY, CYAN, GRAY, "#2e8b57", "#8e6bbf", "#e08a1e"};
+
+}  // namespace
+
+std::vector<std::size_t> chart_flow_indexes(std::size_t flow_count) {
+    std::vector<std::size_t> indexes;
+    if (flow_count <= MAX_CHART_FLOWS) {
+        for (std::size_t i = 0; i < flow_count; ++i) indexes.push_back(i);
+        return indexes;
+    }
+    // Rounded to the nearest flow, so the first and the last are always shown.
+    const std::size_t last = flow_count - 1;
+    const std::size_t steps = MAX_CHART_FLOWS - 1;
+    for (std::size_t i = 0; i < MAX_CHART_FLOWS; ++i) indexes.push_back((i * last + steps / 2) / steps);
+    return indexes;
+}
+
+chart::Figure optimiser_figure(const optimiser::OptimiserResult& result) {
+    const optimiser::Objective objective = result.settings.objective;
+    const bool hhp = objective == optimiser::Objective::hhp;
+    const auto& flows = result.settings.flows_gpm;
+
+    auto& defaults = chart::text_defaults();
+    defaults.family = "DejaVu Sans";
+    defaults.size_pt = 9.0;
+    defaults.bold_titles = true;
+
+    chart::Figure figure(1, 1, WIDTH_IN, HEIGHT_IN);
+    figure.set_background(parse_color("white"));
+    figure.set_title(hhp ? "Nozzle optimiser: maximise bit HHP" : "Nozzle optimiser: maximise jet impact force", 14.0,
+                     true, parse_color(NAVY));
+    chart::Panel& panel = figure.panel(0, 0);
+
+    const std::vector<std::size_t> chosen = chart_flow_indexes(flows.size());
+    for (std::size_t line_index = 0; line_index < chosen.size(); ++line_index) {
+        const std::size_t flow_index = chosen[line_index];
+        chart::Line line;
+        line.color = parse_color(FLOW_COLOURS[line_index]);
+        line.width_pt = 1.6;
+        line.marker = chart::Marker::circle;
+        line.label = core::general_text(flows[flow_index]) + " gpm";
+        // Cases run through the flows within each set, and the sets in ascending area.
+        for (std::size_t set = 0; set < result.sets.size(); ++set) {
+            const optimiser::Case& c = result.cases[set * flows.size() + flow_index];
+            line.x.push_back(c.figures.result.tfa_in2);
+            line.y.push_back(optimiser::objective_value(c.figures, objective));
+            line.hollow.push_back(!c.figures.feasible);
+        }
+        panel.plot(std::move(line));
+    }
+
+    chart::Line hollow_key;
+    hollow_key.color = parse_color(GRAY);
+    hollow_key.width_pt = 0.0;
+    hollow_key.marker = chart::Marker::circle;
+    hollow_key.hollow = {true};
+    hollow_key.label = "Hollow: infeasible";
+    panel.plot(std::move(hollow_key));
+
+    const optimiser::Case& best = result.best();
+    chart::Line best_mark;
+    best_mark.x = {best.figures.result.tfa_in2};
+    best_mark.y = {optimiser::objective_value(best.figures, objective)};
+    best_mark.color = parse_color(RED);
+    best_mark.width_pt = 0.0;
+    best_mark.marker = chart::Marker::diamond;
+    best_mark.marker_scale = 2.0;
+    best_mark.label = "Best: " + result.set_of(best).label() + " at " + core::general_text(best.flow_gpm) + " gpm";
+    panel.plot(std::move(best_mark));
+
+    panel.set_title(hhp ? "Bit hydraulic horsepower against total flow area"
+                        : "Jet impact force against total flow area");
+    panel.set_x_title("Total flow area (in²)");
+    panel.set_y_title(hhp ? "Bit HHP (hp)" : "Jet impact force (lbf)");
+    panel.set_grid(chart::Grid::both, GRID_OPACITY);
+    panel.show_legend();
+    return figure;
+}
+
+std::filesystem::path write_optimiser_chart(const std::filesystem::path& folder,
+                                            const optimiser::OptimiserResult& result) {
+    core::create_folders(folder);
+    const chart::Drawing drawing = optimiser_figure(result).draw(DPI);
+    const auto path = folder / OPTIMISER_CHART_NAME;
+    core::write_file_atomic(path, drawing.surface.png(DPI));
+    return path;
+}
+
+std::vector<std::pair<std::string, std::filesystem::path>> write_optimiser_chart_and_preview(
+    const std::filesystem::path& folder, const optimiser::OptimiserResult& result) {
+    core::create_folders(folder);
+    const chart::Drawing drawing = optimiser_figure(result).draw(DPI);
+    const auto png_path = folder / OPTIMISER_CHART_NAME;
+    core::write_file_atomic(png_path, drawing.surface.png(DPI));
+    const auto bmp_path = folder / OPTIMISER_PREVIEW_NAME;
+    const chart::RgbImage preview =
+        chart::resize_lanczos3(drawing.surface.pixels(), OPTIMISER_PREVIEW_WIDTH, OPTIMISER_PREVIEW_HEIGHT);
+    core::write_file_atomic(bmp_path, chart::bmp_bytes(preview));
+    return {{"chart", png_path}, {"preview", bmp_path}};
+}
+
+}  // namespace reports

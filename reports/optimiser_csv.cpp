@@ -1,0 +1,53 @@
+// The nozzle optimiser's CSV: every case, the ranked feasible ones first.
+#include <string>
+#include <vector>
+
+#include "core/core.h"
+#include "reports/optimiser_report.h"
+
+namespace reports {
+
+namespace {
+
+std::vector<std::string> case_row(const optimiser::OptimiserResult& result, const optimiser::Case& c,
+                                  const std::string& rank) {
+    const core::NozzleResult& r = c.figures.result;
+    return {rank,
+            result.set_of(c).label(),
+            core::fixed_text(r.tfa_in2, 5),
+            core::fixed_text(c.flow_gpm, 1),
+            core::fixed_text(r.nozzle_dp_psi, 1),
+            core::fixed_text(r.bit_pressure_fraction_pct, 1),
+            core::fixed_text(r.hhp, 1),
+            core::fixed_text(r.hsi, 3),
+            core::fixed_text(c.figures.impact_force_lbf, 1),
+            core::fixed_text(c.figures.impact_per_in2, 2),
+            core::fixed_text(r.velocity_fts, 1),
+            core::fixed_text(r.estimated_spp_psi, 1),
+            core::fixed_text(r.pressure_margin_psi, 1),
+            core::csv_bool(c.figures.feasible)};
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> optimiser_csv_rows(const optimiser::OptimiserResult& result) {
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(result.cases.size() + 1);
+    rows.push_back({"rank", "nozzles", "tfa_in2", "flow_gpm", "bit_dp_psi", "bit_share_pct", "hhp", "hsi",
+                    "impact_force_lbf", "impact_per_in2", "velocity_fts", "spp_psi", "margin_psi", "feasible"});
+    const std::vector<std::size_t> ranked = optimiser::ranked_feasible(result);
+    for (std::size_t rank = 0; rank < ranked.size(); ++rank) {
+        rows.push_back(case_row(result, result.cases[ranked[rank]], std::to_string(rank + 1)));
+    }
+    for (const optimiser::Case& c : result.cases) {
+        if (!c.figures.feasible) rows.push_back(case_row(result, c, ""));
+    }
+    return rows;
+}
+
+void export_optimiser_csv(const std::filesystem::path& path, const optimiser::OptimiserResult& result) {
+    if (path.has_parent_path()) core::create_folders(path.parent_path());
+    core::write_file_atomic(path, core::csv_document(optimiser_csv_rows(result)));
+}
+
+}  // namespace reports

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "image_reference.h"
+#include "reports/optimiser_report.h"
+#include "reports/reports.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The optimiser window's defaults on the built-in example, maximising bit HHP.
+const optimiser::OptimiserResult& example_result() {
+    static const optimiser::OptimiserResult result = optimiser::optimise(core::EngineeringInputs{}, optimiser::Settings{});
+    return result;
+}
+
+std::string joined(const std::vector<std::string>& cells) {
+    std::string text;
+    for (std::size_t i = 0; i < cells.size(); ++i) text += (i == 0 ? "" : "|") + cells[i];
+    return text;
+}
+
+class OptimiserFiles : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { reports::setup_chart_renderer(); }
+    void SetUp() override {
+        root_ = fs::path(::testing::TempDir()) / ("orifexa-optimiser-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+    fs::path root_;
+};
+
+TEST(OptimiserCsv, RankedFeasibleCasesFirstThenTheRestInCaseOrder) {
+    const auto rows = reports::optimiser_csv_rows(example_result());
+    ASSERT_EQ(rows.size(), 38u);
+    EXPECT_EQ(joined(rows[0]), "rank|nozzles|tfa_in2|flow_gpm|bit_dp_psi|bit_share_pct|hhp|hsi|impact_force_lbf|"
+                               "impact_per_in2|velocity_fts|spp_psi|margin_psi|feasible");
+    // The best case, worked by hand in the optimiser's own tests.
+    EXPECT_EQ(joined(rows[1]),
+              "1|1 x 11/32 + 2 x 12/32|0.31370|500.0|2342.0|48.4|683.2|12.040|1325.2|23.35|511.4|4842.0|158.0|True");
+    EXPECT_EQ(joined(rows[2]),
+              "2|3 x 12/32|0.33134|500.0|2099.3|45.6|612.4|10.792|1254.6|22.11|484.2|4599.3|400.7|True");
+    EXPECT_EQ(rows[26][0], "26");
+    EXPECT_EQ(rows[26][1], "3 x 20/32");
+    // The eleven sets from 3 x 8/32 to 2 x 11/32 + 1 x 12/32 exceed the limit: no rank, case order.
+    EXPECT_EQ(joined(rows[27]),
+              "|3 x 8/32|0.14726|500.0|10627.6|81.0|3100.2|54.634|2822.9|49.75|1089.4|13127.6|-8127.6|False");
+    EXPECT_EQ(rows[37][1], "2 x 11/32 + 1 x 12/32");
+    for (std::size_t row = 27; row < rows.size(); ++row) EXPECT_EQ(rows[row][0], "") << row;
+}
+
+TEST_F(OptimiserFiles, CsvFileInTheHouseDialect) {
+    const auto path = root_ / "made" / "nozzle-optimiser.csv";
+    reports::export_optimiser_csv(path, example_result());
+    const std::string bytes = core::read_file(path);
+    EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(bytes.substr(3, 14), "rank,nozzles,t");
+    EXPECT_NE(bytes.find("\r\n1,1 x 11/32 + 2 x 12/32,0.31370,500.0,"), std::string::npos);
+    EXPECT_EQ(bytes.substr(bytes.size() - 8), ",False\r\n");
+    std::size_t lines = 0;
+    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) ++lines;
+    EXPECT_EQ(lines, 38u);
+}
+
+TEST(OptimiserChart, AtMostSixFlowsEvenlyChosen) {
+    struct Row {
+        std::size_t flows;
+        std::vector<std::size_t> chosen;
+    };
+    const Row rows[] = {
+        {1, {0}},
+        {3, {0, 1, 2}},
+        {6, {0, 1, 2, 3, 4, 5}},
+        {7, {0, 1, 2, 4, 5, 6}},
+        {11, {0, 2, 4, 6, 8, 10}},
+        {50, {0, 10, 20, 29, 39, 49}},
+    };
+    for (const Row& row : rows) EXPECT_EQ(reports::chart_flow_indexes(row.flows), row.chosen) << row.flows;
+}
+
+TEST(OptimiserChart, OneLinePerChosenFlowWithHollowInfeasiblePointsAndTheBestMarked) {
+    core::EngineeringInputs base;
+    optimiser::Settings settings;
+    settings.flows_gpm = core::parse_range("400:600:25");  // nine flows: six are drawn
+    settings.objective = optimiser::Objective::impact;
+    const auto result = optimiser::optimise(base, settings);
+    auto figure = reports::optimiser_figure(result);
+    const auto& content = figure.panel(0, 0).content();
+    ASSERT_EQ(content.lines.size(), 8u);  // six flows, the hollow key and the best mark
+    const std::vector<std::string> labels{"400 gpm", "450 gpm", "475 gpm", "525 gpm", "550 gpm", "600 gpm"};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const auto& line = content.lines[i];
+        EXPECT_EQ(line.label, labels[i]);
+        ASSERT_EQ(line.x.size(), result.sets.size());
+        ASSERT_EQ(line.hollow.size(), result.sets.size());
+    }
+    // 400 gpm: the first set (3 x 8/32) is beyond the limit, the last (3 x 20/32) within it.
+    EXPECT_TRUE(content.lines[0].hollow.front());
+    EXPECT_FALSE(content.lines[0].hollow.back());
+    EXPECT_EQ(content.lines[0].x.front(), result.cases[0].figures.result.tfa_in2);
+    EXPECT_EQ(content.lines[0].y.front(), result.cases[0].figures.impact_force_lbf);
+    EXPECT_EQ(content.lines[6].label, "Hollow: infeasible");
+    const auto& best = content.lines[7];
+    EXPECT_EQ(best.label, "Best: " + result.set_of(result.best()).label() + " at " +
+                              core::general_text(result.best().flow_gpm) + " gpm");
+    EXPECT_EQ(best.x, std::vector<double>{result.best().figures.result.tfa_in2});
+    EXPECT_EQ(best.y, std::vector<double>{result.best().figures.impact_force_lbf});
+    EXPECT_EQ(content.y_title, "Jet impact force (lbf)");
+}
+
+TEST_F(OptimiserFiles, ChartAndPreviewFiles) {
+    const auto paths = reports::write_optimiser_chart_and_preview(root_, example_result());
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(paths[0], (std::pair<std::string, fs::path>{"chart", root_ / "nozzle-optimiser-chart.png"}));
+    EXPECT_EQ(paths[1], (std::pair<std::string, fs::path>{"preview", root_ / "nozzle-optimiser-preview.bmp"}));
+    const auto png = reports_test::decode_png(paths[0].second);
+    ASSERT_EQ(png.width, 1800);
+    ASSERT_EQ(png.height, 1080);
+    EXPECT_EQ(png.at(0, 0), (reports_test::Rgb{255, 255, 255}));
+    // The best case's red diamond, twice the standard marker, and its legend entry.
+    int red = 0;
+    for (const auto& pixel : png.pixels) red += pixel == reports_test::Rgb{217, 75, 75} ? 1 : 0;
+    EXPECT_GT(red, 600);
+    const std::string bmp = core::read_file(paths[1].second);
+    EXPECT_EQ(bmp.size(), 54u + 600u * 3u * 360u);
+    EXPECT_EQ(bmp.substr(0, 2), "BM");
+
+    EXPECT_EQ(reports::write_optimiser_chart(root_ / "export", example_result()),
+              root_ / "export" / "nozzle-optimiser-chart.png");
+    EXPECT_EQ(reports_test::decode_png(root_ / "export" / "nozzle-optimiser-chart.png").width, 1800);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// The nozzle optimiser on a real display (run under Xvfb by ctest; skipped without a display):
+// the drive of optimiser_window_drive.sh inside the test program, where the main form that
+// "Use best set" changed and the export box can be read back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app_fixture.h"
+#include "win_app/optimiser_lab.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(OptimiserWindowOnScreen, RunUseBestSetExportAndClose) {
+    // Only on the private display that its ctest wrapper starts, never on an ambient one.
+    if (std::getenv("ORIFEXA_REQUIRE_DISPLAY") == nullptr) GTEST_SKIP() << "runs under its own Xvfb (ctest)";
+    win32::set_display_allowed(true);
+    ASSERT_TRUE(win32::display_available());
+    const app_test::TempFolder root;
+    fs::create_directories(root.path() / "home");
+    fs::create_directories(root.path() / "temp");
+    setenv("HOME", (root.path() / "home").c_str(), 1);
+    setenv("TEMP", (root.path() / "temp").c_str(), 1);
+    win_app::set_resource_folder(ORIFEXA_SOURCE_DIR);
+    win32::clear_message_boxes();
+    win_app::OPT_STORED.reset();
+    win_app::create_main_window(true);
+    const std::vector<double> form_set = win_app::CURRENT_INPUTS.nozzle_sizes_32;
+
+    // Screenshots stay beside the test program, where a person can look at them.
+    const fs::path shots = fs::current_path() / "optimiser-screenshots";
+    int driver_status = -1;
+    const std::string command =
+        std::string(ORIFEXA_SOURCE_DIR) + "/tests/win_app/optimiser_window_drive.sh '" + shots.string() + "'";
+    std::thread driver([&] { driver_status = std::system(command.c_str()); });
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    driver.join();
+
+    EXPECT_EQ(driver_status, 0);
+    EXPECT_EQ(message.wParam, 0u) << "the quit message carries status 0";
+    EXPECT_FALSE(win_app::OPT_WINDOW_STATE.has_value());
+    ASSERT_TRUE(win_app::OPT_STORED.has_value());
+    // "Use best set" recalculated the main form with the best set: 1 x 11/32 + 2 x 12/32.
+    EXPECT_EQ(form_set, (std::vector<double>{12, 12, 12}));
+    EXPECT_EQ(win_app::CURRENT_INPUTS.nozzle_sizes_32, (std::vector<double>{11, 12, 12}));
+    ASSERT_TRUE(win_app::CURRENT_RESULT.has_value());
+    EXPECT_EQ(win_app::CURRENT_RESULT->configuration, "11/32 + 12/32 + 12/32 in");
+
+    ASSERT_EQ(win32::message_boxes().size(), 1u);
+    const auto& box = win32::message_boxes()[0];
+    EXPECT_EQ(box.caption, "Nozzle optimiser exported");
+    const auto lines = app_test::split(box.text, "\n");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "Nozzle optimiser files saved to:");
+    EXPECT_TRUE(fs::is_directory(lines[1]));
+    EXPECT_EQ(lines[3], "CSV: nozzle-optimiser.csv");
+    EXPECT_EQ(lines[4], "Chart: nozzle-optimiser-chart.png");
+    EXPECT_EQ(box.type, MB_OK | MB_ICONINFORMATION);
+    EXPECT_TRUE(fs::exists(shots / "nozzle-optimiser.png"));
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+// The nozzle optimiser window: the main window's button, the window's boxes and reuse, its
+// commands on the built-in example, and what failures leave alone.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app_fixture.h"
+#include "reports/optimiser_report.h"
+#include "win_app/optimiser_lab.h"
+#include "win_app/optimiser_window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app_test::split;
+
+class OptimiserWindow : public app_test::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        const char* temp = std::getenv("TEMP");
+        if (temp != nullptr) original_temp_ = temp;
+        setenv("TEMP", temp_.path().c_str(), 1);
+        win_app::OPT_STORED.reset();
+    }
+    void TearDown() override {
+        if (win_app::OPT_WINDOW_STATE) DestroyWindow(win_app::OPT_WINDOW_STATE->window);
+        win_app::OPT_STORED.reset();
+        // The temporary folder goes with the test; later folders are made in the real one.
+        if (original_temp_) {
+            setenv("TEMP", original_temp_->c_str(), 1);
+        } else {
+            unsetenv("TEMP");
+        }
+        MainWindowTest::TearDown();
+    }
+    // Opens the optimiser as the main window's button does.
+    HWND open() const {
+        press(win_app::NOZZLE_OPTIMISER_ID);
+        return win_app::OPT_WINDOW_STATE ? win_app::OPT_WINDOW_STATE->window : nullptr;
+    }
+    void press_optimiser(int command) const {
+        win_app::optimiser_window_proc(win_app::OPT_WINDOW_STATE->window, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED),
+                                       0);
+    }
+    [[nodiscard]] static std::string box_text(int control_id) {
+        return win_app::_get_text(win_app::OPT_WINDOW_STATE->controls.at(control_id));
+    }
+    static void type_box(int control_id, std::string_view text) {
+        win_app::_set_text(win_app::OPT_WINDOW_STATE->controls.at(control_id), text);
+    }
+    [[nodiscard]] static HBITMAP shown_preview() {
+        return reinterpret_cast<HBITMAP>(SendMessageW(win_app::OPT_WINDOW_STATE->controls.at(win_app::OPT_PREVIEW_ID),
+                                                      STM_GETIMAGE, IMAGE_BITMAP, 0));
+    }
+    app_test::TempFolder temp_;
+    std::optional<std::string> original_temp_;
+};
+
+TEST_F(OptimiserWindow, TheMainWindowButtonOpensOneOwnedWindow) {
+    const HWND button = GetDlgItem(window_, win_app::NOZZLE_OPTIMISER_ID);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(win_app::_get_text(button), "Nozzle optimiser");
+    RECT rect{};
+    GetWindowRect(button, &rect);
+    EXPECT_EQ(rect.right - rect.left, 160);
+    EXPECT_EQ(rect.bottom - rect.top, 32);
+
+    const HWND optimiser = open();
+    ASSERT_NE(optimiser, nullptr);
+    EXPECT_EQ(GetWindow(optimiser, GW_OWNER), window_);
+    EXPECT_EQ(win_app::_get_text(optimiser), "Brevanto - Nozzle Optimiser v2.1.0");
+    type_box(win_app::OPT_FLOWS_ID, "450, 500");
+    EXPECT_EQ(open(), optimiser);  // pressed again: the same window, its boxes untouched
+    EXPECT_EQ(box_text(win_app::OPT_FLOWS_ID), "450, 500");
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(OptimiserWindow, BoxesStartFromTheMainFormAndTheDefaults) {
+    type(win_app::NOZZLE_SIZES_ID, "12,12,13,13");
+    open();
+    const std::vector<std::string> expected{"4", "8", "20", "", "0", "1.86"};
+    for (std::size_t i = 0; i < win_app::OPTIMISER_FIELDS.size(); ++i) {
+        EXPECT_EQ(box_text(win_app::OPTIMISER_FIELDS[i].control_id), expected[i]) << i;
+    }
+    // A nozzle field that does not read leaves the count of the last calculation.
+    press_optimiser(win_app::CLOSE_OPTIMISER_ID);
+    EXPECT_FALSE(win_app::OPT_WINDOW_STATE.has_value());
+    type(win_app::NOZZLE_SIZES_ID, "twelve");
+    open();
+    EXPECT_EQ(box_text(win_app::OPT_NOZZLE_COUNT_ID), "3");
+}
+
+TEST_F(OptimiserWindow, MaximiseHhpOnTheBuiltInExample) {
+    open();
+    press_optimiser(win_app::MAXIMISE_HHP_ID);
+    EXPECT_TRUE(boxes().empty());
+    ASSERT_TRUE(win_app::OPT_STORED.has_value());
+    EXPECT_NE(shown_preview(), nullptr);
+    EXPECT_TRUE(fs::exists(temp_.path() / "Brevanto-Nozzle-Optimiser-preview" / "nozzle-optimiser-chart.png"));
+    EXPECT_TRUE(fs::exists(temp_.path() / "Brevanto-Nozzle-Optimiser-preview" / "nozzle-optimiser-preview.bmp"));
+
+    const auto lines = split(box_text(win_app::OPT_RESULT_ID), "\r\n");
+    ASSERT_EQ(lines.size(), 18u);
+    EXPECT_EQ(lines[0],
+              "CURRENT SET 12/32 + 12/32 + 12/32 in at 500 gpm · HHP 612.4 hp · impact force 1,254.6 lbf · bit 45.6% "
+              "of SPP");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], "BEST FEASIBLE CASES · MAXIMISE BIT HHP");
+    EXPECT_EQ(lines[3], "Rank  Nozzles                    TFA   Flow  Bit ΔP  Share    HHP     HSI  Impact   Impact  "
+                        "Velocity     SPP  Margin");
+    EXPECT_EQ(lines[4], "                                 in²    gpm     psi      %     hp  hp/in²     lbf  lbf/in²  "
+                        "    ft/s     psi     psi");
+    EXPECT_EQ(lines[5], "   1  1 x 11/32 + 2 x 12/32  0.31370  500.0  2342.0   48.4  683.2  12.040  1325.2    23.35  "
+                        "   511.4  4842.0   158.0");
+    EXPECT_EQ(lines[14].substr(0, 6), "  10  ");
+    EXPECT_EQ(lines[15], "");
+    EXPECT_EQ(lines[16], "37 SETS · 1 FLOWS · 37 CASES · 26 FEASIBLE");
+    EXPECT_EQ(lines[17],
+              "OPTIMUM SHARE · best case 55.9% of SPP − motor (4,192 psi) · classic m/(m+1) 65.0% with m = 1.86");
+}
+
+TEST_F(OptimiserWindow, UseBestSetWritesTheMainFormAndCalculates) {
+    open();
+    press_optimiser(win_app::USE_BEST_SET_ID);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].caption, "No optimiser result yet");
+    EXPECT_EQ(boxes()[0].text, "Run the optimiser first: press \"Maximise bit HHP\" or \"Maximise impact force\".");
+    EXPECT_EQ(text(win_app::NOZZLE_SIZES_ID), "12,12,12");
+    win32::clear_message_boxes();
+
+    type_box(win_app::OPT_FLOWS_ID, "450:550:50");
+    press_optimiser(win_app::MAXIMISE_IMPACT_ID);
+    ASSERT_TRUE(boxes().empty());
+    const auto& result = win_app::OPT_STORED->result;
+    const auto& best = result.best();
+    press_optimiser(win_app::USE_BEST_SET_ID);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(text(win_app::NOZZLE_SIZES_ID), result.set_of(best).size_list());
+    EXPECT_EQ(text(win_app::FIELD_SPECS[1].control_id), core::general_text(best.flow_gpm));
+    // "Calculate & review" ran on the new set and flow.
+    EXPECT_EQ(win_app::CURRENT_INPUTS.nozzle_sizes_32, result.set_of(best).sizes());
+    EXPECT_EQ(win_app::CURRENT_INPUTS.flow_gpm, best.flow_gpm);
+    EXPECT_NE(text(win_app::RESULT_SUMMARY_ID).find(core::calculate_case(win_app::CURRENT_INPUTS).configuration),
+              std::string::npos);
+}
+
+TEST_F(OptimiserWindow, ExportWritesTheCsvAndTheChartAndNamesThem) {
+    open();
+    press_optimiser(win_app::EXPORT_OPTIMISER_ID);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].caption, "No optimiser result yet");
+    win32::clear_message_boxes();
+
+    press_optimiser(win_app::MAXIMISE_HHP_ID);
+    press_optimiser(win_app::EXPORT_OPTIMISER_ID);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].caption, "Nozzle optimiser exported");
+    const auto lines = split(boxes()[0].text, "\n");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "Nozzle optimiser files saved to:");
+    const fs::path folder = lines[1];
+    EXPECT_EQ(folder.parent_path(), home() / "Documents" / "Brevanto Bit Hydraulics Reports");
+    const std::string name = folder.filename().string();
+    EXPECT_EQ(name.substr(0, 46), "Example-well---8.5in-section-nozzle-optimiser-");
+    EXPECT_EQ(name.size(), 46u + 15u);  // yyyymmdd-hhmmss
+    EXPECT_EQ(lines[3], "CSV: nozzle-optimiser.csv");
+    EXPECT_EQ(lines[4], "Chart: nozzle-optimiser-chart.png");
+    const std::string csv = app_test::read_bytes(folder / "nozzle-optimiser.csv");
+    EXPECT_NE(csv.find("\r\n1,1 x 11/32 + 2 x 12/32,0.31370,500.0,2342.0,48.4,683.2,12.040,1325.2,23.35,511.4,4842.0,"
+                       "158.0,True\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(fs::exists(folder / "nozzle-optimiser-chart.png"));
+}
+
+TEST_F(OptimiserWindow, FailuresShowTheirSentenceAndChangeNothing) {
+    open();
+    press_optimiser(win_app::MAXIMISE_HHP_ID);
+    const std::string pane = box_text(win_app::OPT_RESULT_ID);
+    const HBITMAP preview = shown_preview();
+    const auto stored_best = win_app::OPT_STORED->result.best().case_number;
+
+    struct Row {
+        int main_field;  // 0: the optimiser's own box
+        int box;
+        const char* text;
+        const char* message;
+    };
+    const Row rows[] = {
+        {0, win_app::OPT_NOZZLE_COUNT_ID, "13", "Nozzle count must be a whole number from 1 to 12."},
+        {0, win_app::OPT_LARGEST_SIZE_ID, "7", "Smallest size must not be larger than the largest size."},
+        {0, win_app::OPT_FLOWS_ID, "400:600", "Flows (gpm): Use start:end:step (for example 400:600:50) or "
+                                              "comma-separated values."},
+        {0, win_app::OPT_MINIMUM_MARGIN_ID, "2600",
+         "No nozzle set keeps the estimated SPP at least 2600 psi below the maximum SPP of 5000 psi at these flows; "
+         "try larger sizes, lower flows or a smaller minimum margin."},
+        {0, win_app::OPT_LOSS_EXPONENT_ID, "3", "Loss exponent must be a number from 1 to 2.5."},
+        {win_app::FIELD_SPECS[2].control_id, 0, "heavy", "Mud weight must be a valid number."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const std::string before = row.main_field != 0 ? text(row.main_field) : box_text(row.box);
+        if (row.main_field != 0) {
+            type(row.main_field, row.text);
+        } else {
+            type_box(row.box, row.text);
+        }
+        win32::clear_message_boxes();
+        press_optimiser(win_app::MAXIMISE_IMPACT_ID);
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].caption, "Nozzle optimisation failed");
+        EXPECT_EQ(boxes()[0].text, row.message);
+        EXPECT_EQ(boxes()[0].owner, win_app::OPT_WINDOW_STATE->window);
+        EXPECT_EQ(box_text(win_app::OPT_RESULT_ID), pane);
+        EXPECT_EQ(shown_preview(), preview);
+        EXPECT_EQ(win_app::OPT_STORED->result.settings.objective, optimiser::Objective::hhp);
+        EXPECT_EQ(win_app::OPT_STORED->result.best().case_number, stored_best);
+        if (row.main_field != 0) {
+            type(row.main_field, before);
+        } else {
+            type_box(row.box, before);
+        }
+    }
+}
+
+TEST_F(OptimiserWindow, ClosingReleasesThePreviewAndKeepsTheResult) {
+    open();
+    press_optimiser(win_app::MAXIMISE_HHP_ID);
+    const HBITMAP preview = shown_preview();
+    BITMAP info{};
+    ASSERT_NE(GetObjectW(preview, sizeof info, &info), 0);
+    press_optimiser(win_app::CLOSE_OPTIMISER_ID);
+    EXPECT_FALSE(win_app::OPT_WINDOW_STATE.has_value());
+    EXPECT_EQ(GetObjectW(preview, sizeof info, &info), 0);
+    EXPECT_TRUE(win_app::OPT_STORED.has_value());
+    // The last result still goes into the main form from a reopened window.
+    open();
+    press_optimiser(win_app::USE_BEST_SET_ID);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(text(win_app::NOZZLE_SIZES_ID), "11,12,12");
+    // Closing the main window closes the optimiser first.
+    DestroyWindow(window_);
+    window_ = nullptr;
+    EXPECT_FALSE(win_app::OPT_WINDOW_STATE.has_value());
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The nozzle optimiser's commands and the state they share: reading the optimiser window's
+// boxes, running the optimiser on the main form's baseline (with its chart preview and result
+// text), putting the best set into the main form, and exporting the CSV and chart. The
+// commands use the boxes, the result pane and the preview control of the optimiser window.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/core.h"
+#include "optimiser/optimiser.h"
+#include "win_app/platform.h"
+
+namespace win_app {
+
+// The main window's button that opens the optimiser.
+inline constexpr int NOZZLE_OPTIMISER_ID = 207;
+
+// The optimiser window's boxes, in screen order, with the labels the engine's sentences name.
+struct OptimiserField {
+    int control_id;
+    std::string_view label;
+    std::string_view default_text;  // empty for the nozzle count: the main form's count
+};
+
+inline constexpr int OPT_NOZZLE_COUNT_ID = 700;
+inline constexpr int OPT_SMALLEST_SIZE_ID = 701;
+inline constexpr int OPT_LARGEST_SIZE_ID = 702;
+inline constexpr int OPT_FLOWS_ID = 703;
+inline constexpr int OPT_MINIMUM_MARGIN_ID = 704;
+inline constexpr int OPT_LOSS_EXPONENT_ID = 705;
+
+inline constexpr std::array<OptimiserField, 6> OPTIMISER_FIELDS{{
+    {OPT_NOZZLE_COUNT_ID, optimiser::NOZZLE_COUNT_LABEL, ""},
+    {OPT_SMALLEST_SIZE_ID, optimiser::SMALLEST_SIZE_LABEL, "8"},
+    {OPT_LARGEST_SIZE_ID, optimiser::LARGEST_SIZE_LABEL, "20"},
+    {OPT_FLOWS_ID, optimiser::FLOWS_LABEL, ""},
+    {OPT_MINIMUM_MARGIN_ID, optimiser::MINIMUM_MARGIN_LABEL, "0"},
+    {OPT_LOSS_EXPONENT_ID, optimiser::LOSS_EXPONENT_LABEL, "1.86"},
+}};
+
+inline constexpr int MAXIMISE_HHP_ID = 710;
+inline constexpr int MAXIMISE_IMPACT_ID = 711;
+inline constexpr int USE_BEST_SET_ID = 712;
+inline constexpr int EXPORT_OPTIMISER_ID = 713;
+inline constexpr int CLOSE_OPTIMISER_ID = 714;
+inline constexpr int OPT_RESULT_ID = 720;
+inline constexpr int OPT_PREVIEW_ID = 721;
+
+inline constexpr std::string_view OPTIMISER_FAILED_CAPTION = "Nozzle optimisation failed";
+inline constexpr std::string_view OPTIMISER_EXPORTED_CAPTION = "Nozzle optimiser exported";
+inline constexpr std::string_view NO_OPTIMISATION_CAPTION = "No optimiser result yet";
+inline constexpr std::string_view NO_OPTIMISATION_TEXT =
+    "Run the optimiser first: press \"Maximise bit HHP\" or \"Maximise impact force\".";
+inline constexpr std::string_view OPT_PREVIEW_LOAD_FAILED =
+    "The optimiser chart was created but could not be loaded into the preview panel.";
+// Folder under TEMP that every run rewrites with the chart and its preview.
+inline constexpr std::string_view OPT_PREVIEW_FOLDER_NAME = "Brevanto-Nozzle-Optimiser-preview";
+
+// The last optimisation computed successfully, with the baseline it ran on. Replaced as a
+// whole; kept when the window closes.
+struct StoredOptimisation {
+    core::EngineeringInputs base;
+    optimiser::OptimiserResult result;
+};
+
+// The optimiser window while it exists: its boxes, result pane and preview by control ID,
+// and the preview bitmap it holds.
+struct OptimiserWindowState {
+    HWND window = nullptr;
+    std::map<int, HWND> controls;
+    HBITMAP preview = nullptr;
+};
+
+extern std::optional<OptimiserWindowState> OPT_WINDOW_STATE;  // absent while no window exists
+extern std::optional<StoredOptimisation> OPT_STORED;           // absent until a run succeeds
+
+// The optimiser's settings from the window's boxes; fails with the sentence naming the box.
+[[nodiscard]] optimiser::Settings _read_optimiser_settings(optimiser::Objective objective);
+
+// "Maximise bit HHP" / "Maximise impact force": reads the main form and the boxes, runs the
+// optimiser, stores the result, draws the chart into the preview folder (output_folder, or
+// TEMP's optimiser folder), shows the preview and writes the result pane. A failure changes
+// nothing stored and, with show_errors on, shows "Nozzle optimisation failed".
+bool run_optimiser(optimiser::Objective objective, bool show_errors = true,
+                   const std::optional<std::filesystem::path>& output_folder = std::nullopt);
+
+// "Use best set": the best set into the main form's nozzle field ("12,12,13"), its flow into
+// the flow field, then "Calculate & review" with its own boxes. Without a stored result it
+// says so in a box and changes nothing.
+bool use_best_set(bool show_messages = true);
+
+// "Export CSV": the folder "{safe name}-nozzle-optimiser-{time stamp}" in the reports folder
+// (or destination) with the CSV and the chart PNG; a box names both. nullopt on failure.
+std::optional<std::filesystem::path> export_optimiser_files(
+    bool show_message = true, const std::optional<std::filesystem::path>& destination = std::nullopt);
+
+// Deletes the held preview bitmap; call only once the control no longer shows it.
+void _release_optimiser_preview();
+
+}  // namespace win_app
