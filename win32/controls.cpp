@@ -1,7 +1,7 @@
 // The system control classes "STATIC", "EDIT" and "BUTTON": what each adds to the default
 // window procedure.
 #include "win32/internal.h"
-#include "win32/presenter.h"
+#include "win32/screen.h"
 
 namespace win32::detail {
 namespace {
@@ -42,7 +42,7 @@ LRESULT CALLBACK static_procedure(HWND handle, UINT message, WPARAM wparam, LPAR
         window->width = bitmap->width;
         window->height = bitmap->height;
       }
-      win32::presenter::changed(handle);
+      screen().changed(handle);
       return reinterpret_cast<LRESULT>(previous);
     }
     case STM_GETIMAGE:
@@ -50,6 +50,23 @@ LRESULT CALLBACK static_procedure(HWND handle, UINT message, WPARAM wparam, LPAR
     default:
       return DefWindowProcW(handle, message, wparam, lparam);
   }
+}
+
+void edit_typed(HWND edit, std::string_view utf8) {
+  Window* window = find_window(edit);
+  if (window == nullptr || window->kind != ControlKind::edit) return;
+  std::wstring text = to_wide(utf8);
+  if ((window->style & ES_MULTILINE) != 0) {
+    std::wstring with_returns;
+    for (const wchar_t c : text) {
+      if (c == L'\n') with_returns += L'\r';
+      with_returns += c;
+    }
+    text = std::move(with_returns);
+  }
+  window->text = std::move(text);
+  PostMessageW(window->parent, WM_COMMAND, MAKEWPARAM(static_cast<UINT>(window->id), EN_CHANGE),
+               reinterpret_cast<LPARAM>(edit));
 }
 
 // A single-line edit tells its parent of every text change, as the system's does; a

@@ -1,11 +1,12 @@
 // gdi32: fonts, solid brushes, bitmaps loaded from files and device contexts that record the
-// colours a window procedure sets on them.
+// colours a window procedure sets on them. user32 hands the device contexts out (GetDC).
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <utility>
 #include <variant>
 
 #include "win32/internal.h"
@@ -83,6 +84,21 @@ HANDLE load_bitmap_file(LPCWSTR name, int width, int height) {
   return add_object(stretch(pixels, wanted_width, wanted_height));
 }
 
+// One attribute of a device context, or `failed` for a handle that names none.
+template <typename T>
+T attribute(HDC dc, T DeviceContext::*field, T failed) {
+  const DeviceContext* context = find_dc(dc);
+  return context == nullptr ? failed : context->*field;
+}
+
+// Sets one attribute of a device context and answers the value it replaces, or `failed` for a
+// handle that names none.
+template <typename T>
+T replace_attribute(HDC dc, T DeviceContext::*field, T value, T failed) {
+  DeviceContext* context = find_dc(dc);
+  return context == nullptr ? failed : std::exchange(context->*field, value);
+}
+
 }  // namespace
 
 const Font* find_font(HFONT font) { return find_object<Font>(font); }
@@ -101,6 +117,14 @@ DeviceContext* find_dc(HDC dc) {
   const auto found = dcs.find(dc);
   return found == dcs.end() ? nullptr : &found->second;
 }
+
+HDC create_dc(HWND window) {
+  const auto dc = static_cast<HDC>(new_handle());
+  objects().dcs.emplace(dc, DeviceContext{window});
+  return dc;
+}
+
+bool delete_dc(HDC dc) { return objects().dcs.erase(dc) == 1; }
 
 HBRUSH system_brush(UINT colour_message) {
   auto& brushes = objects().system_brushes;
@@ -203,53 +227,21 @@ LONG WINAPI GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits) {
   return count;
 }
 
-HDC WINAPI GetDC(HWND window) {
-  if (window != nullptr && find_window(window) == nullptr) {
-    set_last_error(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
-  const auto dc = static_cast<HDC>(new_handle());
-  objects().dcs.emplace(dc, DeviceContext{window});
-  return dc;
-}
-
-int WINAPI ReleaseDC(HWND, HDC dc) { return objects().dcs.erase(dc) == 1 ? 1 : 0; }
-
 COLORREF WINAPI SetTextColor(HDC dc, COLORREF colour) {
-  DeviceContext* context = find_dc(dc);
-  if (context == nullptr) return CLR_INVALID;
-  const COLORREF previous = context->text_colour;
-  context->text_colour = colour;
-  return previous;
+  return replace_attribute(dc, &DeviceContext::text_colour, colour, CLR_INVALID);
 }
 
-COLORREF WINAPI GetTextColor(HDC dc) {
-  const DeviceContext* context = find_dc(dc);
-  return context == nullptr ? CLR_INVALID : context->text_colour;
-}
+COLORREF WINAPI GetTextColor(HDC dc) { return attribute(dc, &DeviceContext::text_colour, CLR_INVALID); }
 
 COLORREF WINAPI SetBkColor(HDC dc, COLORREF colour) {
-  DeviceContext* context = find_dc(dc);
-  if (context == nullptr) return CLR_INVALID;
-  const COLORREF previous = context->background_colour;
-  context->background_colour = colour;
-  return previous;
+  return replace_attribute(dc, &DeviceContext::background_colour, colour, CLR_INVALID);
 }
 
-COLORREF WINAPI GetBkColor(HDC dc) {
-  const DeviceContext* context = find_dc(dc);
-  return context == nullptr ? CLR_INVALID : context->background_colour;
-}
+COLORREF WINAPI GetBkColor(HDC dc) { return attribute(dc, &DeviceContext::background_colour, CLR_INVALID); }
 
 int WINAPI SetBkMode(HDC dc, int mode) {
-  DeviceContext* context = find_dc(dc);
-  if (context == nullptr || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
-  const int previous = context->background_mode;
-  context->background_mode = mode;
-  return previous;
+  if (mode != TRANSPARENT && mode != OPAQUE) return 0;
+  return replace_attribute(dc, &DeviceContext::background_mode, mode, 0);
 }
 
-int WINAPI GetBkMode(HDC dc) {
-  const DeviceContext* context = find_dc(dc);
-  return context == nullptr ? 0 : context->background_mode;
-}
+int WINAPI GetBkMode(HDC dc) { return attribute(dc, &DeviceContext::background_mode, 0); }

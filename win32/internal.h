@@ -1,5 +1,6 @@
 // What the parts of the layer share among themselves: the window and GDI object models, the
-// last-error slot and text conversion. Nothing here is seen by the application.
+// last-error slot and text conversion. The presenter reads the models through these lookups.
+// Nothing here is seen by the application.
 #pragma once
 
 #include <cstdint>
@@ -76,6 +77,12 @@ void client_size(const Window& window, int& width, int& height);
 // edits paint as statics, as on Windows.
 UINT colour_message_for(const Window& control);
 
+// The user changed an edit control's text on screen (UTF-8, lines broken by LF): the edit takes
+// it, with CR LF line breaks in a multi-line edit as the system keeps them, and posts EN_CHANGE
+// to its parent as the system's edit does after a keystroke. The presenter's only way to
+// change the model besides the Windows API.
+void edit_typed(HWND edit, std::string_view utf8);
+
 // The procedures of the system classes "STATIC", "EDIT" and "BUTTON".
 LRESULT CALLBACK static_procedure(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK edit_procedure(HWND, UINT, WPARAM, LPARAM);
@@ -107,6 +114,9 @@ const Font* find_font(HFONT font);
 // The colour of a live brush, or false when the handle names none.
 bool brush_colour(HBRUSH brush, COLORREF& colour);
 const Pixels* find_bitmap(HBITMAP bitmap);
+// A fresh device context for a window, and its end; GetDC and ReleaseDC (user32) use them.
+HDC create_dc(HWND window);
+bool delete_dc(HDC dc);
 DeviceContext* find_dc(HDC dc);
 // The brush that DefWindowProcW answers the colour messages with (never deleted).
 HBRUSH system_brush(UINT colour_message);

@@ -1,7 +1,7 @@
 // user32's MessageBoxW. Every box is recorded for tests; it is shown as a modal dialog when a
 // display exists, and otherwise answered with OK at once, since no one could dismiss it.
 #include "win32/internal.h"
-#include "win32/presenter.h"
+#include "win32/screen.h"
 #include "win32/testing.h"
 
 namespace win32 {
@@ -30,6 +30,6 @@ int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   // A box without a caption is titled "Error", as the system titles it.
   const std::string utf8_caption = caption == nullptr ? "Error" : to_utf8(caption);
   win32::records().push_back(win32::MessageBoxRecord{owner, utf8_text, utf8_caption, type});
-  if (!win32::presenter::display_available()) return IDOK;
-  return win32::presenter::message_box(owner, utf8_text, utf8_caption, type);
+  if (!display_available()) return IDOK;
+  return screen().message_box(owner, utf8_text, utf8_caption, type);
 }

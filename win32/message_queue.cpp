@@ -1,12 +1,12 @@
 // user32's message queue: posted messages, the quit message and the message loop calls.
-// Without a presenter nothing can ever arrive in an empty queue, so GetMessageW reports an
+// With nothing on screen nothing can ever arrive in an empty queue, so GetMessageW reports an
 // error there instead of waiting for ever.
 #include <algorithm>
 #include <chrono>
 #include <deque>
 
 #include "win32/internal.h"
-#include "win32/presenter.h"
+#include "win32/screen.h"
 
 namespace win32::detail {
 namespace {
@@ -88,12 +88,12 @@ BOOL WINAPI GetMessageW(LPMSG msg, HWND window, UINT filter_min, UINT filter_max
     return -1;
   }
   while (!next_message(*msg, window, filter_min, filter_max, true)) {
-    if (!win32::presenter::active()) {
+    if (!screen().active()) {
       // Nothing on screen and nothing queued: no message can ever come.
       set_last_error(ERROR_NOT_SUPPORTED);
       return -1;
     }
-    win32::presenter::wait();
+    screen().wait();
   }
   return msg->message == WM_QUIT ? FALSE : TRUE;
 }
@@ -103,7 +103,7 @@ BOOL WINAPI PeekMessageW(LPMSG msg, HWND window, UINT filter_min, UINT filter_ma
     set_last_error(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  win32::presenter::check();
+  screen().check();
   return next_message(*msg, window, filter_min, filter_max, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
 

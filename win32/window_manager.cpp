@@ -1,12 +1,13 @@
 // user32's window manager: window classes, windows with their texts, geometry, owner and
-// parent links, creation and destruction, and the default window procedure. This model is
-// the source of truth; the presenter only mirrors it.
+// parent links, creation and destruction, the default window procedure and the device
+// contexts handed out for painting. This model is the source of truth; the screen
+// (win32/screen.h) only mirrors it.
 #include <algorithm>
 #include <map>
 #include <memory>
 
 #include "win32/internal.h"
-#include "win32/presenter.h"
+#include "win32/screen.h"
 
 namespace win32::detail {
 namespace {
@@ -211,7 +212,7 @@ HWND WINAPI CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_n
   }
   if (find_window(handle) == nullptr) return nullptr;  // the procedure destroyed it
   if (child) {
-    win32::presenter::control_created(handle);
+    screen().control_created(handle);
   } else if ((style & WS_VISIBLE) != 0) {
     ShowWindow(handle, SW_SHOW);
   }
@@ -229,7 +230,7 @@ LRESULT WINAPI DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM l
     }
     case WM_SETTEXT:
       window->text = from_api(reinterpret_cast<LPCWSTR>(lparam));
-      win32::presenter::changed(handle);
+      screen().changed(handle);
       return TRUE;
     case WM_GETTEXT: {
       auto* buffer = reinterpret_cast<LPWSTR>(lparam);
@@ -243,7 +244,7 @@ LRESULT WINAPI DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM l
       return static_cast<LRESULT>(window->text.size());
     case WM_SETFONT:
       window->font = reinterpret_cast<HFONT>(wparam);
-      if (LOWORD(lparam) != 0) win32::presenter::changed(handle);
+      if (LOWORD(lparam) != 0) screen().changed(handle);
       return 0;
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(window->font);
@@ -311,11 +312,11 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
   if (was_visible != visible) SendMessageW(handle, WM_SHOWWINDOW, visible ? TRUE : FALSE, 0);
   if (find_window(handle) == nullptr) return was_visible ? TRUE : FALSE;
   if (window->parent != nullptr) {
-    win32::presenter::changed(handle);
-  } else if (visible) {
-    win32::presenter::show(handle);
-  } else {
-    win32::presenter::hide(handle);
+    screen().changed(handle);
+  } else if (!visible) {
+    screen().hide(handle);
+  } else if (display_available()) {
+    screen().show(handle);
   }
   return was_visible ? TRUE : FALSE;
 }
@@ -325,7 +326,7 @@ BOOL WINAPI UpdateWindow(HWND handle) {
     set_last_error(ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
   }
-  win32::presenter::flush();
+  screen().flush();
   return TRUE;
 }
 
@@ -333,7 +334,7 @@ BOOL WINAPI SetForegroundWindow(HWND handle) {
   const HWND top = top_level_of(handle);
   if (top == nullptr) return FALSE;
   registry().foreground = top;
-  win32::presenter::raise(top);
+  screen().raise(top);
   return TRUE;
 }
 
@@ -352,7 +353,7 @@ BOOL WINAPI DestroyWindow(HWND handle) {
     const Window* candidate = find_window(other);
     if (candidate != nullptr && candidate->owner == handle) DestroyWindow(other);
   }
-  win32::presenter::destroyed(handle);
+  screen().destroyed(handle);
   destroy_tree(handle);
   return TRUE;
 }
@@ -448,6 +449,18 @@ BOOL WINAPI GetClientRect(HWND handle, RECT* rect) {
   *rect = RECT{0, 0, width, height};
   return TRUE;
 }
+
+// A device context that records the colours a window procedure sets on it (gdi32 keeps the
+// record); a null window asks for the screen's.
+HDC WINAPI GetDC(HWND window) {
+  if (window != nullptr && find_window(window) == nullptr) {
+    set_last_error(ERROR_INVALID_WINDOW_HANDLE);
+    return nullptr;
+  }
+  return create_dc(window);
+}
+
+int WINAPI ReleaseDC(HWND, HDC dc) { return delete_dc(dc) ? 1 : 0; }
 
 // The system's own icon and cursor are the only ones there are: the program carries no
 // resources of its own.

@@ -16,9 +16,13 @@
 
 #include "core/json.h"
 #include "core/numbers.h"
+#include "optimiser/optimiser.h"
+#include "reports/optimiser_report.h"
 #include "reports/reports.h"
 #include "study/study.h"
 #include "win_app/form.h"
+#include "win_app/optimiser_lab.h"
+#include "win_app/optimiser_pane.h"
 #include "win_app/panes.h"
 #include "win_app/project_files.h"
 #include "win_app/shell.h"
@@ -47,8 +51,11 @@ struct Subcommand {
 
 constexpr Subcommand CALC{"calc", "orifexa calc [PROJECT.json] [--json]"};
 constexpr Subcommand STUDY{"study", "orifexa study [PROJECT.json] --vary KEY=RANGE ... [--out DIR]"};
-constexpr Subcommand HELP{"help", "orifexa help [calc | study]"};
-constexpr Subcommand SUBCOMMANDS[] = {CALC, STUDY, HELP};
+constexpr Subcommand OPTIMISE{"optimise",
+                               "orifexa optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] "
+                               "[--min-margin PSI] [--exponent M] [--objective hhp|impact] [--csv FILE]"};
+constexpr Subcommand HELP{"help", "orifexa help [calc | study | optimise]"};
+constexpr Subcommand SUBCOMMANDS[] = {CALC, STUDY, OPTIMISE, HELP};
 
 constexpr std::string_view GENERAL_HELP =
     "Usage: orifexa [SUBCOMMAND] [ARGUMENTS]\n"
@@ -60,6 +67,9 @@ constexpr std::string_view GENERAL_HELP =
     "      the selected case, the nozzle-size sensitivity table and the review notes\n"
     "  study [PROJECT.json] --vary KEY=RANGE ... [--out DIR]\n"
     "      a multi-parameter study and its Word + PDF report package\n"
+    "  optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] [--min-margin PSI]\n"
+    "           [--exponent M] [--objective hhp|impact] [--csv FILE]\n"
+    "      the nozzle optimiser's ranked nozzle sets, and its CSV\n"
     "  help [SUBCOMMAND]\n"
     "      this text, or one subcommand's\n"
     "  --version\n"
@@ -103,6 +113,24 @@ std::string study_help() {
         "                    Documents/Brevanto Bit Hydraulics Reports, as the study lab uses\n";
     return text;
 }
+
+constexpr std::string_view OPTIMISE_HELP =
+    "Usage: orifexa optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE]\n"
+    "                        [--min-margin PSI] [--exponent M] [--objective hhp|impact] [--csv FILE]\n"
+    "\n"
+    "Runs the nozzle optimiser on the project's inputs (the built-in example without\n"
+    "PROJECT.json) as the optimiser window does and prints its result pane. What is not given\n"
+    "takes the window's default:\n"
+    "\n"
+    "  --count N           nozzles in a set, 1 to 12 (the project's nozzle count)\n"
+    "  --sizes A:B         smallest and largest size in 32nds, 4 to 64 (8:20)\n"
+    "  --flows RANGE       flows in gpm, start:end:step or comma-separated values as the study lab\n"
+    "                      reads them, 1 to 5000 (the project's flow alone)\n"
+    "  --min-margin PSI    the margin a feasible case keeps at least (0)\n"
+    "  --exponent M        the exponent of the losses' growth with flow, 1 to 2.5 (1.86)\n"
+    "  --objective OBJ     hhp for the most bit hydraulic horsepower, impact for the most jet\n"
+    "                      impact force (hhp)\n"
+    "  --csv FILE          write the optimiser CSV of every case there as well\n";
 
 // ---- Reading the arguments -----------------------------------------------------------------
 
@@ -303,6 +331,58 @@ void run_study_command(const std::vector<std::string>& arguments, std::ostream& 
     for (const auto& file : files) out << path_text(file.second) << '\n';
 }
 
+// ---- optimise ------------------------------------------------------------------------------
+
+// The optimiser window's boxes as the options fill them; the others keep their defaults.
+optimiser::SettingsText optimiser_texts(const Arguments& arguments, const FormInputs& form) {
+    const auto text = [&](std::string_view option, const OptimiserField& field) {
+        return arguments.value(option).value_or(std::string(field.default_text));
+    };
+    optimiser::SettingsText texts;
+    texts.nozzle_count = arguments.value("--count").value_or(std::to_string(form.inputs.nozzle_sizes_32.size()));
+    texts.smallest_32 = std::string(OPTIMISER_FIELDS[1].default_text);
+    texts.largest_32 = std::string(OPTIMISER_FIELDS[2].default_text);
+    if (const auto sizes = arguments.value("--sizes")) {  // one colon, checked with the command line
+        const auto colon = sizes->find(':');
+        texts.smallest_32 = sizes->substr(0, colon);
+        texts.largest_32 = sizes->substr(colon + 1);
+    }
+    texts.flows_gpm = text("--flows", OPTIMISER_FIELDS[3]);
+    texts.minimum_margin_psi = text("--min-margin", OPTIMISER_FIELDS[4]);
+    texts.loss_exponent = text("--exponent", OPTIMISER_FIELDS[5]);
+    return texts;
+}
+
+// Runs the optimiser as "Maximise bit HHP" or "Maximise impact force" does, without the chart
+// that only the window shows, and writes the CSV that "Export CSV" writes.
+void run_optimise(const std::vector<std::string>& arguments, std::ostream& out) {
+    const Arguments read =
+        read_arguments(arguments, {{"--count", true, false}, {"--sizes", true, false}, {"--flows", true, false},
+                                   {"--min-margin", true, false}, {"--exponent", true, false},
+                                   {"--objective", true, false}, {"--csv", true, false}});
+    optimiser::Objective objective = optimiser::Objective::hhp;
+    if (const auto name = read.value("--objective")) {
+        try {
+            objective = optimiser::read_objective(*name);
+        } catch (const core::ValidationError& unknown) {
+            throw UsageError(unknown.what());
+        }
+    }
+    if (const auto sizes = read.value("--sizes"); sizes && std::count(sizes->begin(), sizes->end(), ':') != 1) {
+        throw UsageError("--sizes needs A:B, not '" + *sizes + "'");
+    }
+    const FormInputs form = read_form_texts(project_texts(read));
+    const optimiser::OptimiserResult result =
+        optimiser::optimise(form.inputs, optimiser::read_settings(optimiser_texts(read, form), objective));
+    std::optional<fs::path> csv;
+    if (const auto file = read.value("--csv")) {
+        csv = fs::absolute(utf8_path(*file));
+        reports::export_optimiser_csv(*csv, result);
+    }
+    out << plain_lines(_optimiser_summary(result, form.inputs)) << '\n';
+    if (csv) out << '\n' << path_text(*csv) << '\n';
+}
+
 // ---- help and dispatch ---------------------------------------------------------------------
 
 const Subcommand* find_subcommand(std::string_view name) {
@@ -315,6 +395,7 @@ const Subcommand* find_subcommand(std::string_view name) {
 std::string help_text(const Subcommand& subcommand) {
     if (subcommand.name == CALC.name) return std::string(CALC_HELP);
     if (subcommand.name == STUDY.name) return study_help();
+    if (subcommand.name == OPTIMISE.name) return std::string(OPTIMISE_HELP);
     return std::string(GENERAL_HELP);
 }
 
@@ -363,8 +444,10 @@ int run_command_line(const std::vector<std::string>& arguments, std::ostream& ou
             out << help_text(*subcommand);
         } else if (subcommand->name == CALC.name) {
             run_calc(rest, out);
-        } else {
+        } else if (subcommand->name == STUDY.name) {
             run_study_command(rest, out);
+        } else {
+            run_optimise(rest, out);
         }
         return COMMAND_SUCCEEDED;
     } catch (const UsageError& usage) {

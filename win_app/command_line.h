@@ -1,4 +1,4 @@
-// The command line for batch work: "calc", "study", "help" and "--version" reach the same
+// The command line for batch work: "calc", "study", "optimise", "help" and "--version" reach the same
 // engines, reports and project files as the windows, print to the console and never make a
 // window, so they need no display.
 #pragma once
@@ -17,7 +17,7 @@ inline constexpr int COMMAND_REFUSED = 1;
 inline constexpr int COMMAND_USAGE_ERROR = 2;
 
 // True when the arguments (program name excluded) ask for a subcommand: the first names one
-// ("calc", "study", "help", "--help", "-h", "--version") and none is the self-check switch,
+// ("calc", "study", "optimise", "help", "--help", "-h", "--version") and none is the self-check switch,
 // which keeps its meaning wherever it stands. Any other command line starts the windows.
 [[nodiscard]] bool is_subcommand(const std::vector<std::string>& arguments);
 

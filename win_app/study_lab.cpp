@@ -18,6 +18,7 @@ HWND ADV_WINDOW = nullptr;
 core::EngineeringInputs ADV_INPUTS{};
 std::vector<study::SweepSpec> ADV_SPECS;
 std::vector<study::StudyCase> ADV_CASES;
+reports::DrawnDashboard ADV_DASHBOARD;
 HBITMAP ADV_PREVIEW_BITMAP = nullptr;
 std::optional<fs::path> ADV_REPORT_FOLDER;
 
@@ -132,9 +133,10 @@ bool run_advanced_study(bool show_errors, const std::optional<fs::path>& output_
         ADV_INPUTS = baseline;
         ADV_SPECS = std::move(specs);
         ADV_CASES = std::move(cases);
+        ADV_DASHBOARD = {};
 
         const fs::path folder = output_folder ? *output_folder : _default_preview_folder();
-        const reports::PathMap charts = reports::generate_charts(folder, ADV_CASES, ADV_SPECS);
+        const reports::PathMap charts = reports::generate_charts(folder, ADV_CASES, ADV_SPECS, &ADV_DASHBOARD);
         // Look the controls up before loading, so a missing window never strands a bitmap.
         const HWND preview_control = adv_control(ADV_PREVIEW_ID);
         const HWND summary_control = adv_control(ADV_SUMMARY_ID);
@@ -161,7 +163,7 @@ std::optional<fs::path> export_advanced_package(bool show_message, const std::op
                                                                package_time_stamp()));
         const fs::path logo = resource_path("assets/brevanto-logo.jpg");
         const reports::PathMap files =
-            reports::generate_report_package(folder, project, ADV_INPUTS, ADV_SPECS, ADV_CASES, logo);
+            reports::generate_report_package(folder, project, ADV_INPUTS, ADV_SPECS, ADV_CASES, logo, &ADV_DASHBOARD);
         ADV_REPORT_FOLDER = folder;
         if (show_message) {
             const std::string text = "Comprehensive report package saved to:\n" + path_text(folder) +

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/core.h"
+#include "reports/reports.h"
 #include "study/study.h"
 #include "win_app/platform.h"
 
@@ -67,6 +68,9 @@ extern HWND ADV_WINDOW;                                   // the study window, 0
 extern core::EngineeringInputs ADV_INPUTS;                // baseline of the stored study
 extern std::vector<study::SweepSpec> ADV_SPECS;           // its specs, in ADVANCED_FIELDS order
 extern std::vector<study::StudyCase> ADV_CASES;           // its cases, in case-number order
+// The stored study's dashboard as its run drew it, empty when that drawing failed; an
+// export of the stored study writes these bytes instead of drawing again.
+extern reports::DrawnDashboard ADV_DASHBOARD;
 extern HBITMAP ADV_PREVIEW_BITMAP;                        // the bitmap the preview shows, 0 for none
 extern std::optional<std::filesystem::path> ADV_REPORT_FOLDER;  // the last package exported
 

@@ -1,5 +1,6 @@
 // The command line as whole processes, as a batch script starts them: "calc" on the example
-// (target 20 ms) and "study" writing a 500-case package (target 0.5 s). Standard output goes
+// (target 20 ms), "study" writing a 500-case package (target 0.5 s) and "optimise" over
+// 36,050 cases (target 0.1 s). Standard output goes
 // to /dev/null; the package folder is rewritten on every run.
 #include <benchmark/benchmark.h>
 
@@ -57,5 +58,11 @@ void BM_Study500CasePackageProcess(benchmark::State& state) {
                           "package"});
 }
 BENCHMARK(BM_Study500CasePackageProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// 12 nozzles, every set from 4/32 to 64/32 (721 sets) at 50 flows.
+void BM_Optimise36050CasesProcess(benchmark::State& state) {
+    run_benchmark(state, {"optimise", "--count", "12", "--sizes", "4:64", "--flows", "100:5000:100"});
+}
+BENCHMARK(BM_Optimise36050CasesProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace

@@ -1,8 +1,8 @@
 // PNG encoding of a drawn figure. Our own small encoder over libdeflate rather than cairo's
 // over zlib: a chart is large flat areas and thin lines, so every row is stored as its
 // difference from the row above ("up" filter), which turns the background into long runs of
-// zeros, and libdeflate's level 2 packs those runs as tightly as zlib's slower levels.
-// Measured on the dashboard (bench_png_encode): a sixth smaller and faster than zlib at level 1.
+// zeros. On the dashboard, libdeflate's level 2 writes a file a sixth smaller than zlib's
+// level 1 did, in a little less time; higher levels gain a few percent for more time.
 #include <cairo.h>
 #include <libdeflate.h>
 
@@ -11,7 +11,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "reports/chart/raster.h"
 
@@ -47,23 +46,6 @@ struct CompressorDeleter {
     void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
 };
 
-// The filtered rows and the compressed stream of a dashboard are each over ten megabytes;
-// they are kept from one encoding to the next so a run touches fresh pages only once.
-struct Scratch {
-    std::vector<std::uint8_t> filtered;
-    std::vector<std::uint8_t> compressed;
-    std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor;
-};
-
-Scratch& scratch() {
-    thread_local Scratch instance;
-    if (!instance.compressor) {
-        instance.compressor.reset(libdeflate_alloc_compressor(DEFLATE_LEVEL));
-        if (!instance.compressor) throw std::runtime_error("The chart image could not be compressed.");
-    }
-    return instance;
-}
-
 }  // namespace
 
 std::string Surface::png(double dpi) const {
@@ -84,14 +66,16 @@ std::string Surface::png(double dpi) const {
     put32(physical, per_metre);
     physical.push_back('\x01');  // the unit is the metre
 
-    Scratch& work = scratch();
+    // The filtered rows of a dashboard fill eleven megabytes. They live only while the PNG is
+    // made, and are never cleared first: every byte is written before it is read.
     const std::size_t row_bytes = static_cast<std::size_t>(w) * 3 + 1;
-    work.filtered.resize(row_bytes * static_cast<std::size_t>(h));
+    const std::size_t filtered_size = row_bytes * static_cast<std::size_t>(h);
+    const std::unique_ptr<std::uint8_t[]> filtered(new std::uint8_t[filtered_size]);
     for (int y = 0; y < h; ++y) {
         const auto* current = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
         const auto* above =
             y > 0 ? reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y - 1) * stride) : nullptr;
-        std::uint8_t* out = work.filtered.data() + static_cast<std::size_t>(y) * row_bytes;
+        std::uint8_t* out = filtered.get() + static_cast<std::size_t>(y) * row_bytes;
         *out++ = 2;  // "up"
         for (int x = 0; x < w; ++x) {
             const std::uint32_t a = current[x];
@@ -101,11 +85,14 @@ std::string Surface::png(double dpi) const {
             *out++ = static_cast<std::uint8_t>(a - b);
         }
     }
-    work.compressed.resize(
-        libdeflate_zlib_compress_bound(work.compressor.get(), work.filtered.size()));
-    const std::size_t packed = libdeflate_zlib_compress(work.compressor.get(), work.filtered.data(),
-                                                        work.filtered.size(), work.compressed.data(),
-                                                        work.compressed.size());
+    const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
+        libdeflate_alloc_compressor(DEFLATE_LEVEL));
+    if (!compressor) throw std::runtime_error("The chart image could not be compressed.");
+    // Room for the worst case; only the pages the output reaches are ever touched.
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filtered_size);
+    const std::unique_ptr<std::uint8_t[]> compressed(new std::uint8_t[bound]);
+    const std::size_t packed =
+        libdeflate_zlib_compress(compressor.get(), filtered.get(), filtered_size, compressed.get(), bound);
     if (packed == 0) throw std::runtime_error("The chart image could not be compressed.");
 
     std::string png("\x89PNG\r\n\x1a\n", 8);
@@ -113,7 +100,7 @@ std::string Surface::png(double dpi) const {
     put_chunk(png, "IHDR", header);
     put_chunk(png, "pHYs", physical);
     const std::size_t idat = open_chunk(png, "IDAT", packed);
-    png.append(reinterpret_cast<const char*>(work.compressed.data()), packed);
+    png.append(reinterpret_cast<const char*>(compressed.get()), packed);
     close_chunk(png, idat);
     put_chunk(png, "IEND", {});
     return png;

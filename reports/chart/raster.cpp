@@ -16,10 +16,12 @@ PixelView view_of(const RgbImage& image) {
 }
 
 Surface::Surface(int width, int height) : surface_(nullptr) {
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
-    if (width < 1 || height < 1 || stride < 0) throw std::invalid_argument("A chart image needs a positive size.");
-    memory_.reset(new std::uint8_t[static_cast<std::size_t>(stride) * static_cast<std::size_t>(height)]);
-    surface_ = cairo_image_surface_create_for_data(memory_.get(), CAIRO_FORMAT_RGB24, width, height, stride);
+    if (width < 1 || height < 1 || cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width) < 0) {
+        throw std::invalid_argument("A chart image needs a positive size.");
+    }
+    // cairo allocates the pixels; memory of this size comes as fresh zero pages, so nothing
+    // clears them before the figure paints every one.
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         const std::string reason = cairo_status_to_string(cairo_surface_status(surface_));
         cairo_surface_destroy(surface_);
@@ -31,14 +33,12 @@ Surface::~Surface() {
     if (surface_) cairo_surface_destroy(surface_);
 }
 
-Surface::Surface(Surface&& other) noexcept
-    : memory_(std::move(other.memory_)), surface_(std::exchange(other.surface_, nullptr)) {}
+Surface::Surface(Surface&& other) noexcept : surface_(std::exchange(other.surface_, nullptr)) {}
 
 Surface& Surface::operator=(Surface&& other) noexcept {
     if (this != &other) {
         if (surface_) cairo_surface_destroy(surface_);
         surface_ = std::exchange(other.surface_, nullptr);
-        memory_ = std::move(other.memory_);
     }
     return *this;
 }

@@ -56,7 +56,6 @@ public:
     [[nodiscard]] PixelView pixels() const;
 
 private:
-    std::unique_ptr<std::uint8_t[]> memory_;  // left uninitialised: the figure paints every pixel
     cairo_surface_t* surface_;
 };
 

@@ -25,6 +25,26 @@ struct ContextDeleter {
     void operator()(cairo_t* cr) const { cairo_destroy(cr); }
 };
 
+// Images are drawn through a raster-source pattern rather than as a surface source: for a
+// surface source cairo keeps a snapshot that copies all the pixels once the surface is
+// released (fifteen megabytes for the dashboard); the pattern hands cairo the same pixels
+// whenever it asks, and the PDF's image is the same. The surface must outlive the PDF
+// surface, which may ask for it until it is finished.
+cairo_surface_t* lend_pixels(cairo_pattern_t*, void* surface, cairo_surface_t*, const cairo_rectangle_int_t*) {
+    return cairo_surface_reference(static_cast<cairo_surface_t*>(surface));
+}
+
+void return_pixels(cairo_pattern_t*, void*, cairo_surface_t* surface) { cairo_surface_destroy(surface); }
+
+cairo_pattern_t* pixels_pattern(cairo_surface_t* surface) {
+    cairo_pattern_t* pattern =
+        cairo_pattern_create_raster_source(surface, cairo_surface_get_content(surface),
+                                           cairo_image_surface_get_width(surface),
+                                           cairo_image_surface_get_height(surface));
+    cairo_raster_source_pattern_set_acquire(pattern, lend_pixels, return_pixels);
+    return pattern;
+}
+
 void check(cairo_status_t status) {
     if (status != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error(std::string("The PDF could not be drawn: ") + cairo_status_to_string(status) + ".");
@@ -36,8 +56,10 @@ void check(cairo_status_t status) {
 // Walks the story, keeping the position in the frame of the current page.
 class Layouter {
 public:
-    Layouter(DocTemplate& doc, cairo_t* cr, const DocTemplate::PageCallback& on_page)
-        : doc_(doc), cr_(cr), text_(detail::text_context(cr)), on_page_(on_page) {
+    // The images drawn are kept in `images` for as long as the PDF surface lives.
+    Layouter(DocTemplate& doc, cairo_t* cr, const DocTemplate::PageCallback& on_page,
+             std::vector<detail::SurfacePtr>& images)
+        : doc_(doc), cr_(cr), text_(detail::text_context(cr)), on_page_(on_page), images_(images) {
         const PageSetup& page = doc.page_;
         left_ = page.left_margin;
         width_ = page.width - page.left_margin - page.right_margin;
@@ -79,14 +101,16 @@ public:
     }
 
     void operator()(const Image& image) {
-        const detail::SurfacePtr surface = detail::load_image_surface(image.path, image.known);
+        const detail::SurfacePtr& surface = images_.emplace_back(detail::load_image_surface(image.path, image.known));
         if (!empty_ && y_ + image.height > bottom_) new_page();
         const double x = left_ + (width_ - image.width) / 2.0;
         cairo_save(cr_);
         cairo_translate(cr_, x, y_);
         cairo_scale(cr_, image.width / cairo_image_surface_get_width(surface.get()),
                     image.height / cairo_image_surface_get_height(surface.get()));
-        cairo_set_source_surface(cr_, surface.get(), 0, 0);
+        cairo_pattern_t* pattern = pixels_pattern(surface.get());
+        cairo_set_source(cr_, pattern);
+        cairo_pattern_destroy(pattern);
         cairo_paint(cr_);
         cairo_restore(cr_);
         y_ += image.height;
@@ -168,6 +192,7 @@ private:
     double bottom_ = 0.0;
     double y_ = 0.0;
     bool empty_ = true;
+    std::vector<detail::SurfacePtr>& images_;
 };
 
 DocTemplate::DocTemplate(PageSetup page, std::string title, std::string author)
@@ -175,6 +200,7 @@ DocTemplate::DocTemplate(PageSetup page, std::string title, std::string author)
 
 std::string DocTemplate::build(const std::vector<Flowable>& story, const PageCallback& on_page) {
     std::string bytes;
+    std::vector<detail::SurfacePtr> images;  // released only after the PDF surface
     detail::SurfacePtr surface(cairo_pdf_surface_create_for_stream(append_bytes, &bytes, page_.width, page_.height));
     check(cairo_surface_status(surface.get()));
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, xml_clean(title_).c_str());
@@ -182,7 +208,7 @@ std::string DocTemplate::build(const std::vector<Flowable>& story, const PageCal
     {
         std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
         check(cairo_status(cr.get()));
-        Layouter layouter(*this, cr.get(), on_page);
+        Layouter layouter(*this, cr.get(), on_page, images);
         for (const Flowable& flowable : story) std::visit(layouter, flowable);
         layouter.finish();
     }

@@ -21,6 +21,9 @@
 
 #include "core/core.h"
 #include "lab_test_support.h"
+#include "optimiser/optimiser.h"
+#include "reports/optimiser_report.h"
+#include "win_app/optimiser_pane.h"
 #include "win_app/win_app.h"
 
 namespace {
@@ -179,6 +182,9 @@ struct UsageCase {
 };
 
 const std::string CALC_USAGE = "Usage: orifexa calc [PROJECT.json] [--json]  (orifexa help calc tells more)";
+const std::string OPTIMISE_USAGE =
+    "Usage: orifexa optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] [--min-margin PSI] "
+    "[--exponent M] [--objective hhp|impact] [--csv FILE]  (orifexa help optimise tells more)";
 const std::string STUDY_USAGE =
     "Usage: orifexa study [PROJECT.json] --vary KEY=RANGE ... [--out DIR]  (orifexa help study tells more)";
 
@@ -208,8 +214,15 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithAHintAndWriteNothing) {
         // The command line is judged before the project file is looked for.
         {{"study", "missing.json", "--vary", "flow_gpm=400", "--outt", "x"}, "orifexa study: unknown option --outt",
          STUDY_USAGE},
-        {{"help", "optimize"}, "orifexa help: no subcommand 'optimize'", "Usage: orifexa help [calc | study]"},
-        {{"help", "calc", "study"}, "orifexa help: unexpected argument 'study'", "Usage: orifexa help [calc | study]"},
+        {{"optimise", "--objective", "speed"}, "orifexa optimise: Objective must be hhp or impact.", OPTIMISE_USAGE},
+        {{"optimise", "--sizes", "8"}, "orifexa optimise: --sizes needs A:B, not '8'", OPTIMISE_USAGE},
+        {{"optimise", "--sizes", "8:12:1"}, "orifexa optimise: --sizes needs A:B, not '8:12:1'", OPTIMISE_USAGE},
+        {{"optimise", "--count"}, "orifexa optimise: --count needs a value", OPTIMISE_USAGE},
+        {{"optimise", "--csv", "a.csv", "--nozzles", "3"}, "orifexa optimise: unknown option --nozzles",
+         OPTIMISE_USAGE},
+        {{"help", "optimize"}, "orifexa help: no subcommand 'optimize'", "Usage: orifexa help [calc | study | optimise]"},
+        {{"help", "calc", "study"}, "orifexa help: unexpected argument 'study'",
+         "Usage: orifexa help [calc | study | optimise]"},
     };
     const auto before = listing(root());
     for (const UsageCase& usage : cases) {
@@ -252,6 +265,10 @@ TEST_F(CommandLine, EngineRefusalsExitOneWithTheirOwnSentence) {
         {{"study", "--vary", "nozzle_uniform_32=10:15:1", "--vary", "flow_gpm=400:650:50", "--vary",
           "mud_weight_ppg=9:14:1", "--vary", "bit_diameter_in=6:11:1"},
          "", "Sensitivity contains 1,296 cases; reduce the ranges to 500 cases or fewer."},
+        {{"optimise", "--count", "13"}, "", "Nozzle count must be a whole number from 1 to 12."},
+        {{"optimise", "--sizes", "20:8"}, "", "Smallest size must not be larger than the largest size."},
+        {{"optimise", "--exponent", "3", "--csv", "never.csv"}, "", "Loss exponent must be a number from 1 to 2.5."},
+        {{"optimise", "--flows", "400:6000:100"}, "", "Flows (gpm): Each parameter must contain between 1 and 50 values."},
         // A baseline value that is not varied and that the engine refuses.
         {{"study", "project.json", "--vary", "nozzle_uniform_32=10:12:1"},
          example_project("\"flow_gpm\": 500.0", "\"flow_gpm\": 0.0"),
@@ -448,6 +465,45 @@ TEST_F(CommandLine, StudyWithoutOutWritesIntoTheReportsFolder) {
     EXPECT_NE(document.find("Well C / 12.25in"), std::string::npos);
 }
 
+// ---- optimise ------------------------------------------------------------------------------
+
+// The window's result pane and "Export CSV"'s CSV for the same baseline and settings.
+TEST_F(CommandLine, OptimisePrintsTheResultPaneAndWritesTheCsv) {
+    core::EngineeringInputs base;
+    base.nozzle_sizes_32 = {12.0, 12.0, 13.0, 13.0};
+    win_app::write_project(work() / "four.json", base, 10, 16, "Four nozzles");
+    struct Run {
+        std::vector<std::string> arguments;
+        core::EngineeringInputs inputs;
+        optimiser::SettingsText texts;
+        optimiser::Objective objective;
+    };
+    const Run runs[] = {
+        {{"optimise"}, core::EngineeringInputs{}, {"3", "8", "20", "", "0", "1.86"}, optimiser::Objective::hhp},
+        {{"optimise", "four.json", "--flows", "400:600:50", "--objective", "impact", "--sizes", "10:14",
+          "--min-margin=100", "--exponent", "1.5", "--csv", "out/optimiser.csv"},
+         base,
+         {"4", "10", "14", "400:600:50", "100", "1.5"},
+         optimiser::Objective::impact},
+    };
+    for (const Run& run_case : runs) {
+        const core::EngineeringInputs& inputs = run_case.inputs;
+        const auto result = optimiser::optimise(inputs, optimiser::read_settings(run_case.texts, run_case.objective));
+        const Outcome outcome = run(run_case.arguments);
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.err, "");
+        const std::string pane = crlf_to_lf(win_app::_optimiser_summary(result, inputs)) + "\n";
+        if (run_case.arguments.size() == 1) {
+            EXPECT_EQ(outcome.out, pane);
+            continue;
+        }
+        const fs::path csv = work() / "out" / "optimiser.csv";
+        EXPECT_EQ(outcome.out, pane + "\n" + csv.string() + "\n");
+        reports::export_optimiser_csv(home_ / "expected.csv", result);
+        EXPECT_EQ(file_bytes(csv), file_bytes(home_ / "expected.csv"));
+    }
+}
+
 // ---- help, version and start-up -----------------------------------------------------------
 
 TEST_F(CommandLine, HelpAndVersion) {
@@ -456,7 +512,7 @@ TEST_F(CommandLine, HelpAndVersion) {
     EXPECT_TRUE(general.starts_with("Usage: orifexa [SUBCOMMAND] [ARGUMENTS]\n")) << general;
     EXPECT_EQ(run({"help"}).out, general);
     EXPECT_EQ(run({"-h"}).out, general);
-    for (const char* subcommand : {"calc", "study"}) {
+    for (const char* subcommand : {"calc", "study", "optimise"}) {
         const Outcome help = run({"help", subcommand});
         EXPECT_EQ(help.status, 0);
         EXPECT_TRUE(help.out.starts_with(std::string("Usage: orifexa ") + subcommand + " ")) << help.out;

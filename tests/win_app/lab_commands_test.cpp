@@ -260,6 +260,46 @@ TEST_F(LabExport, SecondExportIntoTheSameFolderReplacesTheFirst) {
     EXPECT_EQ(csv_rows(destination / "multi-parameter-sensitivity.csv"), 6U);
 }
 
+// The stored study keeps the dashboard its run drew; an export of that study writes those
+// bytes, and only a new run (or a run whose drawing failed) changes them.
+using LabDashboard = LabFixture;
+
+TEST_F(LabDashboard, ExportWritesTheDashboardTheRunDrew) {
+    const fs::path preview = home_ / "preview";
+    ASSERT_TRUE(win_app::run_advanced_study(false, preview));
+    EXPECT_EQ(win_app::ADV_DASHBOARD.png, core::read_file(preview / "sensitivity-dashboard.png"));
+    EXPECT_EQ(win_app::ADV_DASHBOARD.bmp, core::read_file(preview / "sensitivity-dashboard.bmp"));
+
+    // A marker in place of the preview bytes shows that the export writes what is stored.
+    win_app::ADV_DASHBOARD.bmp = "BM stored";
+    const auto folder = win_app::export_advanced_package(false, home_ / "package");
+    ASSERT_TRUE(folder.has_value());
+    EXPECT_EQ(core::read_file(*folder / "sensitivity-dashboard.bmp"), "BM stored");
+    EXPECT_EQ(core::read_file(*folder / "sensitivity-dashboard.png"), win_app::ADV_DASHBOARD.png);
+}
+
+TEST_F(LabDashboard, NewStudyDrawsAfreshAndAFailedDrawingLeavesNoneStored) {
+    ASSERT_TRUE(win_app::run_advanced_study(false, home_ / "first"));
+    const std::string first = win_app::ADV_DASHBOARD.png;
+
+    set_adv_text(500, "10:12:1");
+    ASSERT_TRUE(win_app::run_advanced_study(false, home_ / "second"));
+    EXPECT_NE(win_app::ADV_DASHBOARD.png, first);
+    EXPECT_EQ(win_app::ADV_DASHBOARD.png, core::read_file(home_ / "second" / "sensitivity-dashboard.png"));
+
+    const fs::path blocker = home_ / "blocker";
+    std::ofstream(blocker) << "a file where the preview folder should go";
+    set_adv_text(500, "10:11:1");
+    EXPECT_FALSE(win_app::run_advanced_study(false, blocker / "preview"));
+    EXPECT_TRUE(win_app::ADV_DASHBOARD.empty());
+    const auto folder = win_app::export_advanced_package(false, home_ / "package");
+    ASSERT_TRUE(folder.has_value());
+    EXPECT_EQ(csv_rows(*folder / "multi-parameter-sensitivity.csv"), 11U);
+    EXPECT_EQ(win_app::ADV_DASHBOARD.png, "");
+    EXPECT_NE(core::read_file(*folder / "sensitivity-dashboard.png"),
+              core::read_file(home_ / "second" / "sensitivity-dashboard.png"));
+}
+
 using LabOpenFolder = LabFixture;
 
 TEST_F(LabOpenFolder, WarnsUntilAPackageExistsThenOpensIt) {

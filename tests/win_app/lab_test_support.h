@@ -98,6 +98,7 @@ protected:
         win_app::ADV_INPUTS = core::EngineeringInputs{};
         win_app::ADV_SPECS.clear();
         win_app::ADV_CASES.clear();
+        win_app::ADV_DASHBOARD = {};
         win_app::ADV_REPORT_FOLDER.reset();
         ASSERT_NE(win_app::create_advanced_window(false), nullptr);
         win32::clear_message_boxes();

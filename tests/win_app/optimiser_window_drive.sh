@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Drives a running orifexa on the current DISPLAY as a user would: opens the nozzle optimiser
+# Drives a running orifexa on the private test display as a user would: opens the nozzle optimiser
 # from the main window, maximises bit HHP until its chart preview is drawn, puts the best set
 # into the main form, exports the CSV and chart, dismisses the export box, closes the
 # optimiser (the program must keep running) and then the main window. HOME and TEMP must be
@@ -16,6 +16,8 @@ fail() {
   import -window root "$out/failure.png" 2>/dev/null || true
   exit 1
 }
+[ -n "${ORIFEXA_TEST_DISPLAY:-}" ] && [ "$ORIFEXA_TEST_DISPLAY" = "${DISPLAY:-}" ] ||
+  fail "drives windows: runs only under tests/private_display.sh"
 
 # wait_window NAME: the id of the first visible window with exactly that name.
 wait_window() {

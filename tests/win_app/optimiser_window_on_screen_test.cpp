@@ -1,15 +1,14 @@
-// The nozzle optimiser on a real display (run under Xvfb by ctest; skipped without a display):
-// the drive of optimiser_window_drive.sh inside the test program, where the main form that
-// "Use best set" changed and the export box can be read back.
+// The nozzle optimiser on a real display (run by ctest on the private display of
+// tests/private_display.sh): the drive of optimiser_window_drive.sh inside the test program,
+// where the main form that "Use best set" changed and the export box can be read back.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app_fixture.h"
+#include "tests/win32/private_display.h"
 #include "win_app/optimiser_lab.h"
 
 namespace {
@@ -17,10 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(OptimiserWindowOnScreen, RunUseBestSetExportAndClose) {
-    // Only on the private display that its ctest wrapper starts, never on an ambient one.
-    if (std::getenv("ORIFEXA_REQUIRE_DISPLAY") == nullptr) GTEST_SKIP() << "runs under its own Xvfb (ctest)";
-    win32::set_display_allowed(true);
-    ASSERT_TRUE(win32::display_available());
+    ORIFEXA_ON_PRIVATE_DISPLAY_ONLY();
     const app_test::TempFolder root;
     fs::create_directories(root.path() / "home");
     fs::create_directories(root.path() / "temp");
@@ -34,19 +30,12 @@ TEST(OptimiserWindowOnScreen, RunUseBestSetExportAndClose) {
 
     // Screenshots stay beside the test program, where a person can look at them.
     const fs::path shots = fs::current_path() / "optimiser-screenshots";
-    int driver_status = -1;
     const std::string command =
         std::string(ORIFEXA_SOURCE_DIR) + "/tests/win_app/optimiser_window_drive.sh '" + shots.string() + "'";
-    std::thread driver([&] { driver_status = std::system(command.c_str()); });
-    MSG message{};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    driver.join();
+    const win32_test::DriveResult drive = win32_test::drive_while_looping(command);
 
-    EXPECT_EQ(driver_status, 0);
-    EXPECT_EQ(message.wParam, 0u) << "the quit message carries status 0";
+    EXPECT_EQ(drive.command_status, 0);
+    EXPECT_EQ(drive.quit_code, 0u) << "the quit message carries status 0";
     EXPECT_FALSE(win_app::OPT_WINDOW_STATE.has_value());
     ASSERT_TRUE(win_app::OPT_STORED.has_value());
     // "Use best set" recalculated the main form with the best set: 1 x 11/32 + 2 x 12/32.

@@ -1,4 +1,5 @@
-// The FLTK widgets that mirror the system controls on screen.
+// The FLTK widgets that mirror the system controls on screen. They read the window model and
+// change it only through the Windows API and detail::edit_typed.
 #pragma once
 
 #include <FL/Enumerations.H>

@@ -1,5 +1,7 @@
 // The on-screen message box: a modal FLTK dialog with the caption, an icon for the type's
 // icon flag, the text and an OK button, centred over its owner.
+#include "win32/fltk/message_dialog.h"
+
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Double_Window.H>
@@ -7,9 +9,6 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
-
-#include "win32/internal.h"
-#include "win32/presenter.h"
 
 namespace win32::presenter {
 namespace {

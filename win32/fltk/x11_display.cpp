@@ -1,11 +1,11 @@
-// Opens the X display for the presenter. Kept apart so that the X11 headers, whose macros and
-// type names clash with the Windows API's, never meet win32.h.
+// The presenter's direct Xlib calls (x11_display.h). The X11 headers come in here alone.
+#include "win32/fltk/x11_display.h"
+
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
 namespace win32::presenter {
 
-// FLTK's own opener ends the process when no display answers; this one reports it instead.
 bool open_x_display() {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return false;
@@ -13,7 +13,6 @@ bool open_x_display() {
   return true;
 }
 
-// An owned window stays above its owner, as on Windows.
 void keep_above_owner(Fl_Window* owned, Fl_Window* owner) {
   XSetTransientForHint(fl_display, fl_xid(owned), fl_xid(owner));
 }

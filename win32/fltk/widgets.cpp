@@ -1,7 +1,7 @@
 // The FLTK widgets that mirror the system controls. Each paints with the colours its
 // parent's window procedure answers to the WM_CTLCOLOR* messages, as on Windows, and turns a
 // press or an edit back into the messages Windows would produce.
-#include "win32/widgets.h"
+#include "win32/fltk/widgets.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
@@ -223,30 +223,13 @@ class ButtonWidget : public Fl_Button {
   HWND handle_;
 };
 
-// Reports a change made on screen back into the model and to the parent as EN_CHANGE.
-void edited_on_screen(HWND handle, std::string utf8) {
-  detail::Window* window = find_window(handle);
-  if (window == nullptr) return;
-  if ((window->style & ES_MULTILINE) != 0) {
-    std::string with_returns;
-    for (const char c : utf8) {
-      if (c == '\n') with_returns += '\r';
-      with_returns += c;
-    }
-    utf8 = std::move(with_returns);
-  }
-  window->text = detail::to_wide(utf8);
-  PostMessageW(window->parent, WM_COMMAND,
-               MAKEWPARAM(static_cast<UINT>(window->id), EN_CHANGE), reinterpret_cast<LPARAM>(handle));
-}
-
 class LineEditWidget : public Fl_Input {
  public:
   LineEditWidget(HWND handle, int x, int y, int w, int h) : Fl_Input(x, y, w, h), handle_(handle) {
     when(FL_WHEN_CHANGED);
     callback([](Fl_Widget* widget, void*) {
       auto* self = static_cast<LineEditWidget*>(widget);
-      edited_on_screen(self->handle_, self->value());
+      detail::edit_typed(self->handle_, self->value());
     });
   }
 
@@ -273,7 +256,7 @@ class MultiEditWidget : public Base {
           auto* widget = static_cast<MultiEditWidget*>(self);
           if ((inserted != 0 || deleted != 0) && !widget->updating_) {
             char* text = widget->buffer_.text();
-            edited_on_screen(widget->handle_, text);
+            detail::edit_typed(widget->handle_, text);
             std::free(text);
           }
         },
