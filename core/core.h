@@ -8,4 +8,5 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/ranges.h"
+#include "core/record_tables.h"
 #include "core/utf8.h"

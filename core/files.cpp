@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -48,13 +49,51 @@ std::FILE* create_temporary(const fs::path& target, fs::path& temporary) {
     }
 }
 
+// The file that a write to `path` replaces: symbolic links are followed to their final target,
+// so the link stays a link and its target receives the new contents.
+fs::path replaced_file(const fs::path& path) {
+    fs::path target = path;
+    // The system's own limit on links followed in one lookup.
+    constexpr int MAX_LINKS = 40;
+    for (int hops = 0; fs::is_symlink(fs::symlink_status(target)); ++hops) {
+        if (hops == MAX_LINKS) fail("cannot replace file", path, ELOOP);
+        const fs::path link = fs::read_symlink(target);
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    return target;
+}
+
+// The permission bits the new file takes over from the one it replaces, or none when there is
+// no earlier file. A read-only file is refused, as Windows refuses to replace one; the bits
+// are checked here because a privileged user's rename would ignore them.
+std::optional<fs::perms> kept_permissions(const fs::path& target, const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(target, error);
+    if (error || !fs::is_regular_file(status)) return std::nullopt;
+    if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) fail("cannot replace file", path, EACCES);
+    return status.permissions();
+}
+
 }  // namespace
 
 void create_folders(const fs::path& folder) { fs::create_directories(folder); }
 
 void write_file_atomic(const fs::path& path, std::string_view bytes) {
+    const fs::path target = replaced_file(path);
+    const std::optional<fs::perms> permissions = kept_permissions(target, path);
     fs::path temporary;
-    std::FILE* file = create_temporary(path, temporary);
+    std::FILE* file = create_temporary(target, temporary);
+    // The bits are set before any byte is written, so a private file is never readable by others.
+    if (permissions) {
+        std::error_code changed;
+        fs::permissions(temporary, *permissions, changed);
+        if (changed) {
+            std::fclose(file);
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            throw fs::filesystem_error("cannot write file", path, changed);
+        }
+    }
     int error = 0;
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) error = errno;
     if (error == 0 && std::fflush(file) != 0) error = errno;
@@ -69,7 +108,7 @@ void write_file_atomic(const fs::path& path, std::string_view bytes) {
         fail("cannot write file", path, error);
     }
     std::error_code renamed;
-    fs::rename(temporary, path, renamed);
+    fs::rename(temporary, target, renamed);
     if (renamed) {
         std::error_code ignored;
         fs::remove(temporary, ignored);

@@ -12,7 +12,9 @@ namespace core {
 
 // Creates the folder and its missing parents; an existing folder is fine.
 void create_folders(const std::filesystem::path& folder);
-// Writes the bytes unchanged through a temporary file and an atomic rename.
+// Writes the bytes unchanged through a temporary file and an atomic rename. A symbolic link
+// is written through to its target; the replaced file's permission bits are kept, and a
+// read-only file is refused ("Permission denied") and left as it was.
 void write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
 // Writes UTF-8 text whose line breaks are "\n", turning each into the platform's line end
 // (CR LF on Windows), through write_file_atomic.

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/numbers.h"
+#include "core/record_tables.h"
 
 namespace core {
 
@@ -31,8 +32,22 @@ constexpr const char* INPUTS_NOT_POSITIVE = "Nozzle, flow, mud, coefficient and 
 constexpr const char* COEFFICIENT_ABOVE_ONE = "Discharge coefficient must be greater than 0 and no more than 1.0.";
 constexpr const char* NEGATIVE_LOSSES = "Pressure losses and maximum SPP cannot be negative.";
 constexpr const char* SIZE_NOT_POSITIVE = "All nozzle sizes must be positive.";
+constexpr const char* RESULTS_TOO_LARGE =
+    "The inputs give results too large to calculate; check each entry for a misplaced exponent.";
 constexpr const char* SWEEP_RANGE = "Sensitivity range must be between 4/32 and 64/32 inch, with minimum no greater than maximum.";
 constexpr const char* SWEEP_SPAN = "Sensitivity range cannot span more than 31 nozzle sizes.";
+
+// Inputs that pass the checks can still overflow a double (a flow of 1e300, a coefficient of
+// 1e-300); such a case is refused so that no pane, CSV or report ever shows "inf" or "nan".
+void check_finite(const NozzleResult& r) {
+    const double values[] = {r.tfa_in2,           r.velocity_fts,        r.nozzle_dp_psi,
+                             r.hhp,               r.hsi,                 r.estimated_spp_psi,
+                             r.pressure_margin_psi, r.spp_utilization_pct, r.bit_pressure_fraction_pct,
+                             r.system_hhp,        r.max_flow_at_spp_gpm.value_or(0.0)};
+    for (const double value : values) {
+        if (!std::isfinite(value)) throw ValidationError(RESULTS_TOO_LARGE);
+    }
+}
 
 void check(const EngineeringInputs& in) {
     if (in.nozzle_sizes_32.empty() || in.flow_gpm <= 0 || in.mud_weight_ppg <= 0 || in.discharge_coefficient <= 0 ||
@@ -70,13 +85,10 @@ json::Value EngineeringInputs::to_dict() const {
     json::Array sizes;
     sizes.reserve(nozzle_sizes_32.size());
     for (const double size : nozzle_sizes_32) sizes.emplace_back(size);
-    const double reals[] = {flow_gpm,         mud_weight_ppg,       discharge_coefficient,
-                            bit_diameter_in,  surface_loss_psi,     drillstring_loss_psi,
-                            motor_loss_psi,   annular_loss_psi,     max_spp_psi};
     json::Object members;
-    members.reserve(INPUT_FIELD_NAMES.size());
-    members.emplace_back(INPUT_FIELD_NAMES[0], std::move(sizes));
-    for (std::size_t i = 0; i < std::size(reals); ++i) members.emplace_back(INPUT_FIELD_NAMES[i + 1], reals[i]);
+    members.reserve(REAL_INPUT_FIELDS.size() + 1);
+    members.emplace_back(NOZZLE_SIZES_KEY, std::move(sizes));
+    for (const RealInputField& field : REAL_INPUT_FIELDS) members.emplace_back(field.key, this->*field.member);
     return members;
 }
 
@@ -150,6 +162,7 @@ NozzleResult calculate_figures(const EngineeringInputs& inputs) {
     if (p_max != 0 && available_dp > 0) {
         r.max_flow_at_spp_gpm = std::sqrt(available_dp * (cd * cd) * (tfa * tfa) / (NOZZLE_DP_CONSTANT * mw));
     }
+    check_finite(r);
     return r;
 }
 

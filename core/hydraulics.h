@@ -2,7 +2,6 @@
 // the nozzle-size sweep and the engineering review notes. Pure functions, no state.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,14 +40,6 @@ struct EngineeringInputs {
     [[nodiscard]] json::Value to_dict() const;
 
     bool operator==(const EngineeringInputs&) const = default;
-};
-
-// The names of the ten fields, in record order. A constant, so it is usable during any
-// other module's static initialisation.
-inline constexpr std::array<std::string_view, 10> INPUT_FIELD_NAMES{
-    "nozzle_sizes_32",  "flow_gpm",         "mud_weight_ppg",       "discharge_coefficient",
-    "bit_diameter_in",  "surface_loss_psi", "drillstring_loss_psi", "motor_loss_psi",
-    "annular_loss_psi", "max_spp_psi",
 };
 
 struct NozzleResult {

@@ -16,12 +16,6 @@ bool is_space(char c) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 // Skips a run of digits from position i and returns how many there were.
 std::size_t skip_digits(std::string_view text, std::size_t& i) {
     const std::size_t start = i;
@@ -101,6 +95,12 @@ std::string grouped(std::string_view plain) {
 }
 
 }  // namespace
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+    return text;
+}
 
 std::optional<double> read_real(std::string_view text) {
     text = trimmed(text);

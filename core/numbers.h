@@ -8,6 +8,10 @@
 
 namespace core {
 
+// The text without the white space (space, tab, line feed, vertical tab, form feed, carriage
+// return) at both ends.
+[[nodiscard]] std::string_view trimmed(std::string_view text);
+
 // White space at both ends is removed; then a real is an optional sign, digits with an
 // optional point and fraction (or a point and digits) and an optional exponent. Infinities,
 // not-a-number and values that overflow a double are rejected (nullopt).

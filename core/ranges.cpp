@@ -21,15 +21,6 @@ constexpr double END_TOLERANCE = 1e-08;
 const char* const USAGE_MESSAGE = "Use start:end:step (for example 400:600:50) or comma-separated values.";
 const char* const COUNT_MESSAGE = "Each parameter must contain between 1 and 50 values.";
 
-constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
-
-std::string_view _trim(std::string_view text) {
-    const auto first = text.find_first_not_of(WHITE_SPACE);
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(WHITE_SPACE);
-    return text.substr(first, last - first + 1);
-}
-
 double _read_part(std::string_view part) {
     const auto value = read_real(part);
     if (!value) throw ValidationError(USAGE_MESSAGE);
@@ -85,7 +76,7 @@ std::vector<double> _list_values(std::string_view text) {
     while (begin <= text.size()) {
         auto comma = text.find(',', begin);
         if (comma == std::string_view::npos) comma = text.size();
-        const auto piece = _trim(text.substr(begin, comma - begin));
+        const auto piece = core::trimmed(text.substr(begin, comma - begin));
         if (!piece.empty()) values.push_back(_read_part(piece));
         begin = comma + 1;
     }
@@ -96,7 +87,7 @@ std::vector<double> _list_values(std::string_view text) {
 
 std::vector<double> parse_range(std::string_view text, std::optional<double> minimum,
                                 std::optional<double> maximum) {
-    const auto trimmed = _trim(text);
+    const auto trimmed = core::trimmed(text);
     if (trimmed.empty()) return {};
     auto values = trimmed.find(':') != std::string_view::npos ? _range_values(trimmed) : _list_values(trimmed);
     check_range_values(values, minimum, maximum);

@@ -11,6 +11,7 @@
 
 #include "reports/chart/figure.h"
 #include "reports/chart/text.h"
+#include "reports/report_text.h"
 
 namespace reports {
 
@@ -22,15 +23,6 @@ constexpr double HEIGHT_IN = 8.5;
 constexpr int PREVIEW_WIDTH = 700;
 constexpr int PREVIEW_HEIGHT = 425;
 constexpr double GRID_OPACITY = 0.22;
-
-double value_for(const study::StudyCase& study_case, const study::SweepSpec& spec) {
-    const auto value = study::parameter_value(study_case, spec.parameter);
-    if (!value) {
-        throw std::invalid_argument("Case " + std::to_string(study_case.case_number) + " has no value for " +
-                                    spec.label() + ".");
-    }
-    return *value;
-}
 
 std::vector<const study::SweepSpec*> active_specs(const std::vector<study::SweepSpec>& specs) {
     std::vector<const study::SweepSpec*> active;
@@ -87,7 +79,7 @@ std::optional<MarginMap> margin_map(const std::vector<study::StudyCase>& cases,
 
     std::map<std::pair<double, double>, std::pair<double, int>> collected;  // sum in case order, count
     for (const auto& study_case : cases) {
-        auto& [sum, count] = collected[{value_for(study_case, primary), value_for(study_case, secondary)}];
+        auto& [sum, count] = collected[{required_value(study_case, primary), required_value(study_case, secondary)}];
         sum += study_case.result.pressure_margin_psi;
         ++count;
     }

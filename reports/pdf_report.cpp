@@ -97,40 +97,37 @@ void generate_pdf_report(const std::filesystem::path& path, const std::string& p
                          const std::vector<study::StudyCase>& cases, const std::filesystem::path& dashboard,
                          const std::filesystem::path& logo, const DrawnDashboard* drawn) {
     const study::StudySummary summary = study::study_summary(cases);
-    const std::string shown_project = without_control_characters(project);
+    const std::string shown_project = xml_clean(project);
     const ReportStyles styles = report_styles();
 
     std::vector<pdf::Flowable> story;
     if (std::filesystem::is_regular_file(logo)) story.push_back(pdf::Image{logo, 3.3 * INCH, 1.0 * INCH});
-    story.push_back(pdf::Paragraph{"Bit Hydraulics Multi-Parameter Sensitivity Report", styles.title});
+    story.push_back(pdf::Paragraph{std::string(REPORT_TITLE), styles.title});
     story.push_back(pdf::Paragraph{"Project: " + xml_escape(shown_project), styles.project_line});
     story.push_back(pdf::Spacer{8.0});
-    story.push_back(pdf::Paragraph{"Executive summary", styles.heading});
+    story.push_back(pdf::Paragraph{std::string(SUMMARY_HEADING), styles.heading});
     story.push_back(pdf::Paragraph{summary_markup(summary), styles.body});
-    story.push_back(pdf::Paragraph{"Base engineering inputs", styles.heading});
+    story.push_back(pdf::Paragraph{std::string(INPUTS_HEADING), styles.heading});
     story.push_back(input_table(inputs));
-    story.push_back(pdf::Paragraph{"Sensitivity definitions", styles.heading});
+    story.push_back(pdf::Paragraph{std::string(DEFINITIONS_HEADING), styles.heading});
     for (const study::SweepSpec& spec : specs) {
         if (!spec.active()) continue;
         story.push_back(pdf::Paragraph{"\u2022 <b>" + xml_escape(spec.label()) + ":</b> " + values_text(spec.values),
                                        styles.body});
     }
     story.push_back(pdf::PageBreak{});
-    story.push_back(pdf::Paragraph{"Graphical results", styles.heading});
+    story.push_back(pdf::Paragraph{std::string(GRAPHS_HEADING), styles.heading});
     pdf::Image dashboard_image{dashboard, 10.1 * INCH, 6.15 * INCH};
     if (drawn != nullptr && drawn->pixels) dashboard_image.known = pdf::KnownImage{drawn->png, drawn->pixels->get()};
     story.push_back(std::move(dashboard_image));
     story.push_back(pdf::PageBreak{});
-    story.push_back(pdf::Paragraph{"Complete sensitivity table", styles.heading});
+    story.push_back(pdf::Paragraph{std::string(CASE_TABLE_HEADING), styles.heading});
     story.push_back(case_table(cases, specs));
     story.push_back(pdf::Spacer{10.0});
-    story.push_back(pdf::Paragraph{"Engineering notice", styles.heading});
-    story.push_back(pdf::Paragraph{
-        "Screening and training aid only. Confirm the complete hydraulics model, current pump curves, motor and bit "
-        "limits, ECD, hole cleaning and the approved drilling program before field use.",
-        styles.body});
+    story.push_back(pdf::Paragraph{std::string(NOTICE_HEADING), styles.heading});
+    story.push_back(pdf::Paragraph{std::string(NOTICE), styles.body});
 
-    pdf::DocTemplate doc(PAGE, shown_project + " - Bit Hydraulics Sensitivity Report", "Quennet | Brevanto");
+    pdf::DocTemplate doc(PAGE, document_title(shown_project), std::string(REPORT_AUTHOR));
     doc.build_file(path, story, _pdf_footer);
 }
 

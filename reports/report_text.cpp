@@ -1,8 +1,23 @@
 #include "reports/report_text.h"
 
+#include <stdexcept>
+
 #include "core/numbers.h"
 
 namespace reports {
+
+std::string document_title(std::string_view shown_project) {
+    return std::string(shown_project) + " - Bit Hydraulics Sensitivity Report";
+}
+
+double required_value(const study::StudyCase& study_case, const study::SweepSpec& spec) {
+    const auto value = study::parameter_value(study_case, spec.parameter);
+    if (!value) {
+        throw std::invalid_argument("Case " + std::to_string(study_case.case_number) + " has no value for " +
+                                    spec.label() + ".");
+    }
+    return *value;
+}
 
 std::string values_text(const std::vector<double>& values) {
     std::string text;

@@ -1,10 +1,34 @@
-// Wording that the Word and PDF reports share.
+// Wording that the Word and PDF reports share, and the one lookup of a case's value that the
+// tables and the dashboard use.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "study/study.h"
+
 namespace reports {
+
+inline constexpr std::string_view REPORT_TITLE = "Bit Hydraulics Multi-Parameter Sensitivity Report";
+inline constexpr std::string_view REPORT_AUTHOR = "Quennet | Brevanto";
+// The section headings, in the order both reports show them.
+inline constexpr std::string_view SUMMARY_HEADING = "Executive summary";
+inline constexpr std::string_view INPUTS_HEADING = "Base engineering inputs";
+inline constexpr std::string_view DEFINITIONS_HEADING = "Sensitivity definitions";
+inline constexpr std::string_view GRAPHS_HEADING = "Graphical results";
+inline constexpr std::string_view CASE_TABLE_HEADING = "Complete sensitivity table";
+inline constexpr std::string_view NOTICE_HEADING = "Engineering notice";
+inline constexpr std::string_view NOTICE =
+    "Screening and training aid only. Confirm the complete hydraulics model, current pump curves, motor and bit "
+    "limits, ECD, hole cleaning and the approved drilling program before field use.";
+
+// The document title in the file's properties: "{project} - Bit Hydraulics Sensitivity Report".
+[[nodiscard]] std::string document_title(std::string_view shown_project);
+
+// The value of a case for a spec's parameter; a case without one is refused with
+// "Case {number} has no value for {label}.".
+[[nodiscard]] double required_value(const study::StudyCase& study_case, const study::SweepSpec& spec);
 
 // A sweep's values in their given order, each in general number text, joined by ", ".
 [[nodiscard]] std::string values_text(const std::vector<double>& values);

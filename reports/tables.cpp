@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/record_tables.h"
+#include "reports/report_text.h"
 #include "reports/reports.h"
 
 namespace reports {
@@ -16,15 +18,6 @@ std::string with_unit(double value, const char* unit) { return core::general_tex
 // sentence the study runner gives.
 void require_catalogue_key(const std::string& key) {
     if (!study::is_parameter_key(key)) throw std::invalid_argument("Unknown sensitivity parameter: " + key);
-}
-
-double required_value(const study::StudyCase& study_case, const study::SweepSpec& spec) {
-    const auto value = study::parameter_value(study_case, spec.parameter);
-    if (!value) {
-        throw std::invalid_argument("Case " + std::to_string(study_case.case_number) + " has no value for " +
-                                    spec.label() + ".");
-    }
-    return *value;
 }
 
 }  // namespace
@@ -59,23 +52,18 @@ std::vector<Row> _case_rows(const std::vector<study::StudyCase>& cases, const st
     rows.reserve(cases.size() + 1);
     Row header{"Case"};
     for (const auto* spec : active) header.push_back(spec->label());
-    for (const char* column : {"Feasible", "TFA", "Velocity", "Bit ΔP", "SPP", "Margin", "HSI"}) {
-        header.emplace_back(column);
-    }
+    header.emplace_back("Feasible");
+    for (const core::CompactColumn& column : core::COMPACT_COLUMNS) header.emplace_back(column.report_header);
     rows.push_back(std::move(header));
 
     for (const auto& study_case : cases) {
         for (const auto& entry : study_case.parameters) require_catalogue_key(entry.first);
-        const auto& r = study_case.result;
         Row row{std::to_string(study_case.case_number)};
         for (const auto* spec : active) row.push_back(core::general_text(required_value(study_case, *spec)));
         row.emplace_back(study_case.feasible ? "Yes" : "No");
-        row.push_back(core::fixed_text(r.tfa_in2, 4));
-        row.push_back(core::fixed_text(r.velocity_fts, 0));
-        row.push_back(core::fixed_text(r.nozzle_dp_psi, 0));
-        row.push_back(core::fixed_text(r.estimated_spp_psi, 0));
-        row.push_back(core::fixed_text(r.pressure_margin_psi, 0));
-        row.push_back(core::fixed_text(r.hsi, 2));
+        for (const core::CompactColumn& column : core::COMPACT_COLUMNS) {
+            row.push_back(core::fixed_text(study_case.result.*column.member, column.decimals));
+        }
         rows.push_back(std::move(row));
     }
     return rows;

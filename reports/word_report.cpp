@@ -74,7 +74,7 @@ void generate_word_report(const std::filesystem::path& path, const std::string& 
                           const std::vector<study::StudyCase>& cases, const std::filesystem::path& dashboard,
                           const std::filesystem::path& logo) {
     const study::StudySummary summary = study::study_summary(cases);
-    const std::string shown_project = without_control_characters(project);
+    const std::string shown_project = xml_clean(project);
 
     docx::Document document;
     set_up_page(document.section());
@@ -82,24 +82,24 @@ void generate_word_report(const std::filesystem::path& path, const std::string& 
     if (std::filesystem::is_regular_file(logo)) {
         document.add_picture(read_image_file(logo), LOGO_WIDTH_IN).alignment = docx::Alignment::center;
     }
-    document.add_paragraph("Bit Hydraulics Multi-Parameter Sensitivity Report", docx::STYLE_TITLE).alignment =
+    document.add_paragraph(std::string(REPORT_TITLE), docx::STYLE_TITLE).alignment =
         docx::Alignment::center;
     document.add_paragraph("Project: " + shown_project + " \u00b7 Brevanto Orifexa", docx::STYLE_SUBTITLE);
 
-    document.add_paragraph("Executive summary", docx::STYLE_HEADING_1);
+    document.add_paragraph(std::string(SUMMARY_HEADING), docx::STYLE_HEADING_1);
     document.add_paragraph(summary_sentence(summary));
 
-    document.add_paragraph("Base engineering inputs", docx::STYLE_HEADING_1);
+    document.add_paragraph(std::string(INPUTS_HEADING), docx::STYLE_HEADING_1);
     document.add_table(input_table(inputs), docx::STYLE_LIGHT_SHADING_ACCENT_1, {2.6, 2.4}).keep_together = true;
 
-    document.add_paragraph("Sensitivity definitions", docx::STYLE_HEADING_1);
+    document.add_paragraph(std::string(DEFINITIONS_HEADING), docx::STYLE_HEADING_1);
     for (const study::SweepSpec& spec : specs) {
         if (!spec.active()) continue;
         document.add_paragraph(spec.label() + ": " + values_text(spec.values), docx::STYLE_LIST_BULLET);
     }
 
     document.add_page_break();
-    document.add_paragraph("Graphical results", docx::STYLE_HEADING_1);
+    document.add_paragraph(std::string(GRAPHS_HEADING), docx::STYLE_HEADING_1);
     document.add_picture(read_image_file(dashboard), DASHBOARD_WIDTH_IN).alignment = docx::Alignment::center;
 
     document.add_paragraph("Ranked feasible cases", docx::STYLE_HEADING_1);
@@ -107,7 +107,7 @@ void generate_word_report(const std::filesystem::path& path, const std::string& 
         .keep_together = true;
 
     document.add_page_break();
-    document.add_paragraph("Complete sensitivity table", docx::STYLE_HEADING_1);
+    document.add_paragraph(std::string(CASE_TABLE_HEADING), docx::STYLE_HEADING_1);
     const std::vector<Row> case_rows = _case_rows(cases, specs);
     document.add_table(case_rows, docx::STYLE_TABLE_GRID, case_table_widths(case_rows.front().size()));
 
@@ -121,13 +121,11 @@ void generate_word_report(const std::filesystem::path& path, const std::string& 
         }
     }
 
-    document.add_paragraph("Engineering notice", docx::STYLE_HEADING_1);
-    document.add_paragraph(
-        "Screening and training aid only. Confirm the complete hydraulics model, current pump curves, motor and bit "
-        "limits, ECD, hole cleaning and the approved drilling program before field use.");
+    document.add_paragraph(std::string(NOTICE_HEADING), docx::STYLE_HEADING_1);
+    document.add_paragraph(std::string(NOTICE));
 
-    document.core_properties().title = shown_project + " - Bit Hydraulics Sensitivity Report";
-    document.core_properties().author = "Quennet | Brevanto";
+    document.core_properties().title = document_title(shown_project);
+    document.core_properties().author = std::string(REPORT_AUTHOR);
 
     document.save(path);
 }

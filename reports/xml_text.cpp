@@ -13,24 +13,19 @@ bool xml_allowed(char32_t c) {
     return c != 0xFFFE && c != 0xFFFF;
 }
 
-bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+}  // namespace
 
-template <typename Keep>
-std::string filtered(std::string_view text, Keep keep) {
+std::string xml_clean(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     // Malformed sequences are dropped a byte at a time.
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t start = at;
         const std::optional<char32_t> code = core::utf8::decode(text, at);
-        if (code && keep(*code)) out.append(text.substr(start, at - start));
+        if (code && xml_allowed(*code)) out.append(text.substr(start, at - start));
     }
     return out;
 }
-
-}  // namespace
-
-std::string xml_clean(std::string_view utf8) { return filtered(utf8, xml_allowed); }
 
 std::string xml_escape(std::string_view utf8, bool attribute) {
     std::string out;
@@ -50,10 +45,6 @@ std::string xml_escape(std::string_view utf8, bool attribute) {
         }
     }
     return out;
-}
-
-std::string without_control_characters(std::string_view utf8) {
-    return filtered(utf8, [](char32_t c) { return !is_control(c); });
 }
 
 }  // namespace reports

@@ -16,8 +16,4 @@ namespace reports {
 // also both quotes, tab and line feed, which attribute normalisation would otherwise change.
 [[nodiscard]] std::string xml_escape(std::string_view utf8, bool attribute = false);
 
-// The text as a person typed it for display on one line: every control character (C0,
-// DEL and C1, tab and line breaks included) and every invalid UTF-8 byte dropped.
-[[nodiscard]] std::string without_control_characters(std::string_view utf8);
-
 }  // namespace reports

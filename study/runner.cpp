@@ -13,24 +13,6 @@ namespace {
 constexpr std::size_t MAXIMUM_ACTIVE_SPECS = 4;
 constexpr std::string_view UNIFORM_NOZZLE_KEY = "nozzle_uniform_32";
 
-struct InputField {
-    std::string_view key;
-    double core::EngineeringInputs::*member;
-};
-
-// Every catalogue key but the uniform nozzle size names a field of the input record.
-constexpr InputField INPUT_FIELDS[] = {
-    {"flow_gpm", &core::EngineeringInputs::flow_gpm},
-    {"mud_weight_ppg", &core::EngineeringInputs::mud_weight_ppg},
-    {"discharge_coefficient", &core::EngineeringInputs::discharge_coefficient},
-    {"bit_diameter_in", &core::EngineeringInputs::bit_diameter_in},
-    {"surface_loss_psi", &core::EngineeringInputs::surface_loss_psi},
-    {"drillstring_loss_psi", &core::EngineeringInputs::drillstring_loss_psi},
-    {"motor_loss_psi", &core::EngineeringInputs::motor_loss_psi},
-    {"annular_loss_psi", &core::EngineeringInputs::annular_loss_psi},
-    {"max_spp_psi", &core::EngineeringInputs::max_spp_psi},
-};
-
 // Failures whose sentences are assembled are built by functions returning the error, so
 // the throw sites hold no temporaries to clean up while the exception unwinds: a refusal
 // then costs little more than the throw itself.
@@ -133,10 +115,8 @@ core::EngineeringInputs _apply(const core::EngineeringInputs& base, const Parame
             uniform_size = value;
             continue;
         }
-        const InputField* field = nullptr;
-        for (const auto& candidate : INPUT_FIELDS) {
-            if (candidate.key == key) field = &candidate;
-        }
+        // Every catalogue key but the uniform nozzle size names a real field of the input record.
+        const core::RealInputField* field = core::find_real_input(key);
         if (field == nullptr) throw _unknown_parameter(key);
         applied.*(field->member) = value;
     }

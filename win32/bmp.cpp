@@ -13,6 +13,9 @@ constexpr std::size_t FILE_HEADER_SIZE = 14;
 constexpr std::uint32_t BI_RGB = 0;
 constexpr std::uint32_t BI_BITFIELDS = 3;
 constexpr std::int64_t MAX_SIDE = 32767;
+// Decoded pixels a file may ask for (64 MB of memory), checked before anything is allocated:
+// a small 1-bit file can otherwise demand gigabytes. The program's own bitmaps are far smaller.
+constexpr std::int64_t MAX_PIXELS = std::int64_t{1} << 24;
 
 class Reader {
  public:
@@ -87,6 +90,7 @@ bool read_header(const Reader& in, Header& h) {
     }
   }
   if (h.width <= 0 || h.height <= 0 || h.width > MAX_SIDE || h.height > MAX_SIDE) return false;
+  if (h.width * h.height > MAX_PIXELS) return false;
   const bool palette = h.bits == 1 || h.bits == 4 || h.bits == 8;
   if (h.compression == BI_RGB) return palette || h.bits == 24 || h.bits == 32;
   return h.compression == BI_BITFIELDS && h.bits == 32;

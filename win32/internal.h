@@ -51,6 +51,7 @@ struct Window {
   int id = 0;
   HFONT font = nullptr;
   HANDLE image = nullptr;  // bitmap shown by an SS_BITMAP static
+  LONG_PTR user_data = 0;  // GWLP_USERDATA, the application's own value
   bool visible = false;
   bool destroying = false;
   std::vector<HWND> children;  // in creation order

@@ -244,6 +244,8 @@ inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOW = 5;
 inline constexpr int SW_SHOWDEFAULT = 10;
 inline constexpr UINT GW_OWNER = 4;
+// The one value a window keeps for its application (SetWindowLongPtrW/GetWindowLongPtrW).
+inline constexpr int GWLP_USERDATA = -21;
 inline constexpr UINT PM_NOREMOVE = 0x0000;
 inline constexpr UINT PM_REMOVE = 0x0001;
 
@@ -335,6 +337,8 @@ BOOL WINAPI IsWindowVisible(HWND window);
 HWND WINAPI GetParent(HWND window);
 HWND WINAPI GetWindow(HWND window, UINT relation);
 HWND WINAPI GetDlgItem(HWND parent, int control_id);
+LONG_PTR WINAPI SetWindowLongPtrW(HWND window, int index, LONG_PTR value);
+LONG_PTR WINAPI GetWindowLongPtrW(HWND window, int index);
 int WINAPI GetDlgCtrlID(HWND window);
 BOOL WINAPI GetWindowRect(HWND window, RECT* rect);
 BOOL WINAPI GetClientRect(HWND window, RECT* rect);

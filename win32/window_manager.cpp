@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "win32/internal.h"
 #include "win32/screen.h"
@@ -390,6 +391,39 @@ HWND WINAPI GetWindow(HWND handle, UINT relation) {
     return nullptr;
   }
   return window->owner;
+}
+
+namespace win32::detail {
+namespace {
+
+// The user-data slot of a window, or nullptr (with the last error set) for a window that is
+// gone or a slot that is not modelled: only the application's own slot exists here.
+LONG_PTR* user_data_slot(HWND handle, int index) {
+  Window* window = find_window(handle);
+  if (window == nullptr) {
+    set_last_error(ERROR_INVALID_WINDOW_HANDLE);
+    return nullptr;
+  }
+  if (index != GWLP_USERDATA) {
+    set_last_error(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  return &window->user_data;
+}
+
+}  // namespace
+}  // namespace win32::detail
+
+LONG_PTR WINAPI SetWindowLongPtrW(HWND handle, int index, LONG_PTR value) {
+  LONG_PTR* slot = win32::detail::user_data_slot(handle, index);
+  if (slot == nullptr) return 0;
+  win32::detail::set_last_error(0);
+  return std::exchange(*slot, value);
+}
+
+LONG_PTR WINAPI GetWindowLongPtrW(HWND handle, int index) {
+  const LONG_PTR* slot = win32::detail::user_data_slot(handle, index);
+  return slot == nullptr ? 0 : *slot;
 }
 
 HWND WINAPI GetDlgItem(HWND parent, int control_id) {

@@ -20,6 +20,7 @@
 #include "reports/optimiser_report.h"
 #include "reports/reports.h"
 #include "study/study.h"
+#include "win_app/folders.h"
 #include "win_app/form.h"
 #include "win_app/optimiser_lab.h"
 #include "win_app/optimiser_pane.h"
@@ -27,6 +28,8 @@
 #include "win_app/project_files.h"
 #include "win_app/shell.h"
 #include "win_app/study_lab.h"
+#include "win_app/time_stamps.h"
+#include "win_app/version.h"
 
 namespace win_app {
 
@@ -202,17 +205,6 @@ FormTexts project_texts(const Arguments& arguments) {
     }
 }
 
-// The panes' CR LF line ends as plain ones.
-std::string plain_lines(std::string_view text) {
-    std::string plain;
-    plain.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        plain += text[i];
-    }
-    return plain;
-}
-
 // ---- calc ----------------------------------------------------------------------------------
 
 core::json::Value result_json(const core::NozzleResult& result) {
@@ -261,9 +253,9 @@ void run_calc(const std::vector<std::string>& arguments, std::ostream& out) {
         out << calculation_json(form, result, rows) << '\n';
         return;
     }
-    out << plain_lines(_summary(result, form.inputs)) << "\n\n"
-        << plain_lines(_table(rows, form.inputs)) << '\n'
-        << plain_lines(_review_text(result, form.inputs)) << '\n';
+    out << plain_lines(selected_case_text(result, form.inputs)) << "\n\n"
+        << plain_lines(sensitivity_table_text(rows, form.inputs)) << '\n'
+        << plain_lines(review_notes_text(result, form.inputs)) << '\n';
 }
 
 // ---- study ---------------------------------------------------------------------------------
@@ -322,12 +314,12 @@ void run_study_command(const std::vector<std::string>& arguments, std::ostream& 
     const fs::path folder = fs::absolute(
         destination ? utf8_path(*destination)
                     : reports_directory() /
-                          utf8_path(_safe_name(form.project_name) + "-multi-parameter-" + package_time_stamp()));
+                          utf8_path(safe_name(form.project_name) + "-multi-parameter-" + package_time_stamp()));
     keep_freed_memory();
     reports::setup_chart_renderer();
     const reports::PathMap files = reports::generate_report_package(
         folder, form.project_name, form.inputs, specs, cases, resource_path("assets/brevanto-logo.jpg"));
-    out << plain_lines(_advanced_summary(cases)) << "\n\n";
+    out << plain_lines(study_summary_text(cases)) << "\n\n";
     for (const auto& file : files) out << path_text(file.second) << '\n';
 }
 

@@ -5,22 +5,51 @@
 #include <string>
 
 #include "core/numbers.h"
+#include "win_app/app.h"
 #include "win_app/panes.h"
 #include "win_app/shell.h"
 
 namespace win_app {
 
-core::EngineeringInputs CURRENT_INPUTS{};
-std::optional<core::NozzleResult> CURRENT_RESULT;
-std::vector<core::NozzleResult> CURRENT_ROWS;
-
 namespace {
-
-constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
 
 std::string valid_number_message(std::string_view name, bool whole) {
     return std::string(name) + (whole ? " must be a valid whole number." : " must be a valid number.");
 }
+
+HWND field_handle(int control_id) {
+    const std::map<int, HWND>& controls = app().main_window.controls;
+    const auto found = controls.find(control_id);
+    if (found == controls.end()) {
+        throw std::runtime_error("The main window has no field " + std::to_string(control_id) + "; open it first.");
+    }
+    return found->second;
+}
+
+}  // namespace
+
+const FieldSpec& field_spec(int control_id) {
+    for (const FieldSpec& spec : FIELD_SPECS) {
+        if (spec.control_id == control_id) return spec;
+    }
+    throw std::invalid_argument("The form has no field " + std::to_string(control_id) + ".");
+}
+
+HWND main_window_handle() { return app().main_window.window; }
+
+std::string field_text(int control_id) { return window_text(field_handle(control_id)); }
+
+void set_field_text(int control_id, std::string_view text) { set_window_text(field_handle(control_id), text); }
+
+void show_error(std::string_view text, std::string_view caption) {
+    message_box(main_window_handle(), text, caption, MessageIcon::error);
+}
+
+void show_information(std::string_view text, std::string_view caption) {
+    message_box(main_window_handle(), text, caption, MessageIcon::information);
+}
+
+namespace {
 
 double read_real_text(std::string_view text, std::string_view name) {
     if (const auto value = core::read_real(text)) return *value;
@@ -32,50 +61,21 @@ long long read_whole_text(std::string_view text, std::string_view name) {
     throw core::ValidationError(valid_number_message(name, true));
 }
 
-HWND field_handle(int control_id) {
-    const auto found = HANDLES.find(HandleKey{control_id});
-    if (found == HANDLES.end()) {
-        throw std::runtime_error("The main window has no field " + std::to_string(control_id) + "; open it first.");
-    }
-    return found->second;
+// The trimmed project name, or the default name when nothing is left.
+std::string project_name_of(std::string_view text) {
+    const std::string name(core::trimmed(text));
+    return name.empty() ? std::string(DEFAULT_PROJECT_NAME) : name;
 }
 
 }  // namespace
 
-HWND main_window_handle() {
-    const auto found = HANDLES.find(HandleKey{std::string("main")});
-    return found == HANDLES.end() ? nullptr : found->second;
-}
+double read_real_field(int control_id, std::string_view name) { return read_real_text(field_text(control_id), name); }
 
-std::string field_text(int control_id) {
-    return _get_text(field_handle(control_id));
-}
-
-void set_field_text(int control_id, std::string_view text) { _set_text(field_handle(control_id), text); }
-
-void show_error(std::string_view text, std::string_view caption) {
-    message_box(main_window_handle(), text, caption, MessageIcon::error);
-}
-
-void show_information(std::string_view text, std::string_view caption) {
-    message_box(main_window_handle(), text, caption, MessageIcon::information);
-}
-
-std::string_view _trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(WHITE_SPACE);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
-}
-
-template <>
-double _number<double>(int control_id, std::string_view name) {
-    return read_real_text(field_text(control_id), name);
-}
-
-template <>
-long long _number<long long>(int control_id, std::string_view name) {
+long long read_whole_field(int control_id, std::string_view name) {
     return read_whole_text(field_text(control_id), name);
 }
+
+std::string project_name_field() { return project_name_of(field_text(PROJECT_NAME_ID)); }
 
 FormTexts default_form_texts() {
     FormTexts texts;
@@ -85,22 +85,19 @@ FormTexts default_form_texts() {
 
 FormInputs read_form_texts(const FormTexts& texts) {
     FormInputs form;
-    core::EngineeringInputs& inputs = form.inputs;
-    inputs.nozzle_sizes_32 = core::parse_nozzle_sizes(texts[0]);
-    double* const reals[] = {&inputs.flow_gpm,         &inputs.mud_weight_ppg,       &inputs.discharge_coefficient,
-                             &inputs.bit_diameter_in,  &inputs.surface_loss_psi,     &inputs.drillstring_loss_psi,
-                             &inputs.motor_loss_psi,   &inputs.annular_loss_psi,     &inputs.max_spp_psi};
-    for (std::size_t i = 0; i < std::size(reals); ++i) {
-        *reals[i] = read_real_text(texts[i + 1], FIELD_SPECS[i + 1].message_name);
+    // The nozzle list goes untrimmed to its parser, whose messages are the ones reported.
+    form.inputs.nozzle_sizes_32 = core::parse_nozzle_sizes(texts[0]);
+    for (std::size_t i = 0; i < FIELD_SPECS.size(); ++i) {
+        const FieldSpec& spec = FIELD_SPECS[i];
+        if (spec.member != nullptr) form.inputs.*spec.member = read_real_text(texts[i], spec.message_name);
     }
     form.minimum_32 = read_whole_text(texts[10], FIELD_SPECS[10].message_name);
     form.maximum_32 = read_whole_text(texts[11], FIELD_SPECS[11].message_name);
-    form.project_name = _trimmed(texts[12]);
-    if (form.project_name.empty()) form.project_name = DEFAULT_PROJECT_NAME;
+    form.project_name = project_name_of(texts[12]);
     return form;
 }
 
-FormInputs _read_inputs() {
+FormInputs read_form() {
     FormTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = field_text(FIELD_SPECS[i].control_id);
     return read_form_texts(texts);
@@ -108,14 +105,15 @@ FormInputs _read_inputs() {
 
 bool calculate_and_display(bool show_errors) {
     try {
-        const FormInputs form = _read_inputs();
-        CURRENT_INPUTS = form.inputs;
-        CURRENT_RESULT = core::calculate_case(CURRENT_INPUTS);
-        CURRENT_ROWS = core::sensitivity(CURRENT_INPUTS, form.minimum_32, form.maximum_32);
+        const FormInputs form = read_form();
+        LastCalculation& last = app().calculation;
+        last.inputs = form.inputs;
+        last.result = core::calculate_case(last.inputs);
+        last.rows = core::sensitivity(last.inputs, form.minimum_32, form.maximum_32);
         // The texts are all made before any pane changes.
-        const std::string summary = _summary(*CURRENT_RESULT, CURRENT_INPUTS);
-        const std::string table = _table(CURRENT_ROWS, CURRENT_INPUTS);
-        const std::string review = _review_text(*CURRENT_RESULT, CURRENT_INPUTS);
+        const std::string summary = selected_case_text(*last.result, last.inputs);
+        const std::string table = sensitivity_table_text(last.rows, last.inputs);
+        const std::string review = review_notes_text(*last.result, last.inputs);
         set_field_text(RESULT_SUMMARY_ID, summary);
         set_field_text(RESULT_TABLE_ID, table);
         set_field_text(RECOMMENDATIONS_ID, review);

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "reports/optimiser_report.h"
+#include "win_app/folders.h"
 #include "win_app/form.h"
+#include "win_app/time_stamps.h"
 #include "win_app/optimiser_pane.h"
 #include "win_app/project_files.h"
 #include "win_app/shell.h"
@@ -53,12 +55,12 @@ const fs::path& path_for(const std::vector<std::pair<std::string, fs::path>>& pa
 
 optimiser::Settings _read_optimiser_settings(optimiser::Objective objective) {
     optimiser::SettingsText texts;
-    texts.nozzle_count = _get_text(opt_control(OPT_NOZZLE_COUNT_ID));
-    texts.smallest_32 = _get_text(opt_control(OPT_SMALLEST_SIZE_ID));
-    texts.largest_32 = _get_text(opt_control(OPT_LARGEST_SIZE_ID));
-    texts.flows_gpm = _get_text(opt_control(OPT_FLOWS_ID));
-    texts.minimum_margin_psi = _get_text(opt_control(OPT_MINIMUM_MARGIN_ID));
-    texts.loss_exponent = _get_text(opt_control(OPT_LOSS_EXPONENT_ID));
+    texts.nozzle_count = window_text(opt_control(OPT_NOZZLE_COUNT_ID));
+    texts.smallest_32 = window_text(opt_control(OPT_SMALLEST_SIZE_ID));
+    texts.largest_32 = window_text(opt_control(OPT_LARGEST_SIZE_ID));
+    texts.flows_gpm = window_text(opt_control(OPT_FLOWS_ID));
+    texts.minimum_margin_psi = window_text(opt_control(OPT_MINIMUM_MARGIN_ID));
+    texts.loss_exponent = window_text(opt_control(OPT_LOSS_EXPONENT_ID));
     return optimiser::read_settings(texts, objective);
 }
 
@@ -72,7 +74,7 @@ void _release_optimiser_preview() {
 bool run_optimiser(optimiser::Objective objective, bool show_errors, const std::optional<fs::path>& output_folder) {
     try {
         // The main form first, as the study lab reads it before its own boxes.
-        const core::EngineeringInputs base = _read_inputs().inputs;
+        const core::EngineeringInputs base = read_form().inputs;
         optimiser::OptimiserResult result = optimiser::optimise(base, _read_optimiser_settings(objective));
         const HWND preview_control = opt_control(OPT_PREVIEW_ID);
         const HWND result_control = opt_control(OPT_RESULT_ID);
@@ -88,7 +90,7 @@ bool run_optimiser(optimiser::Objective objective, bool show_errors, const std::
         SendMessageW(preview_control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(image));
         _release_optimiser_preview();
         OPT_WINDOW_STATE->preview = static_cast<HBITMAP>(image);
-        _set_text(result_control, _optimiser_summary(OPT_STORED->result, OPT_STORED->base));
+        set_window_text(result_control, _optimiser_summary(OPT_STORED->result, OPT_STORED->base));
         return true;
     } catch (const std::exception& failure) {
         if (show_errors) message_box(box_owner(), failure.what(), OPTIMISER_FAILED_CAPTION, MessageIcon::error);
@@ -119,11 +121,11 @@ std::optional<fs::path> export_optimiser_files(bool show_message, const std::opt
         return std::nullopt;
     }
     try {
-        const std::string project = _read_inputs().project_name;
+        const std::string project = read_form().project_name;
         const fs::path folder = fs::absolute(
             destination ? *destination
                         : reports_directory() /
-                              utf8_path(_safe_name(project) + "-nozzle-optimiser-" + package_time_stamp()));
+                              utf8_path(safe_name(project) + "-nozzle-optimiser-" + package_time_stamp()));
         const fs::path csv = folder / reports::OPTIMISER_CSV_NAME;
         reports::export_optimiser_csv(csv, OPT_STORED->result);
         const fs::path chart = reports::write_optimiser_chart(folder, OPT_STORED->result);

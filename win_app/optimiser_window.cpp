@@ -4,41 +4,26 @@
 #include <string>
 #include <utility>
 
+#include "win_app/app.h"
 #include "win_app/form.h"
 #include "win_app/main_window.h"
 #include "win_app/optimiser_lab.h"
 #include "win_app/project_files.h"
 #include "win_app/shell.h"
+#include "win_app/version.h"
 #include "win_app/wide_text.h"
+#include "win_app/window_styles.h"
 
 namespace win_app {
 
 namespace {
-
-// The control styles that the optimiser window shares with the other two windows.
-constexpr DWORD PANEL_STYLE = WS_CHILD | WS_VISIBLE;
-constexpr DWORD BITMAP_STYLE = WS_CHILD | WS_VISIBLE | SS_BITMAP;
-constexpr DWORD FIELD_STYLE = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
-constexpr DWORD BUTTON_STYLE = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-// The ranked table is wider than the pane on small fonts: both scroll bars.
-constexpr DWORD RESULT_PANE_STYLE = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
-                                    ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY;
-constexpr DWORD OPTIMISER_WINDOW_STYLE = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-
-constexpr LabelRole HEADER_ROLE{.header = true};
-constexpr LabelRole ACCENT_ROLE{.accent = true};
-constexpr LabelRole MUTED_ROLE{.muted = true};
-
-// A failure while WM_CREATE builds the controls; handed to create_optimiser_window, since it
-// must never escape through the Windows callback.
-std::exception_ptr BUILD_FAILURE;
 
 // The main form's nozzle count, or the last calculation's when the field does not read.
 std::string main_form_nozzle_count() {
     try {
         return std::to_string(core::parse_nozzle_sizes(field_text(NOZZLE_SIZES_ID)).size());
     } catch (const std::exception&) {
-        return std::to_string(CURRENT_INPUTS.nozzle_sizes_32.size());
+        return std::to_string(app().calculation.inputs.nozzle_sizes_32.size());
     }
 }
 
@@ -48,7 +33,7 @@ LRESULT on_create(HWND window) {
         _create_optimiser_ui(window);
         return 0;
     } catch (...) {
-        BUILD_FAILURE = std::current_exception();
+        app().build_failure = std::current_exception();
         return -1;  // CreateWindowExW then destroys the window and returns 0
     }
 }
@@ -86,39 +71,39 @@ std::string optimiser_title() { return "Brevanto - Nozzle Optimiser v" + std::st
 
 void _create_optimiser_ui(HWND window) {
     auto& controls = OPT_WINDOW_STATE->controls;
-    HEADER_HANDLES.insert(_control("STATIC", "", PANEL_STYLE, 0, 0, 1120, 78, window, 0, "body"));
-    HWND banner = _control("STATIC", "", BITMAP_STYLE, 18, 8, 270, 62, window, 0, "body");
-    if (LOGO_BITMAP != nullptr) {
-        SendMessageW(banner, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(LOGO_BITMAP));
+    app().roles.header.insert(create_control("STATIC", "", PANEL_STYLE, 0, 0, 1120, 78, window, 0, Font::body));
+    HWND banner = create_control("STATIC", "", BITMAP_STYLE, 18, 8, 270, 62, window, 0, Font::body);
+    if (app().logo != nullptr) {
+        SendMessageW(banner, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(app().logo));
     }
-    _label("NOZZLE OPTIMISER", 310, 15, 520, 30, window, "title", HEADER_ROLE);
-    _label("Buyable nozzle sets \u00B7 the flows the pumps can give \u00B7 bit HHP or jet impact force within the "
+    create_label("NOZZLE OPTIMISER", 310, 15, 520, 30, window, Font::title, HEADER_ROLE);
+    create_label("Buyable nozzle sets \u00B7 the flows the pumps can give \u00B7 bit HHP or jet impact force within the "
            "pressure budget",
-           310, 48, 760, 21, window, "small", HEADER_ROLE);
-    _label("OPTIMISER SETTINGS", 20, 95, 350, 24, window, "section", ACCENT_ROLE);
-    _label("Whole 32nds for sizes. Flows as start:end:step or comma-separated values; blank for the main form's "
+           310, 48, 760, 21, window, Font::small, HEADER_ROLE);
+    create_label("OPTIMISER SETTINGS", 20, 95, 350, 24, window, Font::section, ACCENT_ROLE);
+    create_label("Whole 32nds for sizes. Flows as start:end:step or comma-separated values; blank for the main form's "
            "flow.",
-           20, 121, 360, 42, window, "small", MUTED_ROLE);
+           20, 121, 360, 42, window, Font::small, MUTED_ROLE);
     for (std::size_t i = 0; i < OPTIMISER_FIELDS.size(); ++i) {
         const OptimiserField& field = OPTIMISER_FIELDS[i];
         const int top = 166 + 34 * static_cast<int>(i);
         const std::string text =
             field.control_id == OPT_NOZZLE_COUNT_ID ? main_form_nozzle_count() : std::string(field.default_text);
-        _label(field.label, 20, top + 4, 230, 22, window, "small");
+        create_label(field.label, 20, top + 4, 230, 22, window, Font::small);
         controls[field.control_id] =
-            _control("EDIT", text, FIELD_STYLE, 250, top, 130, 26, window, field.control_id, "body");
+            create_control("EDIT", text, FIELD_STYLE, 250, top, 130, 26, window, field.control_id, Font::body);
     }
-    _control("BUTTON", "Maximise bit HHP", BUTTON_STYLE, 20, 384, 175, 36, window, MAXIMISE_HHP_ID, "body");
-    _control("BUTTON", "Maximise impact force", BUTTON_STYLE, 205, 384, 175, 36, window, MAXIMISE_IMPACT_ID, "body");
-    _control("BUTTON", "Use best set", BUTTON_STYLE, 20, 428, 120, 32, window, USE_BEST_SET_ID, "body");
-    _control("BUTTON", "Export CSV", BUTTON_STYLE, 150, 428, 110, 32, window, EXPORT_OPTIMISER_ID, "body");
-    _control("BUTTON", "Close", BUTTON_STYLE, 270, 428, 80, 32, window, CLOSE_OPTIMISER_ID, "body");
-    _label("OBJECTIVE AGAINST FLOW AREA", 405, 95, 690, 24, window, "section", ACCENT_ROLE);
-    controls[OPT_PREVIEW_ID] = _control("STATIC", "", BITMAP_STYLE, 405, 124, 600, 360, window, OPT_PREVIEW_ID, "body");
-    _label("BEST NOZZLE SETS", 20, 498, 1080, 24, window, "section", ACCENT_ROLE);
+    create_control("BUTTON", "Maximise bit HHP", BUTTON_STYLE, 20, 384, 175, 36, window, MAXIMISE_HHP_ID, Font::body);
+    create_control("BUTTON", "Maximise impact force", BUTTON_STYLE, 205, 384, 175, 36, window, MAXIMISE_IMPACT_ID, Font::body);
+    create_control("BUTTON", "Use best set", BUTTON_STYLE, 20, 428, 120, 32, window, USE_BEST_SET_ID, Font::body);
+    create_control("BUTTON", "Export CSV", BUTTON_STYLE, 150, 428, 110, 32, window, EXPORT_OPTIMISER_ID, Font::body);
+    create_control("BUTTON", "Close", BUTTON_STYLE, 270, 428, 80, 32, window, CLOSE_OPTIMISER_ID, Font::body);
+    create_label("OBJECTIVE AGAINST FLOW AREA", 405, 95, 690, 24, window, Font::section, ACCENT_ROLE);
+    controls[OPT_PREVIEW_ID] = create_control("STATIC", "", BITMAP_STYLE, 405, 124, 600, 360, window, OPT_PREVIEW_ID, Font::body);
+    create_label("BEST NOZZLE SETS", 20, 498, 1080, 24, window, Font::section, ACCENT_ROLE);
     controls[OPT_RESULT_ID] =
-        _control("EDIT", "Ready. Set the search and press \"Maximise bit HHP\" or \"Maximise impact force\".",
-                 RESULT_PANE_STYLE, 20, 526, 1080, 300, window, OPT_RESULT_ID, "mono");
+        create_control("EDIT", "Ready. Set the search and press \"Maximise bit HHP\" or \"Maximise impact force\".",
+                 TABLE_PANE_STYLE, 20, 526, 1080, 300, window, OPT_RESULT_ID, Font::mono);
 }
 
 LRESULT CALLBACK optimiser_window_proc(HWND window, UINT message, WPARAM w_param, LPARAM l_param) {
@@ -131,7 +116,7 @@ LRESULT CALLBACK optimiser_window_proc(HWND window, UINT message, WPARAM w_param
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLOREDIT:
-        return _control_colour(message, w_param, l_param);
+        return control_colour(message, w_param, l_param);
     case WM_DESTROY:
         on_destroy();
         return 0;
@@ -147,16 +132,16 @@ HWND create_optimiser_window(bool show) {
         SetForegroundWindow(OPT_WINDOW_STATE->window);
         return OPT_WINDOW_STATE->window;
     }
-    _register_class(OPTIMISER_CLASS_NAME, optimiser_window_proc);
+    register_window_class(OPTIMISER_CLASS_NAME, optimiser_window_proc);
     const std::wstring class_name = to_wide(OPTIMISER_CLASS_NAME);
     const std::wstring title = to_wide(optimiser_title());
-    BUILD_FAILURE = nullptr;
-    const HWND window = CreateWindowExW(0, class_name.c_str(), title.c_str(), OPTIMISER_WINDOW_STYLE, CW_USEDEFAULT,
+    app().build_failure = nullptr;
+    const HWND window = CreateWindowExW(0, class_name.c_str(), title.c_str(), TOP_LEVEL_STYLE, CW_USEDEFAULT,
                                         CW_USEDEFAULT, OPTIMISER_WIDTH, OPTIMISER_HEIGHT, main_window_handle(),
                                         nullptr, GetModuleHandleW(nullptr), nullptr);
     if (window == nullptr) {
         OPT_WINDOW_STATE.reset();
-        if (BUILD_FAILURE) std::rethrow_exception(std::exchange(BUILD_FAILURE, nullptr));
+        if (app().build_failure) std::rethrow_exception(std::exchange(app().build_failure, nullptr));
         throw WindowsError::last();
     }
     ShowWindow(window, show_command);

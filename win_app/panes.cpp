@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/numbers.h"
+#include "core/record_tables.h"
 
 namespace win_app {
 
@@ -45,7 +46,7 @@ std::string divider() {
 
 }  // namespace
 
-std::string _summary(const core::NozzleResult& result, const core::EngineeringInputs& inputs) {
+std::string selected_case_text(const core::NozzleResult& result, const core::EngineeringInputs& inputs) {
     using core::fixed_text;
     using core::grouped_fixed_text;
     const bool within = inputs.max_spp_psi == 0.0 || result.pressure_margin_psi >= 0.0;
@@ -77,29 +78,42 @@ std::string _summary(const core::NozzleResult& result, const core::EngineeringIn
     return text;
 }
 
-std::string _table(const std::vector<core::NozzleResult>& rows, const core::EngineeringInputs& inputs) {
-    using core::fixed_text;
-    using core::grouped_fixed_text;
-    std::string text = pad_right("NOZZLES", 15) + pad_left("TFA", 9) + pad_left("VEL", 9) + pad_left("BIT dP", 10) +
-                       pad_left("SPP", 10) + pad_left("MARGIN", 10) + pad_left("HSI", 9);
+std::string sensitivity_table_text(const std::vector<core::NozzleResult>& rows,
+                                   const core::EngineeringInputs& inputs) {
+    std::string text = pad_right("NOZZLES", 15);
+    for (const core::CompactColumn& column : core::COMPACT_COLUMNS) {
+        text += pad_left(column.pane_header, static_cast<std::size_t>(column.pane_width));
+    }
     text += CRLF;
     text += divider();
     text += CRLF;
+    // Without a limit there is no margin to show.
     const bool no_limit = inputs.max_spp_psi == 0.0;
     for (const auto& row : rows) {
         text += pad_right(row_label(row), 15);
-        text += pad_left(fixed_text(row.tfa_in2, 4), 9);
-        text += pad_left(fixed_text(row.velocity_fts, 0), 9);
-        text += pad_left(grouped_fixed_text(row.nozzle_dp_psi, 0), 10);
-        text += pad_left(grouped_fixed_text(row.estimated_spp_psi, 0), 10);
-        text += pad_left(no_limit ? std::string("-") : grouped_fixed_text(row.pressure_margin_psi, 0), 10);
-        text += pad_left(fixed_text(row.hsi, 2), 9);
+        for (const core::CompactColumn& column : core::COMPACT_COLUMNS) {
+            const double value = row.*column.member;
+            std::string cell = column.pane_grouped ? core::grouped_fixed_text(value, column.decimals)
+                                                   : core::fixed_text(value, column.decimals);
+            if (no_limit && column.member == &core::NozzleResult::pressure_margin_psi) cell = "-";
+            text += pad_left(cell, static_cast<std::size_t>(column.pane_width));
+        }
         text += CRLF;
     }
     return text;
 }
 
-std::string _review_text(const core::NozzleResult& result, const core::EngineeringInputs& inputs) {
+std::string plain_lines(std::string_view pane_text) {
+    std::string out;
+    out.reserve(pane_text.size());
+    for (std::size_t i = 0; i < pane_text.size(); ++i) {
+        if (pane_text[i] == '\r' && i + 1 < pane_text.size() && pane_text[i + 1] == '\n') continue;
+        out += pane_text[i];
+    }
+    return out;
+}
+
+std::string review_notes_text(const core::NozzleResult& result, const core::EngineeringInputs& inputs) {
     std::string text;
     bool first = true;
     for (const auto& note : core::recommendations(result, inputs)) {

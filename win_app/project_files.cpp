@@ -1,6 +1,5 @@
 #include "win_app/project_files.h"
 
-#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -9,12 +8,11 @@
 #include "core/files.h"
 #include "core/json.h"
 #include "core/numbers.h"
+#include "core/record_tables.h"
+#include "win_app/folders.h"
 #include "win_app/form.h"
+#include "win_app/version.h"
 
-#ifndef _WIN32
-#include <pwd.h>
-#include <unistd.h>
-#endif
 
 namespace win_app {
 
@@ -24,20 +22,9 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view LOAD_HINT = "The project name must match a saved project file.";
 
-bool is_safe_character(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-           c == ' ' || c == '-';
-}
-
-std::string two_digits(int value) {
-    return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-}
-
-std::string four_digits(int value) { return two_digits(value / 100) + two_digits(value % 100); }
-
 // A member that must be present; its absence reads "'flow_gpm'" to the user.
-const Json& member(const Json& object, const char* key) {
-    const auto found = object.find(key);
+const Json& member(const Json& object, std::string_view key) {
+    const auto found = object.find(std::string(key));
     if (found == object.end()) throw std::runtime_error("'" + std::string(key) + "'");
     return *found;
 }
@@ -92,64 +79,6 @@ std::string read_project_text(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::string _safe_name(std::string_view value) {
-    std::string kept;
-    for (const char c : value) {
-        if (is_safe_character(c)) kept += c;
-    }
-    const auto first = kept.find_first_not_of(' ');
-    if (first == std::string::npos) return "bit-hydraulics-project";
-    kept = kept.substr(first, kept.find_last_not_of(' ') - first + 1);
-    for (char& c : kept) {
-        if (c == ' ') c = '-';
-    }
-    if (kept.size() > 80) kept.resize(80);
-    return kept;
-}
-
-std::tm local_now() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    return local;
-}
-
-std::string package_time_stamp(const std::tm& time) {
-    return four_digits(time.tm_year + 1900) + two_digits(time.tm_mon + 1) + two_digits(time.tm_mday) + "-" +
-           two_digits(time.tm_hour) + two_digits(time.tm_min) + two_digits(time.tm_sec);
-}
-
-std::string package_time_stamp() { return package_time_stamp(local_now()); }
-
-std::string iso_local_time(const std::tm& time) {
-    return four_digits(time.tm_year + 1900) + "-" + two_digits(time.tm_mon + 1) + "-" + two_digits(time.tm_mday) + "T" +
-           two_digits(time.tm_hour) + ":" + two_digits(time.tm_min) + ":" + two_digits(time.tm_sec);
-}
-
-std::filesystem::path home_directory() {
-#ifdef _WIN32
-    if (const wchar_t* profile = _wgetenv(L"USERPROFILE"); profile != nullptr && *profile != L'\0') {
-        return std::filesystem::path(profile);
-    }
-#else
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return std::filesystem::path(home);
-    if (const passwd* account = getpwuid(getuid()); account != nullptr && account->pw_dir != nullptr) {
-        return std::filesystem::path(account->pw_dir);
-    }
-#endif
-    throw std::runtime_error("The home folder could not be found, so there is no Documents folder to use.");
-}
-
-std::filesystem::path projects_directory() {
-    return home_directory() / "Documents" / "Brevanto Bit Hydraulics Projects";
-}
-
-std::filesystem::path reports_directory() { return home_directory() / "Documents" / "Brevanto Bit Hydraulics Reports"; }
-
 std::string project_json(const core::EngineeringInputs& inputs, long long minimum, long long maximum,
                          std::string_view project_name) {
     core::json::Object project;
@@ -167,8 +96,10 @@ void write_project(const std::filesystem::path& path, const core::EngineeringInp
     core::write_text_file(path, project_json(inputs, minimum, maximum, project_name));
 }
 
-ProjectFieldTexts _project_field_texts(std::string_view json_text, std::string_view fallback_name) {
-    if (_trimmed(json_text).empty()) throw std::runtime_error("The project file is empty.");
+namespace detail {
+
+ProjectFieldTexts project_field_texts(std::string_view json_text, std::string_view fallback_name) {
+    if (core::trimmed(json_text).empty()) throw std::runtime_error("The project file is empty.");
     Json project;
     try {
         project = Json::parse(json_text);
@@ -180,17 +111,15 @@ ProjectFieldTexts _project_field_texts(std::string_view json_text, std::string_v
     ProjectFieldTexts texts;
     const Json& inputs = member(project, "inputs");
     if (!inputs.is_object()) throw std::runtime_error("The 'inputs' member of the project file is not an object.");
-    const Json& nozzles = member(inputs, "nozzle_sizes_32");
+    const Json& nozzles = member(inputs, core::NOZZLE_SIZES_KEY);
     if (!nozzles.is_array()) throw std::runtime_error("The 'nozzle_sizes_32' member of the project file is not a list.");
     for (const auto& element : nozzles) {
         if (!texts[0].empty()) texts[0] += ",";
         texts[0] += core::general_text(nozzle_size(element));
     }
-    static constexpr const char* REAL_MEMBERS[] = {"flow_gpm",         "mud_weight_ppg",       "discharge_coefficient",
-                                                   "bit_diameter_in",  "surface_loss_psi",     "drillstring_loss_psi",
-                                                   "motor_loss_psi",   "annular_loss_psi",     "max_spp_psi"};
+    // The real fields follow the nozzle list in the form as in the record.
     std::size_t field = 1;
-    for (const char* key : REAL_MEMBERS) texts[field++] = value_text(member(inputs, key));
+    for (const core::RealInputField& real : core::REAL_INPUT_FIELDS) texts[field++] = value_text(member(inputs, real.key));
     texts[10] = value_text(member(project, "sensitivity_minimum_32"));
     texts[11] = value_text(member(project, "sensitivity_maximum_32"));
     const auto name = project.find("project_name");
@@ -198,8 +127,10 @@ ProjectFieldTexts _project_field_texts(std::string_view json_text, std::string_v
     return texts;
 }
 
+}  // namespace detail
+
 ProjectFieldTexts read_project_file(const std::filesystem::path& path, std::string_view fallback_name) {
-    return _project_field_texts(read_project_text(path), fallback_name);
+    return detail::project_field_texts(read_project_text(path), fallback_name);
 }
 
 std::string load_failure_text(std::string_view failure) {
@@ -209,9 +140,9 @@ std::string load_failure_text(std::string_view failure) {
 std::optional<std::filesystem::path> save_project(bool show_message,
                                                   const std::optional<std::filesystem::path>& destination) {
     try {
-        const FormInputs form = _read_inputs();
+        const FormInputs form = read_form();
         const std::filesystem::path path =
-            destination ? *destination : projects_directory() / (_safe_name(form.project_name) + ".json");
+            destination ? *destination : projects_directory() / (safe_name(form.project_name) + ".json");
         write_project(path, form.inputs, form.minimum_32, form.maximum_32, form.project_name);
         if (show_message) show_information("Project saved to:\n" + path_text(path), "Project saved");
         return path;
@@ -223,9 +154,8 @@ std::optional<std::filesystem::path> save_project(bool show_message,
 
 bool load_project(bool show_message, const std::optional<std::filesystem::path>& source) {
     try {
-        std::string name(_trimmed(field_text(PROJECT_NAME_ID)));
-        if (name.empty()) name = DEFAULT_PROJECT_NAME;
-        const std::filesystem::path path = source ? *source : projects_directory() / (_safe_name(name) + ".json");
+        const std::string name = project_name_field();
+        const std::filesystem::path path = source ? *source : projects_directory() / (safe_name(name) + ".json");
         const ProjectFieldTexts texts = read_project_file(path, name);
         for (std::size_t i = 0; i < texts.size(); ++i) set_field_text(FIELD_SPECS[i].control_id, texts[i]);
         // A file whose values the calculation refuses still loads; the panes keep their texts.

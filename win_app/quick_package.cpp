@@ -1,13 +1,19 @@
 #include "win_app/quick_package.h"
 
+#include <utility>
 
 #include "core/csv.h"
 #include "core/files.h"
 #include "core/json.h"
 #include "core/numbers.h"
+#include "core/record_tables.h"
+#include "win_app/app.h"
+#include "win_app/folders.h"
 #include "win_app/form.h"
 #include "win_app/panes.h"
 #include "win_app/project_files.h"
+#include "win_app/time_stamps.h"
+#include "win_app/version.h"
 
 namespace win_app {
 
@@ -17,32 +23,20 @@ constexpr std::string_view NOTICE =
     "Engineering screening and training aid only. Confirm the complete hydraulics model, pump curve, motor limits, "
     "ECD, bit supplier limits and approved drilling program before field use.";
 
-// The panes' CR LF line ends become plain line breaks in the report.
-std::string plain_lines(std::string_view pane_text) {
-    std::string out;
-    out.reserve(pane_text.size());
-    for (std::size_t i = 0; i < pane_text.size(); ++i) {
-        if (pane_text[i] == '\r' && i + 1 < pane_text.size() && pane_text[i + 1] == '\n') continue;
-        out += pane_text[i];
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string sensitivity_csv(const std::vector<core::NozzleResult>& rows) {
-    using core::fixed_text;
     std::vector<std::vector<std::string>> table;
-    table.push_back({"configuration", "nozzle_count", "tfa_in2", "jet_velocity_fts", "nozzle_dp_psi", "hhp", "hsi",
-                     "estimated_spp_psi", "pressure_margin_psi", "spp_utilization_pct", "bit_pressure_fraction_pct",
-                     "max_flow_at_spp_gpm"});
+    std::vector<std::string> header{"configuration", "nozzle_count"};
+    for (std::string& name : core::result_csv_header()) {
+        // This file names the velocity after the jet.
+        header.push_back(name == "velocity_fts" ? "jet_velocity_fts" : std::move(name));
+    }
+    table.push_back(std::move(header));
     for (const auto& row : rows) {
-        table.push_back({row.configuration, std::to_string(row.nozzle_count), fixed_text(row.tfa_in2, 6),
-                         fixed_text(row.velocity_fts, 3), fixed_text(row.nozzle_dp_psi, 3), fixed_text(row.hhp, 3),
-                         fixed_text(row.hsi, 4), fixed_text(row.estimated_spp_psi, 3),
-                         fixed_text(row.pressure_margin_psi, 3), fixed_text(row.spp_utilization_pct, 2),
-                         fixed_text(row.bit_pressure_fraction_pct, 2),
-                         row.max_flow_at_spp_gpm ? fixed_text(*row.max_flow_at_spp_gpm, 3) : std::string()});
+        std::vector<std::string> cells{row.configuration, std::to_string(row.nozzle_count)};
+        for (std::string& cell : core::result_csv_cells(row)) cells.push_back(std::move(cell));
+        table.push_back(std::move(cells));
     }
     return core::csv_document(table);
 }
@@ -66,14 +60,14 @@ std::string engineering_report(std::string_view project, const core::Engineering
     line(core::json::write(inputs.to_dict()));
     line("");
     line("SELECTED CASE");
-    line(plain_lines(_summary(result, inputs)));
+    line(plain_lines(selected_case_text(result, inputs)));
     line("");
     line("ENGINEERING REVIEW");
     for (const auto& note : core::recommendations(result, inputs)) line(note);
     line("");
     line("SENSITIVITY");
     // The table ends with its own line end, so an empty line follows it before the separator.
-    line(plain_lines(_table(rows, inputs)));
+    line(plain_lines(sensitivity_table_text(rows, inputs)));
     line("");
     line("NOTICE");
     text += NOTICE;
@@ -95,16 +89,15 @@ std::optional<std::filesystem::path> export_package(bool show_message,
     // A failed calculation has shown its own box; nothing is written.
     if (!calculate_and_display(show_message)) return std::nullopt;
     try {
-        const FormInputs form = _read_inputs();
+        const FormInputs form = read_form();
         const std::filesystem::path folder =
             destination ? *destination
-                        : reports_directory() / (_safe_name(form.project_name) + "-" + package_time_stamp());
+                        : reports_directory() / (safe_name(form.project_name) + "-" + package_time_stamp());
         core::create_folders(folder);
-        write_csv(folder / PACKAGE_CSV_NAME, CURRENT_ROWS);
-        write_report(folder / PACKAGE_REPORT_NAME, form.project_name, CURRENT_INPUTS, CURRENT_RESULT.value(),
-                     CURRENT_ROWS);
-        write_project(folder / PACKAGE_PROJECT_NAME, CURRENT_INPUTS, form.minimum_32, form.maximum_32,
-                      form.project_name);
+        const LastCalculation& last = app().calculation;
+        write_csv(folder / PACKAGE_CSV_NAME, last.rows);
+        write_report(folder / PACKAGE_REPORT_NAME, form.project_name, last.inputs, last.result.value(), last.rows);
+        write_project(folder / PACKAGE_PROJECT_NAME, last.inputs, form.minimum_32, form.maximum_32, form.project_name);
         if (show_message) show_information("Report package saved to:\n" + path_text(folder), "Export complete");
         return folder;
     } catch (const std::exception& error) {

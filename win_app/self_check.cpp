@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "core/core.h"
+#include "win_app/app.h"
+#include "win_app/control_ids.h"
 #include "win_app/form.h"
 #include "win_app/main_window.h"
 #include "win_app/project_files.h"
@@ -13,6 +15,7 @@
 #include "win_app/shell.h"
 #include "win_app/study_lab.h"
 #include "win_app/study_window.h"
+#include "win_app/version.h"
 
 namespace win_app {
 
@@ -143,12 +146,12 @@ int run_ui_smoke_test(const std::string& output_path, const std::function<HWND(b
         const bool window_created = main_window != nullptr;
         const bool calculated = calculate_and_display(false);
 
-        const std::string selected_case = _get_text(HANDLES.at(RESULT_SUMMARY_ID));
+        const std::string selected_case = field_text(RESULT_SUMMARY_ID);
         bool known_answer_visible = true;
         for (const std::string_view token : {"0.33134", "484.2", "2,099", "612.4", "10.79"}) {
             known_answer_visible = known_answer_visible && selected_case.find(token) != std::string::npos;
         }
-        const bool branding_loaded = LOGO_BITMAP != nullptr;
+        const bool branding_loaded = app().logo != nullptr;
 
         bool project_roundtrip = false;
         if (const std::optional<fs::path> saved = save_project(false, paths->project)) {
@@ -165,8 +168,12 @@ int run_ui_smoke_test(const std::string& output_path, const std::function<HWND(b
 
         const bool advanced_window_created = create_advanced_window(false) != nullptr;
 
+        const auto stored_cases = [] {
+            const std::optional<StoredStudy>& stored = app().stored_study;
+            return stored ? stored->cases.size() : std::size_t{0};
+        };
         const bool graph_dashboard_created = run_advanced_study(false, paths->preview_folder) &&
-                                             ADV_CASES.size() == 35 &&
+                                             stored_cases() == 35 &&
                                              all_exist(paths->preview_folder, {"sensitivity-dashboard.png"});
 
         const std::optional<fs::path> package = export_advanced_package(false, paths->advanced_report);
@@ -175,7 +182,7 @@ int run_ui_smoke_test(const std::string& output_path, const std::function<HWND(b
             all_exist(*package, {"Brevanto-Bit-Hydraulics-Report.docx", "Brevanto-Bit-Hydraulics-Report.pdf",
                                  "multi-parameter-sensitivity.csv", "sensitivity-dashboard.png"});
 
-        const std::string window_title = _get_text(main_window);
+        const std::string window_title = window_text(main_window);
         report.emplace_back("window_created", window_created);
         report.emplace_back("window_title", window_title);
         report.emplace_back("branding_loaded", branding_loaded);
@@ -185,7 +192,7 @@ int run_ui_smoke_test(const std::string& output_path, const std::function<HWND(b
         report.emplace_back("report_exported", report_exported);
         report.emplace_back("csv_verified", csv_verified);
         report.emplace_back("advanced_window_created", advanced_window_created);
-        report.emplace_back("multi_parameter_cases", static_cast<long long>(ADV_CASES.size()));
+        report.emplace_back("multi_parameter_cases", static_cast<long long>(stored_cases()));
         report.emplace_back("graph_dashboard_created", graph_dashboard_created);
         report.emplace_back("word_pdf_reports_created", word_pdf_reports_created);
 
@@ -194,7 +201,7 @@ int run_ui_smoke_test(const std::string& output_path, const std::function<HWND(b
              word_pdf_reports_created;
         report.emplace_back("ok", ok);
 
-        if (ADV_WINDOW != nullptr) DestroyWindow(ADV_WINDOW);
+        if (app().study_window) DestroyWindow(app().study_window->window);
         DestroyWindow(main_window);
     } catch (...) {
         ok = false;

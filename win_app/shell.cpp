@@ -39,12 +39,6 @@ UINT icon_flag(MessageIcon icon) {
   return MB_ICONINFORMATION;
 }
 
-// The brush of a key, or none before the brushes exist.
-HBRUSH brush_of(const std::string& key) {
-  const auto found = BRUSHES.find(key);
-  return found == BRUSHES.end() ? nullptr : found->second;
-}
-
 std::string describe(DWORD code, const std::string& system_message) {
   return "Windows error " + std::to_string(code) + ": " + system_message;
 }
@@ -133,34 +127,29 @@ std::filesystem::path resource_path(std::string_view relative) {
 
 // ---- Fonts and brushes --------------------------------------------------------------------
 
-HFONT _font(int height, int weight, std::string_view face) {
+HFONT create_font(int height, int weight, std::string_view face) {
   const std::wstring wide_face = to_wide(face);
   return CreateFontW(-height, 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                      CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, 0, wide_face.c_str());
 }
 
-void _initialize_graphics() {
-  if (!FONTS.empty()) return;
-  FONTS["body"] = _font(15);
-  FONTS["small"] = _font(13);
-  FONTS["section"] = _font(16, 700);
-  FONTS["title"] = _font(25, 700);
-  FONTS["mono"] = _font(14, 400, "Consolas");
-  BRUSHES["navy"] = CreateSolidBrush(NAVY);
-  BRUSHES["background"] = CreateSolidBrush(BACKGROUND);
-  BRUSHES["white"] = CreateSolidBrush(WHITE);
+void initialize_theme() {
+  Theme& theme = app().theme;
+  if (theme.created()) return;
+  // In the order of the Font and Brush keys.
+  theme.fonts = {create_font(15), create_font(13), create_font(16, 700), create_font(25, 700),
+                 create_font(14, 400, "Consolas")};
+  theme.brushes = {CreateSolidBrush(NAVY), CreateSolidBrush(BACKGROUND), CreateSolidBrush(WHITE)};
 }
 
-void _set_font(HWND control, std::string_view font_key) {
-  const auto found = FONTS.find(std::string(font_key));
-  const HFONT font = found == FONTS.end() ? nullptr : found->second;
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 1);
+void set_font(HWND control, Font font) {
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(app().theme.font(font)), 1);
 }
 
 // ---- Controls and fields ------------------------------------------------------------------
 
-HWND _control(std::string_view class_name, std::string_view text, DWORD style, int x, int y,
-              int width, int height, HWND parent, int control_id, std::string_view font_key) {
+HWND create_control(std::string_view class_name, std::string_view text, DWORD style, int x, int y,
+                    int width, int height, HWND parent, int control_id, Font font) {
   const std::wstring wide_class = to_wide(class_name);
   std::wstring wide_text = to_wide(text);
 #ifdef _WIN32
@@ -179,35 +168,36 @@ HWND _control(std::string_view class_name, std::string_view text, DWORD style, i
       0, wide_class.c_str(), wide_text.c_str(), style, x, y, width, height, parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)), nullptr, nullptr);
   if (control == nullptr) throw WindowsError::last();
-  _set_font(control, font_key);
+  set_font(control, font);
   return control;
 }
 
-HWND _label(std::string_view text, int x, int y, int width, int height, HWND parent,
-            std::string_view font_key, LabelRole role) {
+HWND create_label(std::string_view text, int x, int y, int width, int height, HWND parent,
+                  Font font, LabelRole role) {
   const HWND label =
-      _control("STATIC", text, WS_CHILD | WS_VISIBLE, x, y, width, height, parent, 0, font_key);
-  if (role.accent) ACCENT_HANDLES.insert(label);
-  if (role.muted) MUTED_HANDLES.insert(label);
-  if (role.header) HEADER_HANDLES.insert(label);
+      create_control("STATIC", text, WS_CHILD | WS_VISIBLE, x, y, width, height, parent, 0, font);
+  ColourRoles& roles = app().roles;
+  if (role.accent) roles.accent.insert(label);
+  if (role.muted) roles.muted.insert(label);
+  if (role.header) roles.header.insert(label);
   return label;
 }
 
-std::string _get_text(HWND window) {
+std::string window_text(HWND window) {
   const int length = GetWindowTextLengthW(window);
   std::vector<wchar_t> buffer(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
   GetWindowTextW(window, buffer.data(), static_cast<int>(buffer.size()));
   return to_utf8(std::wstring(buffer.data()));
 }
 
-void _set_text(HWND window, std::string_view text) {
+void set_window_text(HWND window, std::string_view text) {
   const std::wstring wide = to_wide(text);
   SetWindowTextW(window, wide.c_str());
 }
 
 // ---- Window classes -----------------------------------------------------------------------
 
-void _register_class(std::string_view class_name, WNDPROC procedure) {
+void register_window_class(std::string_view class_name, WNDPROC procedure) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   const std::wstring wide_name = to_wide(class_name);
   WNDCLASSW window_class{};
@@ -215,7 +205,7 @@ void _register_class(std::string_view class_name, WNDPROC procedure) {
   window_class.hInstance = instance;
   window_class.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  window_class.hbrBackground = brush_of("background");
+  window_class.hbrBackground = app().theme.brush(Brush::background);
   window_class.lpszClassName = wide_name.c_str();
   if (RegisterClassW(&window_class) != 0) return;
   const DWORD code = GetLastError();
@@ -225,28 +215,30 @@ void _register_class(std::string_view class_name, WNDPROC procedure) {
 
 // ---- Colour rule --------------------------------------------------------------------------
 
-LRESULT _control_colour(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT control_colour(UINT message, WPARAM wparam, LPARAM lparam) {
   const HDC dc = reinterpret_cast<HDC>(wparam);
   const HWND control = reinterpret_cast<HWND>(lparam);
+  const Theme& theme = app().theme;
+  const ColourRoles& roles = app().roles;
   HBRUSH brush = nullptr;
   if (message == WM_CTLCOLOREDIT) {
     SetTextColor(dc, TEXT);
     SetBkColor(dc, WHITE);
-    brush = brush_of("white");
-  } else if (HEADER_HANDLES.contains(control)) {
+    brush = theme.brush(Brush::white);
+  } else if (roles.header.contains(control)) {
     SetTextColor(dc, WHITE);
     SetBkColor(dc, NAVY);
-    brush = brush_of("navy");
+    brush = theme.brush(Brush::navy);
   } else {
     SetBkMode(dc, TRANSPARENT);
-    if (ACCENT_HANDLES.contains(control)) {
+    if (roles.accent.contains(control)) {
       SetTextColor(dc, CYAN);
-    } else if (MUTED_HANDLES.contains(control)) {
+    } else if (roles.muted.contains(control)) {
       SetTextColor(dc, MUTED);
     } else {
       SetTextColor(dc, TEXT);
     }
-    brush = brush_of("background");
+    brush = theme.brush(Brush::background);
   }
   return reinterpret_cast<LRESULT>(brush);
 }

@@ -5,14 +5,13 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "win_app/app.h"
 #include "win_app/platform.h"
 #include "win_app/wide_text.h"
 
@@ -32,25 +31,6 @@ inline constexpr COLORREF BACKGROUND = rgb(242, 246, 249);
 inline constexpr COLORREF WHITE = rgb(255, 255, 255);
 inline constexpr COLORREF TEXT = rgb(22, 39, 52);
 inline constexpr COLORREF MUTED = rgb(91, 108, 121);
-
-// ---- Process-wide window state (one user-interface thread, nothing locked) ----------------
-
-// Fonts by key: "body", "small", "section", "title", "mono".
-inline std::map<std::string, HFONT> FONTS;
-// Solid brushes by key: "navy", "background", "white".
-inline std::map<std::string, HBRUSH> BRUSHES;
-
-// A key of HANDLES: a control ID, or the text "main" for the main window itself.
-using HandleKey = std::variant<int, std::string>;
-// The main window's controls by control ID, and the main window under "main".
-inline std::map<HandleKey, HWND> HANDLES;
-// The study window's controls by control ID; emptied when that window is destroyed.
-inline std::map<int, HWND> ADV_HANDLES;
-
-// Colour-role sets shared by both windows; a control in none takes the plain role.
-inline std::set<HWND> HEADER_HANDLES;
-inline std::set<HWND> ACCENT_HANDLES;
-inline std::set<HWND> MUTED_HANDLES;
 
 // ---- Errors -------------------------------------------------------------------------------
 
@@ -95,18 +75,18 @@ std::filesystem::path resource_path(std::string_view relative);
 
 // ---- Fonts and brushes --------------------------------------------------------------------
 
-HFONT _font(int height, int weight = 400, std::string_view face = "Segoe UI");
-// Creates FONTS and BRUSHES the first time; later calls do nothing.
-void _initialize_graphics();
-// Sends WM_SETFONT with the font of the key and redraw on.
-void _set_font(HWND control, std::string_view font_key = "body");
+// CreateFontW with a character height in pixels (not a cell height) and ClearType quality.
+HFONT create_font(int height, int weight = 400, std::string_view face = "Segoe UI");
+// Creates the theme's fonts and brushes the first time; later calls do nothing.
+void initialize_theme();
+// Sends WM_SETFONT with the theme's font and redraw on.
+void set_font(HWND control, Font font = Font::body);
 
 // ---- Controls and fields ------------------------------------------------------------------
 
 // Creates one child control; throws WindowsError when the system refuses it.
-HWND _control(std::string_view class_name, std::string_view text, DWORD style, int x, int y,
-              int width, int height, HWND parent, int control_id = 0,
-              std::string_view font_key = "body");
+HWND create_control(std::string_view class_name, std::string_view text, DWORD style, int x, int y,
+                    int width, int height, HWND parent, int control_id = 0, Font font = Font::body);
 
 // The colour role of a label; several flags may be set, the colour rule decides precedence.
 struct LabelRole {
@@ -116,26 +96,26 @@ struct LabelRole {
 };
 
 // Creates a left-aligned, word-wrapping "STATIC" label with ID 0 and joins its role sets.
-HWND _label(std::string_view text, int x, int y, int width, int height, HWND parent,
-            std::string_view font_key = "body", LabelRole role = {});
+HWND create_label(std::string_view text, int x, int y, int width, int height, HWND parent,
+                  Font font = Font::body, LabelRole role = {});
 
 // A control's or window's whole text, and its replacement.
-std::string _get_text(HWND window);
-void _set_text(HWND window, std::string_view text);
+[[nodiscard]] std::string window_text(HWND window);
+void set_window_text(HWND window, std::string_view text);
 
 // ---- Window classes -----------------------------------------------------------------------
 
 // Registers a window class with the system icon, the arrow cursor and the background brush.
 // A class already registered in this process (error 1410) is accepted; any other failure
 // throws WindowsError.
-void _register_class(std::string_view class_name, WNDPROC procedure);
+void register_window_class(std::string_view class_name, WNDPROC procedure);
 
 // ---- Colour rule --------------------------------------------------------------------------
 
 // Answers WM_CTLCOLORSTATIC, WM_CTLCOLORBTN and WM_CTLCOLOREDIT for either top-level window:
 // sets the colours on the device context in wparam for the control in lparam and returns the
 // brush as the window procedure's result.
-LRESULT _control_colour(UINT message, WPARAM wparam, LPARAM lparam);
+LRESULT control_colour(UINT message, WPARAM wparam, LPARAM lparam);
 
 // ---- Message box --------------------------------------------------------------------------
 

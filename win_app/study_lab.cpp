@@ -6,40 +6,46 @@
 #include <utility>
 
 #include "reports/reports.h"
+#include "win_app/folders.h"
 #include "win_app/form.h"
 #include "win_app/project_files.h"
 #include "win_app/shell.h"
+#include "win_app/time_stamps.h"
+#include "win_app/wide_text.h"
 
 namespace win_app {
 
 namespace fs = std::filesystem;
 
-HWND ADV_WINDOW = nullptr;
-core::EngineeringInputs ADV_INPUTS{};
-std::vector<study::SweepSpec> ADV_SPECS;
-std::vector<study::StudyCase> ADV_CASES;
-reports::DrawnDashboard ADV_DASHBOARD;
-HBITMAP ADV_PREVIEW_BITMAP = nullptr;
-std::optional<fs::path> ADV_REPORT_FOLDER;
-
 namespace {
 
 constexpr std::string_view MIDDLE_DOT = " \u00B7 ";
 
-// A control of the study window; the commands only run while that window exists.
-HWND adv_control(int control_id) {
-    const auto found = ADV_HANDLES.find(control_id);
-    if (found == ADV_HANDLES.end() || found->second == nullptr) {
+// The study window's state; the commands that use its controls only run while it exists.
+StudyWindowState& open_study_window() {
+    std::optional<StudyWindowState>& window = app().study_window;
+    if (!window) throw std::runtime_error("The study window is not open.");
+    return *window;
+}
+
+HWND control_of(const StudyWindowState& window, int control_id) {
+    const auto found = window.controls.find(control_id);
+    if (found == window.controls.end() || found->second == nullptr) {
         throw std::runtime_error("The study window is not open.");
     }
     return found->second;
 }
 
+// The study window, or nullptr when it does not exist.
+HWND study_window_handle() {
+    const std::optional<StudyWindowState>& window = app().study_window;
+    return window ? window->window : nullptr;
+}
+
 // Failures are owned by the study window, else by the main window, else by none.
 HWND failure_owner() {
-    if (ADV_WINDOW != nullptr) return ADV_WINDOW;
-    const auto main = HANDLES.find(std::string("main"));
-    return main == HANDLES.end() ? nullptr : main->second;
+    const HWND study = study_window_handle();
+    return study != nullptr ? study : app().main_window.window;
 }
 
 const fs::path& path_for(const reports::PathMap& paths, std::string_view key) {
@@ -50,10 +56,10 @@ const fs::path& path_for(const reports::PathMap& paths, std::string_view key) {
 }
 
 // Shows the new preview, and only then lets the old bitmap go.
-void show_preview(HWND preview_control, HBITMAP bitmap) {
+void show_preview(StudyWindowState& window, HWND preview_control, HBITMAP bitmap) {
     SendMessageW(preview_control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
-    _release_advanced_preview();
-    ADV_PREVIEW_BITMAP = bitmap;
+    release_study_preview(window);
+    window.preview = bitmap;
 }
 
 std::string parameters_text(const study::StudyCase& study_case) {
@@ -67,7 +73,7 @@ std::string parameters_text(const study::StudyCase& study_case) {
 
 }  // namespace
 
-fs::path _default_preview_folder() {
+fs::path default_preview_folder() {
     const char* temp = std::getenv("TEMP");
     const fs::path parent = (temp != nullptr && *temp != '\0') ? utf8_path(temp) : fs::current_path();
     return parent / ADV_PREVIEW_FOLDER_NAME;
@@ -77,22 +83,23 @@ std::vector<study::SweepSpec> read_range_texts(const RangeTexts& texts) {
     std::vector<study::SweepSpec> specs;
     for (std::size_t i = 0; i < ADVANCED_FIELDS.size(); ++i) {
         const AdvancedField& field = ADVANCED_FIELDS[i];
-        const std::string_view range = _trimmed(texts[i]);
+        const std::string_view range = core::trimmed(texts[i]);
         if (range.empty()) continue;  // the baseline's value holds for every case
         specs.push_back({std::string(field.parameter), study::parse_range(range, field.minimum, field.maximum)});
     }
     return specs;
 }
 
-std::vector<study::SweepSpec> _read_advanced_specs() {
+std::vector<study::SweepSpec> read_range_specs() {
+    const StudyWindowState& window = open_study_window();
     RangeTexts texts;
     for (std::size_t i = 0; i < ADVANCED_FIELDS.size(); ++i) {
-        texts[i] = _get_text(adv_control(ADVANCED_FIELDS[i].control_id));
+        texts[i] = window_text(control_of(window, ADVANCED_FIELDS[i].control_id));
     }
     return read_range_texts(texts);
 }
 
-std::string _advanced_summary(const std::vector<study::StudyCase>& cases) {
+std::string study_summary_text(const std::vector<study::StudyCase>& cases) {
     const study::StudySummary summary = study::study_summary(cases);
     std::string text = "STUDY COMPLETE";
     text += MIDDLE_DOT;
@@ -116,36 +123,35 @@ std::string _advanced_summary(const std::vector<study::StudyCase>& cases) {
     return text;
 }
 
-void _release_advanced_preview() {
-    if (ADV_PREVIEW_BITMAP != nullptr) {
-        DeleteObject(ADV_PREVIEW_BITMAP);
-        ADV_PREVIEW_BITMAP = nullptr;
+void release_study_preview(StudyWindowState& window) {
+    if (window.preview != nullptr) {
+        DeleteObject(window.preview);
+        window.preview = nullptr;
     }
 }
 
 bool run_advanced_study(bool show_errors, const std::optional<fs::path>& output_folder) {
     try {
-        const core::EngineeringInputs baseline = _read_inputs().inputs;
-        std::vector<study::SweepSpec> specs = _read_advanced_specs();
+        const core::EngineeringInputs baseline = read_form().inputs;
+        std::vector<study::SweepSpec> specs = read_range_specs();
         std::vector<study::StudyCase> cases = study::run_study(baseline, specs, ADV_MAXIMUM_CASES);
 
-        // The stored study changes here, all three parts together, and not before.
-        ADV_INPUTS = baseline;
-        ADV_SPECS = std::move(specs);
-        ADV_CASES = std::move(cases);
-        ADV_DASHBOARD = {};
+        // The stored study changes here, as a whole, and not before.
+        StoredStudy& stored =
+            app().stored_study.emplace(StoredStudy{baseline, std::move(specs), std::move(cases), {}});
 
-        const fs::path folder = output_folder ? *output_folder : _default_preview_folder();
-        const reports::PathMap charts = reports::generate_charts(folder, ADV_CASES, ADV_SPECS, &ADV_DASHBOARD);
+        const fs::path folder = output_folder ? *output_folder : default_preview_folder();
+        const reports::PathMap charts = reports::generate_charts(folder, stored.cases, stored.specs, &stored.dashboard);
         // Look the controls up before loading, so a missing window never strands a bitmap.
-        const HWND preview_control = adv_control(ADV_PREVIEW_ID);
-        const HWND summary_control = adv_control(ADV_SUMMARY_ID);
+        StudyWindowState& window = open_study_window();
+        const HWND preview_control = control_of(window, ADV_PREVIEW_ID);
+        const HWND summary_control = control_of(window, ADV_SUMMARY_ID);
         const std::wstring preview_file = to_wide(path_text(path_for(charts, "preview")));
         HANDLE image = LoadImageW(nullptr, preview_file.c_str(), IMAGE_BITMAP, ADV_PREVIEW_WIDTH,
                                   ADV_PREVIEW_HEIGHT, LR_LOADFROMFILE);
         if (image == nullptr) throw std::runtime_error(std::string(PREVIEW_LOAD_FAILED));
-        show_preview(preview_control, static_cast<HBITMAP>(image));
-        _set_text(summary_control, _advanced_summary(ADV_CASES));
+        show_preview(window, preview_control, static_cast<HBITMAP>(image));
+        set_window_text(summary_control, study_summary_text(stored.cases));
         return true;
     } catch (const std::exception& failure) {
         if (show_errors) message_box(failure_owner(), failure.what(), STUDY_FAILED_CAPTION, MessageIcon::error);
@@ -154,23 +160,25 @@ bool run_advanced_study(bool show_errors, const std::optional<fs::path>& output_
 }
 
 std::optional<fs::path> export_advanced_package(bool show_message, const std::optional<fs::path>& destination) {
-    if (ADV_CASES.empty() && !run_advanced_study(show_message)) return std::nullopt;
+    if (!app().stored_study && !run_advanced_study(show_message)) return std::nullopt;
     try {
-        const std::string project = _read_inputs().project_name;
+        const std::string project = read_form().project_name;
         const fs::path folder = fs::absolute(
             destination ? *destination
-                        : reports_directory() / utf8_path(_safe_name(project) + "-multi-parameter-" +
+                        : reports_directory() / utf8_path(safe_name(project) + "-multi-parameter-" +
                                                                package_time_stamp()));
         const fs::path logo = resource_path("assets/brevanto-logo.jpg");
+        StoredStudy& stored = *app().stored_study;
         const reports::PathMap files =
-            reports::generate_report_package(folder, project, ADV_INPUTS, ADV_SPECS, ADV_CASES, logo, &ADV_DASHBOARD);
-        ADV_REPORT_FOLDER = folder;
+            reports::generate_report_package(folder, project, stored.inputs, stored.specs, stored.cases, logo,
+                                             &stored.dashboard);
+        app().report_folder = folder;
         if (show_message) {
             const std::string text = "Comprehensive report package saved to:\n" + path_text(folder) +
                                      "\n\nWord: " + path_text(path_for(files, "word").filename()) +
                                      "\nPDF: " + path_text(path_for(files, "pdf").filename()) +
                                      "\nCSV and graph dashboard are included.";
-            message_box(ADV_WINDOW, text, EXPORTED_CAPTION, MessageIcon::information);
+            message_box(study_window_handle(), text, EXPORTED_CAPTION, MessageIcon::information);
         }
         return folder;
     } catch (const std::exception& failure) {
@@ -180,13 +188,21 @@ std::optional<fs::path> export_advanced_package(bool show_message, const std::op
 }
 
 void open_advanced_report_folder() {
+    const std::optional<fs::path>& folder = app().report_folder;
     std::error_code missing;
-    if (ADV_REPORT_FOLDER && fs::exists(*ADV_REPORT_FOLDER, missing)) {
-        const std::wstring folder = to_wide(path_text(*ADV_REPORT_FOLDER));
-        ShellExecuteW(nullptr, nullptr, folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    if (!folder || !fs::exists(*folder, missing)) {
+        message_box(study_window_handle(), "Export a report package first.", "No report folder yet",
+                    MessageIcon::warning);
         return;
     }
-    message_box(ADV_WINDOW, "Export a report package first.", "No report folder yet", MessageIcon::warning);
+    const std::wstring wide_folder = to_wide(path_text(*folder));
+    const HINSTANCE opened = ShellExecuteW(nullptr, nullptr, wide_folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    // ShellExecuteW reports success with a value above 32.
+    if (reinterpret_cast<INT_PTR>(opened) <= 32) {
+        message_box(study_window_handle(),
+                    "The file manager could not be started to open the report folder:\n" + path_text(*folder),
+                    FOLDER_NOT_OPENED_CAPTION, MessageIcon::warning);
+    }
 }
 
 }  // namespace win_app

@@ -2,7 +2,8 @@
 // reading them into sweep specs, running a study against the main form's baseline (with
 // its dashboard preview and summary text), exporting the comprehensive report package and
 // opening the last package's folder. The commands run on the user-interface thread and
-// use the range boxes, the summary box and the preview control of the study window.
+// use the range boxes, the summary box and the preview control of the study window. The
+// stored study and the last package's folder live in App (app.h).
 #pragma once
 
 #include <array>
@@ -15,6 +16,8 @@
 #include "core/core.h"
 #include "reports/reports.h"
 #include "study/study.h"
+#include "win_app/app.h"
+#include "win_app/control_ids.h"
 #include "win_app/platform.h"
 
 namespace win_app {
@@ -32,20 +35,17 @@ struct AdvancedField {
 
 // In screen order, which is also the order of the specs a run produces.
 inline constexpr std::array<AdvancedField, 10> ADVANCED_FIELDS{{
-    {500, "Uniform nozzle size (32nds)", "10:16:1", "nozzle_uniform_32", 4.0, 64.0},
-    {501, "Circulating flow (gpm)", "400:600:50", "flow_gpm", 1.0, 5000.0},
-    {502, "Mud weight (ppg)", "", "mud_weight_ppg", 1.0, 30.0},
-    {503, "Discharge coefficient", "", "discharge_coefficient", 0.01, 1.0},
-    {504, "Bit diameter (in)", "", "bit_diameter_in", 1.0, 40.0},
-    {505, "Surface loss (psi)", "", "surface_loss_psi", 0.0, 20000.0},
-    {506, "Drillstring / BHA loss (psi)", "", "drillstring_loss_psi", 0.0, 20000.0},
-    {507, "Motor differential (psi)", "", "motor_loss_psi", 0.0, 10000.0},
-    {508, "Annular loss (psi)", "", "annular_loss_psi", 0.0, 10000.0},
-    {509, "Maximum SPP (psi)", "", "max_spp_psi", 0.0, 30000.0},
+    {NOZZLE_RANGE_ID, "Uniform nozzle size (32nds)", "10:16:1", "nozzle_uniform_32", 4.0, 64.0},
+    {FLOW_RANGE_ID, "Circulating flow (gpm)", "400:600:50", "flow_gpm", 1.0, 5000.0},
+    {MUD_WEIGHT_RANGE_ID, "Mud weight (ppg)", "", "mud_weight_ppg", 1.0, 30.0},
+    {DISCHARGE_COEFFICIENT_RANGE_ID, "Discharge coefficient", "", "discharge_coefficient", 0.01, 1.0},
+    {BIT_DIAMETER_RANGE_ID, "Bit diameter (in)", "", "bit_diameter_in", 1.0, 40.0},
+    {SURFACE_LOSS_RANGE_ID, "Surface loss (psi)", "", "surface_loss_psi", 0.0, 20000.0},
+    {DRILLSTRING_LOSS_RANGE_ID, "Drillstring / BHA loss (psi)", "", "drillstring_loss_psi", 0.0, 20000.0},
+    {MOTOR_LOSS_RANGE_ID, "Motor differential (psi)", "", "motor_loss_psi", 0.0, 10000.0},
+    {ANNULAR_LOSS_RANGE_ID, "Annular loss (psi)", "", "annular_loss_psi", 0.0, 10000.0},
+    {MAX_SPP_RANGE_ID, "Maximum SPP (psi)", "", "max_spp_psi", 0.0, 30000.0},
 }};
-
-inline constexpr int ADV_SUMMARY_ID = 610;
-inline constexpr int ADV_PREVIEW_ID = 611;
 
 // The most cases one study may hold.
 inline constexpr long long ADV_MAXIMUM_CASES = 500;
@@ -58,21 +58,9 @@ inline constexpr std::string_view ADV_PREVIEW_FOLDER_NAME = "Brevanto-Bit-Hydrau
 inline constexpr std::string_view STUDY_FAILED_CAPTION = "Sensitivity study failed";
 inline constexpr std::string_view EXPORT_FAILED_CAPTION = "Comprehensive report export failed";
 inline constexpr std::string_view EXPORTED_CAPTION = "Word, PDF and graphs exported";
+inline constexpr std::string_view FOLDER_NOT_OPENED_CAPTION = "Report folder not opened";
 inline constexpr std::string_view PREVIEW_LOAD_FAILED =
     "The chart dashboard was created but could not be loaded into the preview panel.";
-
-// The study state, process-wide and touched only on the user-interface thread.
-// ADV_INPUTS, ADV_SPECS and ADV_CASES always describe one study, the last one computed
-// successfully; a study is stored exactly when ADV_CASES is not empty.
-extern HWND ADV_WINDOW;                                   // the study window, 0 when there is none
-extern core::EngineeringInputs ADV_INPUTS;                // baseline of the stored study
-extern std::vector<study::SweepSpec> ADV_SPECS;           // its specs, in ADVANCED_FIELDS order
-extern std::vector<study::StudyCase> ADV_CASES;           // its cases, in case-number order
-// The stored study's dashboard as its run drew it, empty when that drawing failed; an
-// export of the stored study writes these bytes instead of drawing again.
-extern reports::DrawnDashboard ADV_DASHBOARD;
-extern HBITMAP ADV_PREVIEW_BITMAP;                        // the bitmap the preview shows, 0 for none
-extern std::optional<std::filesystem::path> ADV_REPORT_FOLDER;  // the last package exported
 
 // The texts of the ten range boxes, in ADVANCED_FIELDS order.
 using RangeTexts = std::array<std::string, ADVANCED_FIELDS.size()>;
@@ -80,7 +68,7 @@ using RangeTexts = std::array<std::string, ADVANCED_FIELDS.size()>;
 // with the range parser's message. The command line reads its ranges through this too.
 [[nodiscard]] std::vector<study::SweepSpec> read_range_texts(const RangeTexts& texts);
 // The study window's boxes through read_range_texts.
-[[nodiscard]] std::vector<study::SweepSpec> _read_advanced_specs();
+[[nodiscard]] std::vector<study::SweepSpec> read_range_specs();
 
 // The "Run sensitivity study" command. With show_errors off nothing is shown and failure is
 // reported only through the result. The preview goes to output_folder when given, else to
@@ -89,19 +77,21 @@ bool run_advanced_study(bool show_errors = true,
                         const std::optional<std::filesystem::path>& output_folder = std::nullopt);
 
 // The nine-or-fewer-line summary of a study, lines joined with CR LF.
-[[nodiscard]] std::string _advanced_summary(const std::vector<study::StudyCase>& cases);
+[[nodiscard]] std::string study_summary_text(const std::vector<study::StudyCase>& cases);
 
-// Deletes the held preview bitmap, if any; call only once the control no longer shows it.
-void _release_advanced_preview();
+// Deletes the preview bitmap the study window holds, if any; call only once the control no
+// longer shows it.
+void release_study_preview(StudyWindowState& window);
 
 // The "Export Word + PDF" command: the package folder, or nullopt on failure.
 std::optional<std::filesystem::path> export_advanced_package(
     bool show_message = true, const std::optional<std::filesystem::path>& destination = std::nullopt);
 
-// The "Open report folder" command.
+// The "Open report folder" command. A file manager that cannot be started is named in a
+// warning box together with the folder.
 void open_advanced_report_folder();
 
 // TEMP (the working folder when unset or empty) joined with the preview folder name.
-[[nodiscard]] std::filesystem::path _default_preview_folder();
+[[nodiscard]] std::filesystem::path default_preview_folder();
 
 }  // namespace win_app

@@ -1,7 +1,10 @@
 // Chief header of the desktop application.
 #pragma once
 
+#include "win_app/app.h"
 #include "win_app/command_line.h"
+#include "win_app/control_ids.h"
+#include "win_app/folders.h"
 #include "win_app/form.h"
 #include "win_app/main_window.h"
 #include "win_app/panes.h"
@@ -12,3 +15,6 @@
 #include "win_app/shell.h"
 #include "win_app/study_lab.h"
 #include "win_app/study_window.h"
+#include "win_app/time_stamps.h"
+#include "win_app/version.h"
+#include "win_app/window_styles.h"

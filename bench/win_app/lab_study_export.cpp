@@ -9,6 +9,8 @@
 #include <string>
 
 #include "win32/testing.h"
+#include "win_app/app.h"
+#include "win_app/control_ids.h"
 #include "win_app/main_window.h"
 #include "win_app/shell.h"
 #include "win_app/study_lab.h"
@@ -17,6 +19,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+HWND range_box(int control_id) { return win_app::app().study_window->controls.at(control_id); }
 
 struct Lab {
     fs::path work = fs::temp_directory_path() / ("orifexa-bench-lab-" + std::to_string(getpid()));
@@ -31,9 +35,9 @@ struct Lab {
         win_app::create_main_window(false);
         win_app::create_advanced_window(false);
         // 5 nozzle sizes x 10 flows x 10 mud weights.
-        win_app::_set_text(win_app::ADV_HANDLES.at(500), "10:14:1");
-        win_app::_set_text(win_app::ADV_HANDLES.at(501), "400:580:20");
-        win_app::_set_text(win_app::ADV_HANDLES.at(502), "9:13.5:0.5");
+        win_app::set_window_text(range_box(win_app::NOZZLE_RANGE_ID), "10:14:1");
+        win_app::set_window_text(range_box(win_app::FLOW_RANGE_ID), "400:580:20");
+        win_app::set_window_text(range_box(win_app::MUD_WEIGHT_RANGE_ID), "9:13.5:0.5");
     }
     ~Lab() { fs::remove_all(work); }
 };
@@ -41,7 +45,7 @@ struct Lab {
 void BM_Run500CasesAndExport(benchmark::State& state) {
     static Lab lab;
     for (auto _ : state) {
-        if (!win_app::run_advanced_study(false, lab.work / "preview") || win_app::ADV_CASES.size() != 500) {
+        if (!win_app::run_advanced_study(false, lab.work / "preview") || win_app::app().stored_study->cases.size() != 500) {
             state.SkipWithError("the 500-case study did not run");
             break;
         }

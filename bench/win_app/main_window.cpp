@@ -35,7 +35,7 @@ void BM_CalculateButtonThroughWindowProc(benchmark::State& state) {
     const HWND window = bench_window();
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            win_app::window_proc(window, WM_COMMAND, MAKEWPARAM(win_app::CALCULATE_ID, BN_CLICKED), 0));
+            win_app::main_window_proc(window, WM_COMMAND, MAKEWPARAM(win_app::CALCULATE_ID, BN_CLICKED), 0));
     }
 }
 BENCHMARK(BM_CalculateButtonThroughWindowProc);

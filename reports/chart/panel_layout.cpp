@@ -34,11 +34,10 @@ Axis numeric_axis(Range range, double length, bool horizontal, bool from_zero, T
             scale.lo = 0.0;
             std::erase_if(scale.ticks, [](double t) { return t < 0.0; });
         }
-        Axis axis{scale.lo, scale.hi, scale.ticks, {}, 0.0};
+        Axis axis{scale.lo, scale.hi, scale.ticks, tick_labels(scale), 0.0};
         double total = 0.0;
-        for (const double tick : axis.ticks) {
-            axis.labels.push_back(tick_text(tick, scale.decimals));
-            const TextSize size = painter.measure(axis.labels.back(), style);
+        for (const std::string& label : axis.labels) {
+            const TextSize size = painter.measure(label, style);
             total += horizontal ? size.width + label_height : size.height * 1.5;
             axis.label_extent = std::max(axis.label_extent, horizontal ? size.height : size.width);
         }
@@ -89,10 +88,8 @@ PanelPlan plan_panel(const PanelContent& content, double w, double h, TextPainte
         const double label_height = painter.measure("0", base_style()).height;
         const int max_ticks = std::clamp(static_cast<int>(bar_length / (2.5 * label_height)), 2, 10);
         const Scale scale = nice_ticks(map.lower, map.upper, max_ticks);
-        for (const double tick : scale.ticks) {
-            bar.ticks.push_back(tick);
-            bar.labels.push_back(tick_text(tick, scale.decimals));
-        }
+        bar.ticks = scale.ticks;
+        bar.labels = tick_labels(scale);
         bar.label_extent = widest(bar.labels, painter);
         plan.colorbar = bar;
     } else if (!content.bars.empty()) {

@@ -9,6 +9,16 @@ namespace reports::chart {
 
 namespace {
 
+// From here on general number text writes exponent form ("1e+06"), and fixed text grows without bound.
+constexpr double GENERAL_TEXT_FROM = 1e6;
+
+// A typographic minus sign for a negative text, and never "-0".
+std::string with_minus_sign(std::string text) {
+    if (text.front() != '-') return text;
+    if (text.find_first_not_of("-0.") == std::string::npos) return text.substr(1);
+    return "\xE2\x88\x92" + text.substr(1);
+}
+
 // The decimals that print every multiple of step exactly (2.5 needs 1, 0.25 needs 2).
 int decimals_for(double step) {
     for (int d = 0; d < 12; ++d) {
@@ -54,11 +64,21 @@ Scale nice_scale(double data_lo, double data_hi, int max_ticks, double margin) {
 
 Scale nice_ticks(double lo, double hi, int max_ticks) { return ticks_within(lo, hi, max_ticks); }
 
-std::string tick_text(double value, int decimals) {
-    std::string text = core::fixed_text(value, decimals);
-    if (text.front() != '-') return text;
-    if (text.find_first_not_of("-0.") == std::string::npos) return text.substr(1);
-    return "\xE2\x88\x92" + text.substr(1);
+std::string tick_text(double value, int decimals) { return with_minus_sign(core::fixed_text(value, decimals)); }
+
+std::vector<std::string> tick_labels(const Scale& scale) {
+    std::vector<std::string> labels;
+    labels.reserve(scale.ticks.size());
+    double largest = 0.0;
+    for (const double tick : scale.ticks) largest = std::max(largest, std::abs(tick));
+    if (largest >= GENERAL_TEXT_FROM) {
+        for (const double tick : scale.ticks) labels.push_back(with_minus_sign(core::general_text(tick)));
+        // Six significant digits can merge neighbouring ticks of a narrow span; fixed text keeps them apart.
+        if (std::adjacent_find(labels.begin(), labels.end()) == labels.end()) return labels;
+        labels.clear();
+    }
+    for (const double tick : scale.ticks) labels.push_back(tick_text(tick, scale.decimals));
+    return labels;
 }
 
 }  // namespace reports::chart

@@ -25,4 +25,8 @@ struct Scale {
 // A tick label: fixed text with the scale's decimals, a typographic minus sign, never "-0".
 [[nodiscard]] std::string tick_text(double value, int decimals);
 
+// The labels of a scale's ticks: tick_text, except that a scale reaching a million or more is
+// labelled in general number text ("2e+100", "1.5e+06"), as long as that tells its ticks apart.
+[[nodiscard]] std::vector<std::string> tick_labels(const Scale& scale);
+
 }  // namespace reports::chart

@@ -134,6 +134,55 @@ TEST_F(FilesTest, FailedWriteRemovesItsTemporaryAndKeepsTheOldFile) {
 }
 #endif
 
+#ifndef _WIN32
+TEST_F(FilesTest, ReplacingKeepsThePermissionBits) {
+    const fs::path path = folder_ / "private.json";
+    core::write_file_atomic(path, "old");
+    for (const fs::perms bits : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
+        fs::permissions(path, bits);
+        core::write_file_atomic(path, "new");
+        EXPECT_EQ(fs::status(path).permissions(), bits);
+        EXPECT_EQ(core::read_file(path), "new");
+    }
+}
+
+TEST_F(FilesTest, WritesThroughSymbolicLinksToTheirTarget) {
+    fs::create_directories(folder_ / "real");
+    const fs::path target = folder_ / "real" / "well.json";
+    core::write_file_atomic(target, "old");
+    fs::create_symlink("real/well.json", folder_ / "relative.json");
+    fs::create_symlink(folder_ / "relative.json", folder_ / "chain.json");
+    fs::create_symlink(folder_ / "real" / "new.json", folder_ / "dangling.json");
+    const std::pair<const char*, fs::path> cases[] = {
+        {"relative.json", target}, {"chain.json", target}, {"dangling.json", folder_ / "real" / "new.json"}};
+    for (const auto& [link, written] : cases) {
+        core::write_file_atomic(folder_ / link, link);
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder_ / link))) << link;
+        EXPECT_EQ(core::read_file(written), link);
+    }
+    EXPECT_EQ(entries().size(), 4u) << "no temporary file is left";
+}
+
+TEST_F(FilesTest, ReadOnlyFileIsRefusedWithTheSystemMessageAndKept) {
+    const fs::path path = folder_ / "locked.json";
+    core::write_file_atomic(path, "old");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_symlink(path, folder_ / "link.json");
+    for (const char* name : {"locked.json", "link.json"}) {
+        try {
+            core::write_file_atomic(folder_ / name, "new");
+            ADD_FAILURE() << "a read-only file was replaced through " << name;
+        } catch (const fs::filesystem_error& error) {
+            EXPECT_EQ(error.code(), std::errc::permission_denied);
+            EXPECT_NE(std::string(error.what()).find("Permission denied"), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(core::read_file(path), "old");
+    EXPECT_EQ(entries().size(), 2u) << "no temporary file is left";
+}
+#endif
+
 TEST_F(FilesTest, MissingFolderFailsWithTheSystemMessage) {
     const fs::path path = folder_ / "missing" / "file.txt";
     try {

@@ -1,4 +1,5 @@
 #include "core/hydraulics.h"
+#include "core/record_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 
 #include "core/json.h"
 #include "core/numbers.h"
-#include "expect_message.h"
+#include "tests/expect_throw_message.h"
 
 namespace {
 
@@ -76,8 +77,12 @@ TEST(EngineeringInputs, ToDictIsTheTenFieldsInOrder) {
               "}");
     const core::json::Value dict = inputs.to_dict();
     const auto& members = std::get<core::json::Object>(dict.variant());
-    ASSERT_EQ(members.size(), core::INPUT_FIELD_NAMES.size());
-    for (std::size_t i = 0; i < members.size(); ++i) EXPECT_EQ(members[i].first, core::INPUT_FIELD_NAMES[i]);
+    // The record table lists the fields in the same order: the nozzle list, then the reals.
+    ASSERT_EQ(members.size(), core::REAL_INPUT_FIELDS.size() + 1);
+    EXPECT_EQ(members[0].first, core::NOZZLE_SIZES_KEY);
+    for (std::size_t i = 0; i < core::REAL_INPUT_FIELDS.size(); ++i) {
+        EXPECT_EQ(members[i + 1].first, core::REAL_INPUT_FIELDS[i].key);
+    }
 }
 
 // The default case, to the last digit and as the displays round it.
@@ -189,6 +194,30 @@ TEST(CalculateCase, ChecksRunInOrder) {
     failing([](EngineeringInputs& in) { in.nozzle_sizes_32.clear(); in.discharge_coefficient = 2; }, POSITIVE);
     failing([](EngineeringInputs& in) { in.discharge_coefficient = 2; in.max_spp_psi = -1; }, COEFFICIENT);
     failing([](EngineeringInputs& in) { in.annular_loss_psi = -1; in.nozzle_sizes_32 = {0}; }, NEGATIVE);
+}
+
+TEST(CalculateCase, ResultsBeyondADoubleAreRefused) {
+    const char* TOO_LARGE = "The inputs give results too large to calculate; check each entry for a misplaced exponent.";
+    const std::vector<std::pair<const char*, void (*)(EngineeringInputs&)>> refused = {
+        {"flow 1e300", [](EngineeringInputs& in) { in.flow_gpm = 1e300; }},
+        {"Cd 1e-300", [](EngineeringInputs& in) { in.discharge_coefficient = 1e-300; }},
+        {"bit 1e-300", [](EngineeringInputs& in) { in.bit_diameter_in = 1e-300; }},
+        {"mud 1e308", [](EngineeringInputs& in) { in.mud_weight_ppg = 1e308; }},
+        {"losses 1e308", [](EngineeringInputs& in) { in.surface_loss_psi = in.motor_loss_psi = 1e308; }},
+        {"limit 1e-306", [](EngineeringInputs& in) { in.max_spp_psi = 1e-306; }},
+        {"nozzle 1e-300", [](EngineeringInputs& in) { in.nozzle_sizes_32 = {1e-300}; }},
+    };
+    for (const auto& [name, change] : refused) {
+        EngineeringInputs inputs;
+        change(inputs);
+        SCOPED_TRACE(name);
+        EXPECT_THROW_MESSAGE(core::calculate_case(inputs), ValidationError, TOO_LARGE);
+    }
+    // Large but representable results are still calculated.
+    EngineeringInputs large;
+    large.flow_gpm = 1e100;
+    large.max_spp_psi = 1e100;
+    EXPECT_NEAR(core::calculate_case(large).nozzle_dp_psi / (2099.272 * 4e194), 1.0, 1e-5);
 }
 
 TEST(CalculateCase, BoundaryValuesPass) {

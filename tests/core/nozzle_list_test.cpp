@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/hydraulics.h"
-#include "expect_message.h"
+#include "tests/expect_throw_message.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "core/hydraulics.h"
 #include "core/numbers.h"
-#include "expect_message.h"
+#include "tests/expect_throw_message.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "reports/dashboard.h"
 #include "study_fixtures.h"
+#include "tests/expect_throw_message.h"
 
 namespace {
 
@@ -56,12 +57,8 @@ TEST(Aggregate, ListOrderAndRepeatedValues) {
 
 TEST(Aggregate, CaseWithoutTheKeyFails) {
     const std::vector<StudyCase> cases{made_case(1, {{"flow_gpm", 400}}, 0), made_case(2, {}, 0)};
-    try {
-        (void)reports::_aggregate(cases, "flow_gpm");
-        FAIL() << "a case without the key must be refused";
-    } catch (const std::invalid_argument& error) {
-        EXPECT_STREQ(error.what(), "Case 2 has no value for Circulating flow (gpm).");
-    }
+    EXPECT_THROW_MESSAGE(reports::_aggregate(cases, "flow_gpm"), std::invalid_argument,
+                         "Case 2 has no value for Circulating flow (gpm).");
 }
 
 TEST(MarginMap, WorkedExample) {

@@ -11,6 +11,7 @@
 #include "reports/chart/figure.h"
 #include "reports/dashboard.h"
 #include "study_fixtures.h"
+#include "tests/expect_throw_message.h"
 
 namespace {
 
@@ -114,23 +115,15 @@ TEST_F(DashboardFiles, SecondCallReplacesBothFiles) {
 
 TEST_F(DashboardFiles, NoActiveSpecFailsAfterCreatingTheFolder) {
     const auto folder = root_ / "no-spec";
-    try {
-        reports::generate_charts(folder, reports_test::example_cases(), {{"flow_gpm", {}}});
-        FAIL() << "a dashboard needs an active spec";
-    } catch (const std::invalid_argument& error) {
-        EXPECT_STREQ(error.what(), "Select at least one sensitivity parameter range.");
-    }
+    EXPECT_THROW_MESSAGE(reports::generate_charts(folder, reports_test::example_cases(), {{"flow_gpm", {}}}),
+                         std::invalid_argument, "Select at least one sensitivity parameter range.");
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST_F(DashboardFiles, NoCaseFailsBeforeWritingAnyFile) {
-    try {
-        reports::generate_charts(root_, {}, reports_test::example_specs());
-        FAIL() << "a dashboard needs cases";
-    } catch (const std::invalid_argument& error) {
-        EXPECT_STREQ(error.what(), "Study contains no cases.");
-    }
+    EXPECT_THROW_MESSAGE(reports::generate_charts(root_, {}, reports_test::example_specs()), std::invalid_argument,
+                         "Study contains no cases.");
     EXPECT_TRUE(fs::is_empty(root_));
 }
 

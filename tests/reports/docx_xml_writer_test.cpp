@@ -33,11 +33,6 @@ TEST(DocxXmlWriter, EscapesAwkwardTextAndDropsForbiddenCharacters) {
     }
 }
 
-TEST(DocxXmlWriter, DisplayTextDropsEveryControlCharacter) {
-    EXPECT_EQ(reports::without_control_characters("A\tB\nC\rD\x7f" "E\xC2\x85" "F\x01G & <H> \"Ü\""),
-              "ABCDEFG & <H> \"Ü\"");
-}
-
 TEST(DocxXmlWriter, WritesNestedElementsAndRefusesUnclosedOnes) {
     reports::docx::XmlWriter xml;
     xml.open("w:p", {{"w:rsid", "a\"b"}});

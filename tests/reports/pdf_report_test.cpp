@@ -136,8 +136,9 @@ TEST_F(PdfReport, FirstDataRowIsWhiteAndTheSecondPale) {
 TEST_F(PdfReport, ProjectNameIsShownAsTypedInTextAndMetadata) {
     SKIP_WITHOUT_POPPLER();
     const std::filesystem::path path = write(report_test::worked_example(), "R&D <North> \"A\" 'B' Z\u00fcrich\x01\t", LOGO);
+    // Only what XML forbids (the U+0001) is dropped; the tab is legal XML and stays.
     EXPECT_EQ(report_test::pdf_info(path).at("Title"),
-              "R&D <North> \"A\" 'B' Z\u00fcrich - Bit Hydraulics Sensitivity Report");
+              "R&D <North> \"A\" 'B' Z\u00fcrich\t - Bit Hydraulics Sensitivity Report");
     EXPECT_NE(report_test::pdf_pages(path)[0].find("Project: R&D <North> \"A\" 'B' Z\u00fcrich\n"), std::string::npos);
 }
 

@@ -6,6 +6,7 @@
 
 #include "reports/reports.h"
 #include "study_fixtures.h"
+#include "tests/expect_throw_message.h"
 
 namespace {
 
@@ -88,12 +89,8 @@ TEST(ParameterText, SingleParameterAndUnknownKey) {
     one.parameters = {{"discharge_coefficient", 0.95}};
     EXPECT_EQ(reports::_parameter_text(one), "Discharge coefficient=0.95");
     one.parameters.emplace_back("pump_rate", 3.0);
-    try {
-        (void)reports::_parameter_text(one);
-        FAIL() << "an unknown key must be refused";
-    } catch (const std::invalid_argument& error) {
-        EXPECT_STREQ(error.what(), "Unknown sensitivity parameter: pump_rate");
-    }
+    EXPECT_THROW_MESSAGE(reports::_parameter_text(one), std::invalid_argument,
+                         "Unknown sensitivity parameter: pump_rate");
 }
 
 }  // namespace

@@ -167,9 +167,10 @@ TEST_F(WordReport, TableRunsAndOnlyThoseAreSevenAndAHalfPoints) {
 TEST_F(WordReport, ProjectNameIsShownAsTypedInSubtitleAndTitleProperty) {
     const std::string bytes = write(report_test::worked_example(), "R&D <North> \"A\" 'B' Z\u00fcrich\x01\t", LOGO);
     const Element b = body(bytes);
-    EXPECT_EQ(b.children[2].all_text(), "Project: R&D <North> \"A\" 'B' Z\u00fcrich \u00b7 Brevanto Orifexa");
+    // Only what XML forbids (the U+0001) is dropped; the tab is legal XML and stays.
+    EXPECT_EQ(b.children[2].all_text(), "Project: R&D <North> \"A\" 'B' Z\u00fcrich\t \u00b7 Brevanto Orifexa");
     const Element core = report_test::parse_xml(report_test::zip_entry(bytes, "docProps/core.xml"));
-    EXPECT_EQ(core.child("dc:title")->text, "R&D <North> \"A\" 'B' Z\u00fcrich - Bit Hydraulics Sensitivity Report");
+    EXPECT_EQ(core.child("dc:title")->text, "R&D <North> \"A\" 'B' Z\u00fcrich\t - Bit Hydraulics Sensitivity Report");
     EXPECT_EQ(core.child("dc:creator")->text, "Quennet | Brevanto");
 }
 

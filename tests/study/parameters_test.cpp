@@ -27,10 +27,9 @@ TEST(ParameterCatalogue, HoldsTheTenKeysInOrderWithTheirLabels) {
 }
 
 TEST(ParameterCatalogue, EveryKeyButTheUniformSizeIsAnInputField) {
-    const auto& fields = core::INPUT_FIELD_NAMES;
-    ASSERT_EQ(fields.size(), 10u);
-    EXPECT_EQ(fields.front(), "nozzle_sizes_32");
-    for (std::size_t i = 1; i < fields.size(); ++i) EXPECT_EQ(study::PARAMETER_LABELS[i].first, fields[i]);
+    const auto& fields = core::REAL_INPUT_FIELDS;
+    ASSERT_EQ(study::PARAMETER_LABELS.size(), fields.size() + 1);
+    for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(study::PARAMETER_LABELS[i + 1].first, fields[i].key);
 }
 
 TEST(ParameterCatalogue, KeysOutsideItHaveNoLabel) {

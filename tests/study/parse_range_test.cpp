@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "study/study.h"
-#include "tests/study/failure.h"
+#include "tests/expect_throw_message.h"
 
 namespace {
 
-using study_test::failure_message;
 
 const std::string USAGE = "Use start:end:step (for example 400:600:50) or comma-separated values.";
 const std::string COUNT = "Each parameter must contain between 1 and 50 values.";
@@ -125,7 +124,7 @@ TEST(ParseRange, RefusesWithTheFirstFailingCheck) {
         {"70, 3", 4.0, 64.0, "Values cannot be below 4."},
     };
     for (const auto& [text, minimum, maximum, message] : cases) {
-        EXPECT_EQ(failure_message([&] { return study::parse_range(text, minimum, maximum); }), message)
+        EXPECT_THROW_MESSAGE(study::parse_range(text, minimum, maximum), core::ValidationError, message)
             << '"' << text << '"';
     }
 }
@@ -133,8 +132,8 @@ TEST(ParseRange, RefusesWithTheFirstFailingCheck) {
 TEST(ParseRange, ListIsReadWholeBeforeItsCountIsJudged) {
     std::string many;
     for (int i = 0; i < 60; ++i) many += "1,";
-    EXPECT_EQ(failure_message([&] { return study::parse_range(many); }), COUNT);
-    EXPECT_EQ(failure_message([&] { return study::parse_range(many + "x"); }), USAGE);
+    EXPECT_THROW_MESSAGE(study::parse_range(many), core::ValidationError, COUNT);
+    EXPECT_THROW_MESSAGE(study::parse_range(many + "x"), core::ValidationError, USAGE);
     EXPECT_EQ(study::parse_range(many.substr(0, 100)).size(), 50u);
 }
 

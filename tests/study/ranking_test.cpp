@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "study/study.h"
-#include "tests/study/failure.h"
+#include "tests/expect_throw_message.h"
 
 namespace {
 
-using study_test::failure_message;
 
 std::vector<study::StudyCase> worked_example(double max_spp_psi) {
     core::EngineeringInputs base;
@@ -95,7 +94,7 @@ TEST(StudySummary, WithoutAFeasibleCaseTheBestIsTheHighestHsiOfAll) {
 }
 
 TEST(StudySummary, EmptyStudyIsRefused) {
-    EXPECT_EQ(failure_message([] { return study::study_summary({}); }), "Study contains no cases.");
+    EXPECT_THROW_MESSAGE(study::study_summary({}), core::ValidationError, "Study contains no cases.");
 }
 
 }  // namespace

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "study/study.h"
-#include "tests/study/failure.h"
+#include "tests/expect_throw_message.h"
 
 namespace {
 
-using study_test::failure_message;
 
 // The study window's defaults around the built-in example: seven nozzle sizes, five flows.
 std::vector<study::SweepSpec> default_specs() {
@@ -78,7 +77,7 @@ TEST(RunStudy, ActiveSpecsAreCheckedInOrderBeforeAnythingIsComputed) {
          "Sensitivity contains 1,296 cases; reduce the ranges to 500 cases or fewer."},
     };
     for (const auto& [specs, message] : refusals) {
-        EXPECT_EQ(failure_message([&] { return study::run_study(base, specs); }), message);
+        EXPECT_THROW_MESSAGE(study::run_study(base, specs), core::ValidationError, message);
     }
     // An inactive spec's key is never validated.
     EXPECT_EQ(study::run_study(base, {{"bogus", {}}, {"flow_gpm", {500}}}).size(), 1u);
@@ -93,12 +92,12 @@ TEST(RunStudy, CaseLimitIsInclusiveAndNamedInTheMessage) {
     EXPECT_EQ(cases.back().case_number, 500);
     EXPECT_EQ(cases.back().parameters,
               (study::ParameterValues{{"nozzle_uniform_32", 19}, {"flow_gpm", 409}, {"mud_weight_ppg", 12}}));
-    EXPECT_EQ(failure_message([&] { return study::run_study(base, five_hundred, 499); }),
+    EXPECT_THROW_MESSAGE(study::run_study(base, five_hundred, 499), core::ValidationError,
               "Sensitivity contains 500 cases; reduce the ranges to 499 cases or fewer.");
-    EXPECT_EQ(failure_message([&] { return study::run_study(base, five_hundred, 0); }),
+    EXPECT_THROW_MESSAGE(study::run_study(base, five_hundred, 0), core::ValidationError,
               "Sensitivity contains 500 cases; reduce the ranges to 0 cases or fewer.");
     EXPECT_EQ(study::run_study(base, {{"flow_gpm", values_from(400, 50)}}).size(), 50u);
-    EXPECT_EQ(failure_message([&] { return study::run_study(base, {{"flow_gpm", values_from(400, 1500)}}, 1000); }),
+    EXPECT_THROW_MESSAGE(study::run_study(base, {{"flow_gpm", values_from(400, 1500)}}, 1000), core::ValidationError,
               "Sensitivity contains 1,500 cases; reduce the ranges to 1,000 cases or fewer.");
 }
 
@@ -106,20 +105,20 @@ TEST(RunStudy, CountBeyondSixtyFourBitsIsRefusedWithItsExactTotal) {
     const std::vector<double> many(65536, 500.0);
     const std::vector<study::SweepSpec> specs{
         {"flow_gpm", many}, {"mud_weight_ppg", many}, {"motor_loss_psi", many}, {"annular_loss_psi", many}};
-    EXPECT_EQ(failure_message([&] { return study::run_study(core::EngineeringInputs{}, specs); }),
+    EXPECT_THROW_MESSAGE(study::run_study(core::EngineeringInputs{}, specs), core::ValidationError,
               "Sensitivity contains 18,446,744,073,709,551,616 cases; reduce the ranges to 500 cases or fewer.");
 }
 
 TEST(RunStudy, AnInvalidCombinationFailsTheWholeStudy) {
     core::EngineeringInputs bad_mud;
     bad_mud.mud_weight_ppg = 0.0;
-    EXPECT_EQ(failure_message([&] { return study::run_study(bad_mud, default_specs()); }),
+    EXPECT_THROW_MESSAGE(study::run_study(bad_mud, default_specs()), core::ValidationError,
               "Nozzle, flow, mud, coefficient and bit inputs must be positive.");
-    EXPECT_EQ(failure_message([] {
+    EXPECT_TRUE(test_support::throws_message<core::ValidationError>([] {
                   return study::run_study(core::EngineeringInputs{}, {{"discharge_coefficient", {0.9, 0.95, 1.0, 1.05}}});
-              }),
-              "Discharge coefficient must be greater than 0 and no more than 1.0.");
-    EXPECT_EQ(failure_message([] { return study::run_study(core::EngineeringInputs{}, {{"surface_loss_psi", {-1}}}); }),
+              },
+              "Discharge coefficient must be greater than 0 and no more than 1.0."));
+    EXPECT_THROW_MESSAGE(study::run_study(core::EngineeringInputs{}, {{"surface_loss_psi", {-1}}}), core::ValidationError,
               "Pressure losses and maximum SPP cannot be negative.");
 }
 
@@ -173,23 +172,12 @@ TEST(ApplyCombination, ReplacesNamedFieldsAndSpreadsTheUniformSize) {
     EXPECT_EQ(study::detail::_apply(mixed, {}), mixed);
 
     // Each catalogue key reaches its own field and no other.
-    const std::pair<const char*, double core::EngineeringInputs::*> fields[] = {
-        {"flow_gpm", &core::EngineeringInputs::flow_gpm},
-        {"mud_weight_ppg", &core::EngineeringInputs::mud_weight_ppg},
-        {"discharge_coefficient", &core::EngineeringInputs::discharge_coefficient},
-        {"bit_diameter_in", &core::EngineeringInputs::bit_diameter_in},
-        {"surface_loss_psi", &core::EngineeringInputs::surface_loss_psi},
-        {"drillstring_loss_psi", &core::EngineeringInputs::drillstring_loss_psi},
-        {"motor_loss_psi", &core::EngineeringInputs::motor_loss_psi},
-        {"annular_loss_psi", &core::EngineeringInputs::annular_loss_psi},
-        {"max_spp_psi", &core::EngineeringInputs::max_spp_psi},
-    };
-    for (const auto& [key, member] : fields) {
+    for (const auto& [key, member] : core::REAL_INPUT_FIELDS) {
         core::EngineeringInputs marked = mixed;
         marked.*member = 777.0;
-        EXPECT_EQ(study::detail::_apply(mixed, {{key, 777.0}}), marked) << key;
+        EXPECT_EQ(study::detail::_apply(mixed, {{std::string(key), 777.0}}), marked) << key;
     }
-    EXPECT_EQ(failure_message([&] { return study::detail::_apply(mixed, {{"nozzle_sizes_32", 12}}); }),
+    EXPECT_THROW_MESSAGE(study::detail::_apply(mixed, {{"nozzle_sizes_32", 12}}), core::ValidationError,
               "Unknown sensitivity parameter: nozzle_sizes_32");
 }
 

@@ -111,6 +111,22 @@ LRESULT CALLBACK refusing_proc(HWND window, UINT message, WPARAM wparam, LPARAM 
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
+TEST_F(WindowManager, UserDataSlotKeepsTheApplicationsValueUntilTheWindowIsGone) {
+  const HWND window = top_window();
+  int state = 0;
+  EXPECT_EQ(GetWindowLongPtrW(window, GWLP_USERDATA), 0);
+  EXPECT_EQ(SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state)), 0);
+  EXPECT_EQ(GetWindowLongPtrW(window, GWLP_USERDATA), reinterpret_cast<LONG_PTR>(&state));
+  // The previous value comes back from a replacement.
+  EXPECT_EQ(SetWindowLongPtrW(window, GWLP_USERDATA, 7), reinterpret_cast<LONG_PTR>(&state));
+
+  EXPECT_EQ(GetWindowLongPtrW(window, -4), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  DestroyWindow(window);
+  EXPECT_EQ(GetWindowLongPtrW(window, GWLP_USERDATA), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
+}
+
 TEST_F(WindowManager, CreationFailuresGiveNoWindowAndAnErrorCode) {
   SetLastError(0);
   EXPECT_EQ(CreateWindowExW(0, L"NoSuchClass", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr),

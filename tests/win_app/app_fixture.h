@@ -61,14 +61,15 @@ inline std::vector<std::string> split(std::string_view text, std::string_view se
     return pieces;
 }
 
-// Each test gets its own home folder and a new hidden main window built from the sources'
-// assets; message boxes are recorded, never shown.
+// Each test gets its own home folder, a fresh application state and a new hidden main window
+// built from the sources' assets; message boxes are recorded, never shown.
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("HOME", home_.path().c_str(), 1);
         win32::set_display_allowed(false);
         win_app::set_resource_folder(ORIFEXA_SOURCE_DIR);
+        win_app::app() = win_app::App{};
         window_ = win_app::create_main_window(false);
         win32::clear_message_boxes();
     }
@@ -83,7 +84,7 @@ protected:
     void type(int control_id, std::string_view value) const { win_app::set_field_text(control_id, value); }
     // A button press as the window sees it: WM_COMMAND with the ID in the low word.
     void press(int command) const {
-        win_app::window_proc(window_, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
+        win_app::main_window_proc(window_, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
     }
     [[nodiscard]] std::vector<std::string> all_texts() const {
         std::vector<std::string> texts;

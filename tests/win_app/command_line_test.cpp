@@ -423,7 +423,7 @@ TEST_F(CommandLine, StudyWritesTheStudyLabsPackage) {
     EXPECT_EQ(outcome.err, "");
     const fs::path package = work() / "package";
     EXPECT_EQ(outcome.out, std::string(DEFAULT_STUDY_SUMMARY) + "\n" + printed_paths(package));
-    EXPECT_EQ(crlf_to_lf(win_app::_advanced_summary(win_app::ADV_CASES)) + "\n", DEFAULT_STUDY_SUMMARY);
+    EXPECT_EQ(crlf_to_lf(win_app::study_summary_text(win_app::app().stored_study->cases)) + "\n", DEFAULT_STUDY_SUMMARY);
 
     EXPECT_EQ(file_bytes(package / "multi-parameter-sensitivity.csv"), file_bytes(lab / "multi-parameter-sensitivity.csv"));
     const std::string document = docx_document(package / "Brevanto-Bit-Hydraulics-Report.docx");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "tests/expect_throw_message.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
 };
 
 TEST_F(FormTest, DefaultsReadAsTheBuiltInExample) {
-    const FormInputs form = _read_inputs();
+    const FormInputs form = read_form();
     EXPECT_EQ(form.inputs, core::EngineeringInputs{});
     EXPECT_EQ(form.minimum_32, 10);
     EXPECT_EQ(form.maximum_32, 16);
@@ -42,14 +43,14 @@ TEST_F(FormTest, CalculateFillsThePanesAndTheState) {
     press(CALCULATE_ID);
     EXPECT_TRUE(boxes().empty());
     const core::EngineeringInputs example;
-    EXPECT_EQ(text(RESULT_SUMMARY_ID), _summary(core::calculate_case(example), example));
-    EXPECT_EQ(text(RESULT_TABLE_ID), _table(core::sensitivity(example, 10, 16), example));
-    EXPECT_EQ(text(RECOMMENDATIONS_ID), _review_text(core::calculate_case(example), example));
-    EXPECT_EQ(CURRENT_INPUTS, example);
-    ASSERT_TRUE(CURRENT_RESULT.has_value());
-    EXPECT_EQ(CURRENT_RESULT->configuration, "12/32 + 12/32 + 12/32 in");
-    ASSERT_EQ(CURRENT_ROWS.size(), 7u);
-    EXPECT_EQ(CURRENT_ROWS.front().configuration, "10/32 + 10/32 + 10/32 in");
+    EXPECT_EQ(text(RESULT_SUMMARY_ID), selected_case_text(core::calculate_case(example), example));
+    EXPECT_EQ(text(RESULT_TABLE_ID), sensitivity_table_text(core::sensitivity(example, 10, 16), example));
+    EXPECT_EQ(text(RECOMMENDATIONS_ID), review_notes_text(core::calculate_case(example), example));
+    EXPECT_EQ(app().calculation.inputs, example);
+    ASSERT_TRUE(app().calculation.result.has_value());
+    EXPECT_EQ(app().calculation.result->configuration, "12/32 + 12/32 + 12/32 in");
+    ASSERT_EQ(app().calculation.rows.size(), 7u);
+    EXPECT_EQ(app().calculation.rows.front().configuration, "10/32 + 10/32 + 10/32 in");
 }
 
 TEST_F(FormTest, NumberSyntax) {
@@ -62,18 +63,15 @@ TEST_F(FormTest, NumberSyntax) {
                           Case{"abc", false}, Case{"inf", false}, Case{"nan", false}}) {
         type(101, c.text);
         if (c.accepted) {
-            EXPECT_NO_THROW(static_cast<void>(_number<double>(101, "Circulating flow"))) << c.text;
+            EXPECT_NO_THROW(static_cast<void>(read_real_field(101, "Circulating flow"))) << c.text;
         } else {
-            try {
-                static_cast<void>(_number<double>(101, "Circulating flow"));
-                ADD_FAILURE() << "accepted " << c.text;
-            } catch (const std::exception& error) {
-                EXPECT_STREQ(error.what(), "Circulating flow must be a valid number.") << c.text;
-            }
+            EXPECT_THROW_MESSAGE(read_real_field(101, "Circulating flow"), core::ValidationError,
+                                 "Circulating flow must be a valid number.")
+                << c.text;
         }
     }
     type(110, "-7");
-    EXPECT_EQ(_number<long long>(110, "Sensitivity minimum"), -7);
+    EXPECT_EQ(read_whole_field(110, "Sensitivity minimum"), -7);
 }
 
 TEST_F(FormTest, EachFieldNamesItselfWhenItDoesNotRead) {
@@ -119,18 +117,18 @@ TEST_F(FormTest, RefusedSweepLeavesPanesButUpdatesTheInputs) {
     type(111, "10");
     expect_refused("Sensitivity range must be between 4/32 and 64/32 inch, with minimum no greater than maximum.");
     // The record and the single case had already succeeded; only the panes wait for all three.
-    EXPECT_EQ(CURRENT_INPUTS.nozzle_sizes_32, (std::vector<double>{10, 10, 10}));
-    EXPECT_EQ(CURRENT_RESULT->configuration, "10/32 + 10/32 + 10/32 in");
+    EXPECT_EQ(app().calculation.inputs.nozzle_sizes_32, (std::vector<double>{10, 10, 10}));
+    EXPECT_EQ(app().calculation.result->configuration, "10/32 + 10/32 + 10/32 in");
     EXPECT_NE(text(RESULT_SUMMARY_ID).find("12/32 + 12/32 + 12/32 in"), std::string::npos);
 }
 
 TEST_F(FormTest, BlankProjectNameReadsAsTheDefaultName) {
     for (const char* blank : {"", "   ", "\t \t"}) {
         type(112, blank);
-        EXPECT_EQ(_read_inputs().project_name, "Bit hydraulics project");
+        EXPECT_EQ(read_form().project_name, "Bit hydraulics project");
     }
     type(112, "  Well A  ");
-    EXPECT_EQ(_read_inputs().project_name, "Well A");
+    EXPECT_EQ(read_form().project_name, "Well A");
 }
 
 TEST_F(FormTest, ResetAfterInvalidInputRestoresEverythingSilently) {

@@ -43,17 +43,17 @@ using LabRun = LabFixture;
 TEST_F(LabRun, DefaultStudyStoresShowsAndSummarises) {
     ASSERT_TRUE(win_app::run_advanced_study(true));
     EXPECT_TRUE(win32::message_boxes().empty());
-    EXPECT_EQ(win_app::ADV_CASES.size(), 35U);
-    ASSERT_EQ(win_app::ADV_SPECS.size(), 2U);
-    EXPECT_EQ(win_app::ADV_SPECS[0].parameter, "nozzle_uniform_32");
-    EXPECT_EQ(win_app::ADV_SPECS[1].parameter, "flow_gpm");
-    EXPECT_EQ(win_app::ADV_INPUTS, core::EngineeringInputs{});
-    EXPECT_EQ(adv_text(win_app::ADV_SUMMARY_ID), win_app::_advanced_summary(win_app::ADV_CASES));
+    EXPECT_EQ(stored_cases().size(), 35U);
+    ASSERT_EQ(win_app::app().stored_study->specs.size(), 2U);
+    EXPECT_EQ(win_app::app().stored_study->specs[0].parameter, "nozzle_uniform_32");
+    EXPECT_EQ(win_app::app().stored_study->specs[1].parameter, "flow_gpm");
+    EXPECT_EQ(win_app::app().stored_study->inputs, core::EngineeringInputs{});
+    EXPECT_EQ(adv_text(win_app::ADV_SUMMARY_ID), win_app::study_summary_text(stored_cases()));
     EXPECT_TRUE(adv_text(win_app::ADV_SUMMARY_ID).starts_with("STUDY COMPLETE \u00B7 35 CASES"));
-    EXPECT_NE(win_app::ADV_PREVIEW_BITMAP, nullptr);
-    EXPECT_EQ(shown_preview(), win_app::ADV_PREVIEW_BITMAP);
+    EXPECT_NE(held_preview(), nullptr);
+    EXPECT_EQ(shown_preview(), held_preview());
     BITMAP info{};
-    ASSERT_NE(GetObjectW(win_app::ADV_PREVIEW_BITMAP, sizeof info, &info), 0);
+    ASSERT_NE(GetObjectW(held_preview(), sizeof info, &info), 0);
     EXPECT_EQ(info.bmWidth, 680);
     EXPECT_EQ(info.bmHeight, 410);
     // The default preview folder lies under TEMP.
@@ -64,15 +64,15 @@ TEST_F(LabRun, DefaultStudyStoresShowsAndSummarises) {
 
 TEST_F(LabRun, SecondRunReleasesTheOldBitmapOnlyAfterReplacingIt) {
     ASSERT_TRUE(win_app::run_advanced_study(false));
-    const HBITMAP first = win_app::ADV_PREVIEW_BITMAP;
+    const HBITMAP first = held_preview();
     set_adv_text(500, "10:12:1");
     ASSERT_TRUE(win_app::run_advanced_study(false));
-    const HBITMAP second = win_app::ADV_PREVIEW_BITMAP;
+    const HBITMAP second = held_preview();
     EXPECT_NE(second, first);
     EXPECT_EQ(shown_preview(), second);
     EXPECT_TRUE(bitmap_alive(second));
     EXPECT_FALSE(bitmap_alive(first));
-    EXPECT_EQ(win_app::ADV_CASES.size(), 15U);
+    EXPECT_EQ(stored_cases().size(), 15U);
 }
 
 TEST_F(LabRun, TempUnsetPutsThePreviewInTheWorkingFolder) {
@@ -81,7 +81,7 @@ TEST_F(LabRun, TempUnsetPutsThePreviewInTheWorkingFolder) {
     const fs::path before = fs::current_path();
     fs::current_path(work);
     unsetenv("TEMP");
-    EXPECT_EQ(win_app::_default_preview_folder(), work / "Brevanto-Bit-Hydraulics-preview");
+    EXPECT_EQ(win_app::default_preview_folder(), work / "Brevanto-Bit-Hydraulics-preview");
     setenv("TEMP", "", 1);
     const bool ran = win_app::run_advanced_study(false);
     fs::current_path(before);
@@ -93,7 +93,7 @@ TEST_F(LabRun, MainFormFlowIsIgnoredWhileTheFlowBoxIsFilled) {
     win_app::set_field_text(101, "0");
     EXPECT_TRUE(win_app::run_advanced_study(true));
     EXPECT_TRUE(win32::message_boxes().empty());
-    EXPECT_EQ(win_app::ADV_CASES.size(), 35U);
+    EXPECT_EQ(stored_cases().size(), 35U);
 }
 
 // A failing run shows one error box owned by the study window and changes nothing: the
@@ -111,19 +111,19 @@ class LabRunFailure : public LabFixture, public ::testing::WithParamInterface<Ru
 
 TEST_P(LabRunFailure, ShowsItsMessageAndKeepsTheEarlierStudy) {
     ASSERT_TRUE(win_app::run_advanced_study(false));
-    const auto cases = win_app::ADV_CASES;
-    const HBITMAP preview = win_app::ADV_PREVIEW_BITMAP;
+    const auto cases = stored_cases();
+    const HBITMAP preview = held_preview();
     const std::string summary = adv_text(win_app::ADV_SUMMARY_ID);
 
     for (const auto& [id, text] : GetParam().range_texts) set_adv_text(id, text);
     for (const auto& [id, text] : GetParam().form_texts) win_app::set_field_text(id, text);
     EXPECT_FALSE(win_app::run_advanced_study(true));
 
-    expect_one_box("Sensitivity study failed", GetParam().message, MB_ICONERROR, win_app::ADV_WINDOW);
-    EXPECT_EQ(win_app::ADV_CASES.size(), cases.size());
-    EXPECT_EQ(win_app::ADV_CASES.back().case_number, cases.back().case_number);
-    EXPECT_EQ(win_app::ADV_SPECS.size(), 2U);
-    EXPECT_EQ(win_app::ADV_PREVIEW_BITMAP, preview);
+    expect_one_box("Sensitivity study failed", GetParam().message, MB_ICONERROR, study_window());
+    EXPECT_EQ(stored_cases().size(), cases.size());
+    EXPECT_EQ(stored_cases().back().case_number, cases.back().case_number);
+    EXPECT_EQ(win_app::app().stored_study->specs.size(), 2U);
+    EXPECT_EQ(held_preview(), preview);
     EXPECT_EQ(shown_preview(), preview);
     EXPECT_TRUE(bitmap_alive(preview));
     EXPECT_EQ(adv_text(win_app::ADV_SUMMARY_ID), summary);
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LabRun, DashboardFailureStoresTheNewStudyButKeepsTheSummary) {
     ASSERT_TRUE(win_app::run_advanced_study(false));
     const std::string summary = adv_text(win_app::ADV_SUMMARY_ID);
-    const HBITMAP preview = win_app::ADV_PREVIEW_BITMAP;
+    const HBITMAP preview = held_preview();
     const fs::path blocker = home_ / "blocker";
     std::ofstream(blocker) << "a file where the preview folder should go";
 
@@ -163,17 +163,17 @@ TEST_F(LabRun, DashboardFailureStoresTheNewStudyButKeepsTheSummary) {
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].caption, "Sensitivity study failed");
     EXPECT_FALSE(boxes[0].text.empty());
-    EXPECT_EQ(win_app::ADV_CASES.size(), 15U);  // the new study is stored
+    EXPECT_EQ(stored_cases().size(), 15U);  // the new study is stored
     EXPECT_EQ(adv_text(win_app::ADV_SUMMARY_ID), summary);
     EXPECT_EQ(shown_preview(), preview);
     EXPECT_TRUE(bitmap_alive(preview));
 }
 
 TEST_F(LabRun, WithoutTheStudyWindowTheMainWindowOwnsTheFailure) {
-    DestroyWindow(win_app::ADV_WINDOW);
+    DestroyWindow(study_window());
     EXPECT_FALSE(win_app::run_advanced_study(true));
     expect_one_box("Sensitivity study failed", "The study window is not open.", MB_ICONERROR, main_window());
-    EXPECT_TRUE(win_app::ADV_CASES.empty());
+    EXPECT_TRUE(stored_cases().empty());
 }
 
 using LabExport = LabFixture;
@@ -185,12 +185,12 @@ TEST_F(LabExport, WritesThePackageAndListsTheReports) {
     ASSERT_TRUE(folder.has_value());
     EXPECT_EQ(*folder, destination);
     for (const char* name : PACKAGE_FILES) EXPECT_TRUE(fs::exists(destination / name)) << name;
-    EXPECT_EQ(win_app::ADV_REPORT_FOLDER, destination);
+    EXPECT_EQ(win_app::app().report_folder, destination);
     expect_one_box("Word, PDF and graphs exported",
                    "Comprehensive report package saved to:\n" + destination.string() +
                        "\n\nWord: Brevanto-Bit-Hydraulics-Report.docx\nPDF: Brevanto-Bit-Hydraulics-Report.pdf\n"
                        "CSV and graph dashboard are included.",
-                   MB_ICONINFORMATION, win_app::ADV_WINDOW);
+                   MB_ICONINFORMATION, study_window());
 }
 
 TEST_F(LabExport, DefaultFolderIsTimeStampedUnderTheReportsFolder) {
@@ -199,11 +199,11 @@ TEST_F(LabExport, DefaultFolderIsTimeStampedUnderTheReportsFolder) {
     ASSERT_TRUE(folder.has_value());
     EXPECT_EQ(folder->parent_path(), home_ / "home" / "Documents" / "Brevanto Bit Hydraulics Reports");
     const std::string name = folder->filename().string();
-    const std::string prefix = win_app::_safe_name("Well A / 12¼ in") + "-multi-parameter-";
+    const std::string prefix = win_app::safe_name("Well A / 12¼ in") + "-multi-parameter-";
     ASSERT_TRUE(name.starts_with(prefix)) << name;
     EXPECT_EQ(name.size(), prefix.size() + 15) << name;  // YYYYMMDD-HHMMSS
     // Run first, since no study was stored: the summary and preview appear too.
-    EXPECT_EQ(win_app::ADV_CASES.size(), 35U);
+    EXPECT_EQ(stored_cases().size(), 35U);
     EXPECT_NE(shown_preview(), nullptr);
     EXPECT_TRUE(adv_text(win_app::ADV_SUMMARY_ID).starts_with("STUDY COMPLETE"));
 }
@@ -224,9 +224,9 @@ TEST_F(LabExport, FailedRunBeforeExportShowsOnlyTheRunFailure) {
     set_adv_text(501, "");
     EXPECT_FALSE(win_app::export_advanced_package(true, home_ / "package").has_value());
     expect_one_box("Sensitivity study failed", "Select at least one sensitivity parameter range.", MB_ICONERROR,
-                   win_app::ADV_WINDOW);
+                   study_window());
     EXPECT_FALSE(fs::exists(home_ / "package"));
-    EXPECT_FALSE(win_app::ADV_REPORT_FOLDER.has_value());
+    EXPECT_FALSE(win_app::app().report_folder.has_value());
 }
 
 TEST_F(LabExport, FailuresKeepTheEarlierReportFolder) {
@@ -237,8 +237,8 @@ TEST_F(LabExport, FailuresKeepTheEarlierReportFolder) {
     win_app::set_field_text(102, "heavy");
     EXPECT_FALSE(win_app::export_advanced_package(true, home_ / "second").has_value());
     expect_one_box("Comprehensive report export failed", "Mud weight must be a valid number.", MB_ICONERROR,
-                   win_app::ADV_WINDOW);
-    EXPECT_EQ(win_app::ADV_REPORT_FOLDER, first);
+                   study_window());
+    EXPECT_EQ(win_app::app().report_folder, first);
 
     win_app::reset_example();
     win32::clear_message_boxes();
@@ -248,7 +248,7 @@ TEST_F(LabExport, FailuresKeepTheEarlierReportFolder) {
     ASSERT_EQ(win32::message_boxes().size(), 1U);
     EXPECT_EQ(win32::message_boxes()[0].caption, "Comprehensive report export failed");
     EXPECT_FALSE(win32::message_boxes()[0].text.empty());
-    EXPECT_EQ(win_app::ADV_REPORT_FOLDER, first);
+    EXPECT_EQ(win_app::app().report_folder, first);
 }
 
 TEST_F(LabExport, SecondExportIntoTheSameFolderReplacesTheFirst) {
@@ -267,35 +267,35 @@ using LabDashboard = LabFixture;
 TEST_F(LabDashboard, ExportWritesTheDashboardTheRunDrew) {
     const fs::path preview = home_ / "preview";
     ASSERT_TRUE(win_app::run_advanced_study(false, preview));
-    EXPECT_EQ(win_app::ADV_DASHBOARD.png, core::read_file(preview / "sensitivity-dashboard.png"));
-    EXPECT_EQ(win_app::ADV_DASHBOARD.bmp, core::read_file(preview / "sensitivity-dashboard.bmp"));
+    EXPECT_EQ(win_app::app().stored_study->dashboard.png, core::read_file(preview / "sensitivity-dashboard.png"));
+    EXPECT_EQ(win_app::app().stored_study->dashboard.bmp, core::read_file(preview / "sensitivity-dashboard.bmp"));
 
     // A marker in place of the preview bytes shows that the export writes what is stored.
-    win_app::ADV_DASHBOARD.bmp = "BM stored";
+    win_app::app().stored_study->dashboard.bmp = "BM stored";
     const auto folder = win_app::export_advanced_package(false, home_ / "package");
     ASSERT_TRUE(folder.has_value());
     EXPECT_EQ(core::read_file(*folder / "sensitivity-dashboard.bmp"), "BM stored");
-    EXPECT_EQ(core::read_file(*folder / "sensitivity-dashboard.png"), win_app::ADV_DASHBOARD.png);
+    EXPECT_EQ(core::read_file(*folder / "sensitivity-dashboard.png"), win_app::app().stored_study->dashboard.png);
 }
 
 TEST_F(LabDashboard, NewStudyDrawsAfreshAndAFailedDrawingLeavesNoneStored) {
     ASSERT_TRUE(win_app::run_advanced_study(false, home_ / "first"));
-    const std::string first = win_app::ADV_DASHBOARD.png;
+    const std::string first = win_app::app().stored_study->dashboard.png;
 
     set_adv_text(500, "10:12:1");
     ASSERT_TRUE(win_app::run_advanced_study(false, home_ / "second"));
-    EXPECT_NE(win_app::ADV_DASHBOARD.png, first);
-    EXPECT_EQ(win_app::ADV_DASHBOARD.png, core::read_file(home_ / "second" / "sensitivity-dashboard.png"));
+    EXPECT_NE(win_app::app().stored_study->dashboard.png, first);
+    EXPECT_EQ(win_app::app().stored_study->dashboard.png, core::read_file(home_ / "second" / "sensitivity-dashboard.png"));
 
     const fs::path blocker = home_ / "blocker";
     std::ofstream(blocker) << "a file where the preview folder should go";
     set_adv_text(500, "10:11:1");
     EXPECT_FALSE(win_app::run_advanced_study(false, blocker / "preview"));
-    EXPECT_TRUE(win_app::ADV_DASHBOARD.empty());
+    EXPECT_TRUE(win_app::app().stored_study->dashboard.empty());
     const auto folder = win_app::export_advanced_package(false, home_ / "package");
     ASSERT_TRUE(folder.has_value());
     EXPECT_EQ(csv_rows(*folder / "multi-parameter-sensitivity.csv"), 11U);
-    EXPECT_EQ(win_app::ADV_DASHBOARD.png, "");
+    EXPECT_EQ(win_app::app().stored_study->dashboard.png, "");
     EXPECT_NE(core::read_file(*folder / "sensitivity-dashboard.png"),
               core::read_file(home_ / "second" / "sensitivity-dashboard.png"));
 }
@@ -304,7 +304,7 @@ using LabOpenFolder = LabFixture;
 
 TEST_F(LabOpenFolder, WarnsUntilAPackageExistsThenOpensIt) {
     win_app::open_advanced_report_folder();
-    expect_one_box("No report folder yet", "Export a report package first.", MB_ICONWARNING, win_app::ADV_WINDOW);
+    expect_one_box("No report folder yet", "Export a report package first.", MB_ICONWARNING, study_window());
     EXPECT_TRUE(win32::shell_executions().empty());
 
     const auto folder = win_app::export_advanced_package(false, home_ / "package");
@@ -319,8 +319,24 @@ TEST_F(LabOpenFolder, WarnsUntilAPackageExistsThenOpensIt) {
 
     fs::remove_all(*folder);
     win_app::open_advanced_report_folder();
-    expect_one_box("No report folder yet", "Export a report package first.", MB_ICONWARNING, win_app::ADV_WINDOW);
+    expect_one_box("No report folder yet", "Export a report package first.", MB_ICONWARNING, study_window());
     EXPECT_EQ(win32::shell_executions().size(), 1U);
+}
+
+TEST_F(LabOpenFolder, FileManagerThatCannotStartIsNamedWithTheFolder) {
+    const auto folder = win_app::export_advanced_package(false, home_ / "package");
+    ASSERT_TRUE(folder.has_value());
+    // No opener anywhere on PATH: the file manager cannot be started.
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (home_ / "empty-bin").c_str(), 1);
+    win32::clear_message_boxes();
+    win_app::open_advanced_report_folder();
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_EQ(win32::shell_executions().size(), 1U);
+    EXPECT_LE(win32::shell_executions()[0].result, 32);
+    expect_one_box("Report folder not opened",
+                   "The file manager could not be started to open the report folder:\n" + folder->string(),
+                   MB_ICONWARNING, study_window());
 }
 
 }  // namespace

@@ -27,11 +27,11 @@ TEST(LabSummary, DefaultRangesGiveTheNineLines) {
         "Case 13: nozzle_uniform_32=12, flow_gpm=500 | HSI 10.79 | SPP 4,599 psi | Margin 401 psi\r\n"
         "Case 19: nozzle_uniform_32=13, flow_gpm=550 | HSI 10.43 | SPP 4,344 psi | Margin 656 psi\r\n"
         "Case 25: nozzle_uniform_32=14, flow_gpm=600 | HSI 10.07 | SPP 4,132 psi | Margin 868 psi";
-    EXPECT_EQ(win_app::_advanced_summary(example_study(5000.0)), expected);
+    EXPECT_EQ(win_app::study_summary_text(example_study(5000.0)), expected);
 }
 
 TEST(LabSummary, NoFeasibleCaseKeepsTheHeadingAndRanksTheWholeStudy) {
-    const std::string text = win_app::_advanced_summary(example_study(2500.0));
+    const std::string text = win_app::study_summary_text(example_study(2500.0));
     EXPECT_TRUE(text.starts_with("STUDY COMPLETE \u00B7 35 CASES \u00B7 0 FEASIBLE \u00B7 35 ABOVE SPP LIMIT\r\n"))
         << text;
     EXPECT_NE(text.find("\r\n\r\nTOP FEASIBLE CASES\r\nCase "), std::string::npos) << text;
@@ -43,7 +43,7 @@ TEST(LabSummary, NoFeasibleCaseKeepsTheHeadingAndRanksTheWholeStudy) {
 TEST(LabSummary, FewerThanFiveCasesListsEachOnce) {
     core::EngineeringInputs baseline;
     const auto cases = study::run_study(baseline, {{"mud_weight_ppg", {9.5, 10.5}}});
-    const std::string text = win_app::_advanced_summary(cases);
+    const std::string text = win_app::study_summary_text(cases);
     EXPECT_TRUE(text.starts_with("STUDY COMPLETE \u00B7 2 CASES")) << text;
     EXPECT_NE(text.find("Case 1: mud_weight_ppg=9.5 | HSI "), std::string::npos) << text;
     EXPECT_NE(text.find("Case 2: mud_weight_ppg=10.5 | HSI "), std::string::npos) << text;

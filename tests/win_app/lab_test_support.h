@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +17,8 @@
 #include <unistd.h>
 
 #include "win32/testing.h"
+#include "win_app/app.h"
+#include "win_app/win_app.h"
 #include "win_app/form.h"
 #include "win_app/main_window.h"
 #include "win_app/shell.h"
@@ -36,14 +39,32 @@ inline fs::path fresh_folder(const std::string& name) {
 }
 
 inline HWND main_window() {
-    const auto main = win_app::HANDLES.find(std::string("main"));
-    if (main != win_app::HANDLES.end() && IsWindow(main->second)) return main->second;
+    const HWND main = win_app::app().main_window.window;
+    if (main != nullptr && IsWindow(main)) return main;
     return win_app::create_main_window(false);
 }
 
-inline HWND adv_control(int control_id) { return win_app::ADV_HANDLES.at(control_id); }
-inline std::string adv_text(int control_id) { return win_app::_get_text(adv_control(control_id)); }
-inline void set_adv_text(int control_id, const std::string& text) { win_app::_set_text(adv_control(control_id), text); }
+// The study window and what it holds, nullptr and empty while it does not exist.
+inline HWND study_window() {
+    const auto& window = win_app::app().study_window;
+    return window ? window->window : nullptr;
+}
+inline HBITMAP held_preview() {
+    const auto& window = win_app::app().study_window;
+    return window ? window->preview : nullptr;
+}
+inline const std::map<int, HWND>& study_controls() { return win_app::app().study_window.value().controls; }
+
+// The cases of the stored study, none while no study is stored.
+inline const std::vector<study::StudyCase>& stored_cases() {
+    static const std::vector<study::StudyCase> none;
+    const auto& stored = win_app::app().stored_study;
+    return stored ? stored->cases : none;
+}
+
+inline HWND adv_control(int control_id) { return study_controls().at(control_id); }
+inline std::string adv_text(int control_id) { return win_app::window_text(adv_control(control_id)); }
+inline void set_adv_text(int control_id, const std::string& text) { win_app::set_window_text(adv_control(control_id), text); }
 
 // The bitmap the preview control shows now.
 inline HBITMAP shown_preview() {
@@ -80,6 +101,13 @@ inline std::vector<std::string> opened_folders(const fs::path& log, std::size_t 
     return lines;
 }
 
+// Drops the quit message that a destroyed main window posts.
+inline void drain_messages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    }
+}
+
 class LabFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -92,21 +120,18 @@ protected:
         install_recording_opener(home_ / "bin", opened_log());
         win32::set_display_allowed(false);
         win_app::set_resource_folder(ORIFEXA_SOURCE_DIR);
+        if (study_window() != nullptr) DestroyWindow(study_window());
+        if (main_window() != nullptr) DestroyWindow(main_window());
+        drain_messages();
+        win_app::app() = win_app::App{};
         main_window();
-        if (win_app::ADV_WINDOW != nullptr) DestroyWindow(win_app::ADV_WINDOW);
-        win_app::reset_example();
-        win_app::ADV_INPUTS = core::EngineeringInputs{};
-        win_app::ADV_SPECS.clear();
-        win_app::ADV_CASES.clear();
-        win_app::ADV_DASHBOARD = {};
-        win_app::ADV_REPORT_FOLDER.reset();
         ASSERT_NE(win_app::create_advanced_window(false), nullptr);
         win32::clear_message_boxes();
         win32::clear_shell_executions();
     }
 
     void TearDown() override {
-        if (win_app::ADV_WINDOW != nullptr) DestroyWindow(win_app::ADV_WINDOW);
+        if (study_window() != nullptr) DestroyWindow(study_window());
         std::error_code ignored;
         fs::remove_all(home_, ignored);
     }

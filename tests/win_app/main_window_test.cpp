@@ -2,6 +2,7 @@
 // must do nothing.
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <string>
 
 #include "app_fixture.h"
@@ -12,15 +13,20 @@ using app_test::MainWindowTest;
 using namespace win_app;
 
 TEST_F(MainWindowTest, CreatedHiddenWithTitleHandlesAndBanner) {
-    EXPECT_EQ(_get_text(window_), "Brevanto - Orifexa v2.1.0");
+    EXPECT_EQ(window_text(window_), "Brevanto - Orifexa v2.1.0");
     EXPECT_FALSE(IsWindowVisible(window_));
     EXPECT_EQ(main_window_handle(), window_);
-    for (const int id : {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 300, 301, 302, 900}) {
-        ASSERT_TRUE(HANDLES.contains(id)) << id;
-        EXPECT_TRUE(IsWindow(HANDLES.at(id))) << id;
+    const MainWindowState& state = app().main_window;
+    EXPECT_EQ(main_window_state(window_), &state);  // the handle leads to the window's state
+    const int ids[] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 300, 301, 302, 900};
+    EXPECT_EQ(state.controls.size(), std::size(ids));
+    for (const int id : ids) {
+        ASSERT_TRUE(state.controls.contains(id)) << id;
+        EXPECT_TRUE(IsWindow(state.controls.at(id))) << id;
+        EXPECT_EQ(GetDlgItem(window_, id), state.controls.at(id)) << id;
     }
-    EXPECT_TRUE(HEADER_HANDLES.contains(HANDLES.at(HEADER_PANEL_ID)));
-    EXPECT_NE(LOGO_BITMAP, nullptr);
+    EXPECT_TRUE(app().roles.header.contains(state.controls.at(HEADER_PANEL_ID)));
+    EXPECT_NE(app().logo, nullptr);
     for (const auto& spec : FIELD_SPECS) EXPECT_EQ(text(spec.control_id), spec.default_text);
 }
 
@@ -36,10 +42,10 @@ TEST_F(MainWindowTest, FirstCalculationIsAlreadyVisible) {
 TEST_F(MainWindowTest, OpensWithoutTheBannerFile) {
     const app_test::TempFolder empty;
     set_resource_folder(empty.path());
-    LOGO_BITMAP = nullptr;
+    app().logo = nullptr;
     const HWND second = create_main_window(false);
     EXPECT_NE(second, nullptr);
-    EXPECT_EQ(LOGO_BITMAP, nullptr);
+    EXPECT_EQ(app().logo, nullptr);
     EXPECT_NE(text(RESULT_SUMMARY_ID).find("0.33134"), std::string::npos);
     DestroyWindow(second);
 }
@@ -47,23 +53,52 @@ TEST_F(MainWindowTest, OpensWithoutTheBannerFile) {
 TEST_F(MainWindowTest, NotificationsAndUnknownCommandsDoNothing) {
     type(101, "abc");
     const auto before = all_texts();
-    window_proc(window_, WM_COMMAND, MAKEWPARAM(101, EN_CHANGE), 0);
-    window_proc(window_, WM_COMMAND, MAKEWPARAM(999, BN_CLICKED), 0);
+    main_window_proc(window_, WM_COMMAND, MAKEWPARAM(101, EN_CHANGE), 0);
+    main_window_proc(window_, WM_COMMAND, MAKEWPARAM(999, BN_CLICKED), 0);
     EXPECT_EQ(all_texts(), before);
     EXPECT_TRUE(boxes().empty());
     // The notification code in the high word is not looked at.
-    window_proc(window_, WM_COMMAND, MAKEWPARAM(CALCULATE_ID, EN_CHANGE), 0);
+    main_window_proc(window_, WM_COMMAND, MAKEWPARAM(CALCULATE_ID, EN_CHANGE), 0);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, "Circulating flow must be a valid number.");
 }
 
-TEST_F(MainWindowTest, DestroyPostsQuitWithStatusZero) {
+TEST_F(MainWindowTest, DestroyPostsQuitWithStatusZeroAndKeepsTheEntries) {
+    const auto controls = app().main_window.controls;
     DestroyWindow(window_);
-    window_ = nullptr;
     MSG message{};
     EXPECT_EQ(GetMessageW(&message, nullptr, 0, 0), 0);
     EXPECT_EQ(message.message, WM_QUIT);
     EXPECT_EQ(message.wParam, 0u);
+    // The main window's entries are never emptied.
+    EXPECT_EQ(app().main_window.window, window_);
+    EXPECT_EQ(app().main_window.controls, controls);
+    window_ = nullptr;
+}
+
+// A control that cannot be made stops either window's build with the Windows error, which
+// stays in App for the creating call to rethrow: it never escapes through the procedure.
+TEST(WindowBuildFailure, BothWindowsKeepTheWindowsError) {
+    app() = App{};
+    initialize_theme();
+    register_window_class("BuildFailureTestWindow", DefWindowProcW);
+    const HWND gone = CreateWindowExW(0, L"BuildFailureTestWindow", L"", WS_CAPTION, 0, 0, 10, 10, nullptr, nullptr,
+                                      nullptr, nullptr);
+    DestroyWindow(gone);  // controls cannot be made on a window that is gone
+    for (const WNDPROC procedure : {main_window_proc, advanced_window_proc}) {
+        app().build_failure = nullptr;
+        EXPECT_EQ(procedure(gone, WM_CREATE, 0, 0), -1);
+        ASSERT_TRUE(app().build_failure);
+        try {
+            std::rethrow_exception(app().build_failure);
+        } catch (const WindowsError& error) {
+            EXPECT_EQ(error.code(), ERROR_INVALID_WINDOW_HANDLE);
+        } catch (...) {
+            ADD_FAILURE() << "not a WindowsError";
+        }
+    }
+    EXPECT_FALSE(app().study_window.has_value());
+    app() = App{};
 }
 
 }  // namespace

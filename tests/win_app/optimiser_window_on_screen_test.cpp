@@ -26,7 +26,7 @@ TEST(OptimiserWindowOnScreen, RunUseBestSetExportAndClose) {
     win32::clear_message_boxes();
     win_app::OPT_STORED.reset();
     win_app::create_main_window(true);
-    const std::vector<double> form_set = win_app::CURRENT_INPUTS.nozzle_sizes_32;
+    const std::vector<double> form_set = win_app::app().calculation.inputs.nozzle_sizes_32;
 
     // Screenshots stay beside the test program, where a person can look at them.
     const fs::path shots = fs::current_path() / "optimiser-screenshots";
@@ -40,9 +40,9 @@ TEST(OptimiserWindowOnScreen, RunUseBestSetExportAndClose) {
     ASSERT_TRUE(win_app::OPT_STORED.has_value());
     // "Use best set" recalculated the main form with the best set: 1 x 11/32 + 2 x 12/32.
     EXPECT_EQ(form_set, (std::vector<double>{12, 12, 12}));
-    EXPECT_EQ(win_app::CURRENT_INPUTS.nozzle_sizes_32, (std::vector<double>{11, 12, 12}));
-    ASSERT_TRUE(win_app::CURRENT_RESULT.has_value());
-    EXPECT_EQ(win_app::CURRENT_RESULT->configuration, "11/32 + 12/32 + 12/32 in");
+    EXPECT_EQ(win_app::app().calculation.inputs.nozzle_sizes_32, (std::vector<double>{11, 12, 12}));
+    ASSERT_TRUE(win_app::app().calculation.result.has_value());
+    EXPECT_EQ(win_app::app().calculation.result->configuration, "11/32 + 12/32 + 12/32 in");
 
     ASSERT_EQ(win32::message_boxes().size(), 1u);
     const auto& box = win32::message_boxes()[0];

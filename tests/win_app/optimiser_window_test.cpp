@@ -48,10 +48,10 @@ protected:
                                        0);
     }
     [[nodiscard]] static std::string box_text(int control_id) {
-        return win_app::_get_text(win_app::OPT_WINDOW_STATE->controls.at(control_id));
+        return win_app::window_text(win_app::OPT_WINDOW_STATE->controls.at(control_id));
     }
     static void type_box(int control_id, std::string_view text) {
-        win_app::_set_text(win_app::OPT_WINDOW_STATE->controls.at(control_id), text);
+        win_app::set_window_text(win_app::OPT_WINDOW_STATE->controls.at(control_id), text);
     }
     [[nodiscard]] static HBITMAP shown_preview() {
         return reinterpret_cast<HBITMAP>(SendMessageW(win_app::OPT_WINDOW_STATE->controls.at(win_app::OPT_PREVIEW_ID),
@@ -64,7 +64,7 @@ protected:
 TEST_F(OptimiserWindow, TheMainWindowButtonOpensOneOwnedWindow) {
     const HWND button = GetDlgItem(window_, win_app::NOZZLE_OPTIMISER_ID);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(win_app::_get_text(button), "Nozzle optimiser");
+    EXPECT_EQ(win_app::window_text(button), "Nozzle optimiser");
     RECT rect{};
     GetWindowRect(button, &rect);
     EXPECT_EQ(rect.right - rect.left, 160);
@@ -73,7 +73,7 @@ TEST_F(OptimiserWindow, TheMainWindowButtonOpensOneOwnedWindow) {
     const HWND optimiser = open();
     ASSERT_NE(optimiser, nullptr);
     EXPECT_EQ(GetWindow(optimiser, GW_OWNER), window_);
-    EXPECT_EQ(win_app::_get_text(optimiser), "Brevanto - Nozzle Optimiser v2.1.0");
+    EXPECT_EQ(win_app::window_text(optimiser), "Brevanto - Nozzle Optimiser v2.1.0");
     type_box(win_app::OPT_FLOWS_ID, "450, 500");
     EXPECT_EQ(open(), optimiser);  // pressed again: the same window, its boxes untouched
     EXPECT_EQ(box_text(win_app::OPT_FLOWS_ID), "450, 500");
@@ -143,9 +143,9 @@ TEST_F(OptimiserWindow, UseBestSetWritesTheMainFormAndCalculates) {
     EXPECT_EQ(text(win_app::NOZZLE_SIZES_ID), result.set_of(best).size_list());
     EXPECT_EQ(text(win_app::FIELD_SPECS[1].control_id), core::general_text(best.flow_gpm));
     // "Calculate & review" ran on the new set and flow.
-    EXPECT_EQ(win_app::CURRENT_INPUTS.nozzle_sizes_32, result.set_of(best).sizes());
-    EXPECT_EQ(win_app::CURRENT_INPUTS.flow_gpm, best.flow_gpm);
-    EXPECT_NE(text(win_app::RESULT_SUMMARY_ID).find(core::calculate_case(win_app::CURRENT_INPUTS).configuration),
+    EXPECT_EQ(win_app::app().calculation.inputs.nozzle_sizes_32, result.set_of(best).sizes());
+    EXPECT_EQ(win_app::app().calculation.inputs.flow_gpm, best.flow_gpm);
+    EXPECT_NE(text(win_app::RESULT_SUMMARY_ID).find(core::calculate_case(win_app::app().calculation.inputs).configuration),
               std::string::npos);
 }
 

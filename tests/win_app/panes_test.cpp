@@ -67,14 +67,14 @@ core::EngineeringInputs with_sizes(std::vector<double> sizes) {
 
 TEST(PaneTexts, ExampleSummaryLineForLine) {
     const core::EngineeringInputs inputs;
-    EXPECT_EQ(split(win_app::_summary(core::calculate_case(inputs), inputs), "\r\n"), EXAMPLE_SUMMARY);
+    EXPECT_EQ(split(win_app::selected_case_text(core::calculate_case(inputs), inputs), "\r\n"), EXAMPLE_SUMMARY);
 }
 
 TEST(PaneTexts, ExampleTableLineForLine) {
     const core::EngineeringInputs inputs;
     std::vector<std::string> expected = {TABLE_HEADER, divider()};
     expected.insert(expected.end(), EXAMPLE_ROWS.begin(), EXAMPLE_ROWS.end());
-    EXPECT_EQ(table_lines(win_app::_table(core::sensitivity(inputs, 10, 16), inputs)), expected);
+    EXPECT_EQ(table_lines(win_app::sensitivity_table_text(core::sensitivity(inputs, 10, 16), inputs)), expected);
 }
 
 TEST(PaneTexts, ExampleReviewNotes) {
@@ -84,12 +84,12 @@ TEST(PaneTexts, ExampleReviewNotes) {
         "\u2022 Bit nozzles consume 45.6% of the estimated circulating pressure.",
         SCREENING_NOTE,
     };
-    EXPECT_EQ(split(win_app::_review_text(core::calculate_case(inputs), inputs), "\r\n"), expected);
+    EXPECT_EQ(split(win_app::review_notes_text(core::calculate_case(inputs), inputs), "\r\n"), expected);
 }
 
 TEST(PaneTexts, NozzlesOfTenExceedTheLimit) {
     const auto inputs = with_sizes({10, 10, 10});
-    const auto lines = split(win_app::_summary(core::calculate_case(inputs), inputs), "\r\n");
+    const auto lines = split(win_app::selected_case_text(core::calculate_case(inputs), inputs), "\r\n");
     EXPECT_EQ(lines[8], "PRESSURE MARGIN        -1,853 psi");
     EXPECT_EQ(lines[9], "OPERATING STATUS       LIMIT EXCEEDED");
 }
@@ -98,25 +98,25 @@ TEST(PaneTexts, NoLimitEntered) {
     core::EngineeringInputs inputs;
     inputs.max_spp_psi = 0.0;
     const auto result = core::calculate_case(inputs);
-    const auto summary = split(win_app::_summary(result, inputs), "\r\n");
+    const auto summary = split(win_app::selected_case_text(result, inputs), "\r\n");
     EXPECT_EQ(summary[8], "PRESSURE MARGIN        0 psi");
     EXPECT_EQ(summary[9], "OPERATING STATUS       WITHIN LIMIT");
     EXPECT_EQ(summary[10], "SPP UTILIZATION        0.0%");
     EXPECT_EQ(summary[13], "MAX FLOW @ ENTERED SPP Not available");
 
-    const auto table = table_lines(win_app::_table(core::sensitivity(inputs, 10, 16), inputs));
+    const auto table = table_lines(win_app::sensitivity_table_text(core::sensitivity(inputs, 10, 16), inputs));
     ASSERT_EQ(table.size(), 9u);
     for (std::size_t i = 2; i < table.size(); ++i) {
         EXPECT_EQ(table[i].substr(53, 10), "         -") << table[i];
     }
-    const auto notes = split(win_app::_review_text(result, inputs), "\r\n");
+    const auto notes = split(win_app::review_notes_text(result, inputs), "\r\n");
     EXPECT_EQ(notes.front(),
               "\u2022 Enter maximum SPP to calculate operating margin and maximum flow at the entered pressure budget.");
 }
 
 TEST(PaneTexts, SingleNozzleRowsKeepTheUnit) {
     const auto inputs = with_sizes({10});
-    const auto table = table_lines(win_app::_table(core::sensitivity(inputs, 10, 11), inputs));
+    const auto table = table_lines(win_app::sensitivity_table_text(core::sensitivity(inputs, 10, 11), inputs));
     ASSERT_EQ(table.size(), 4u);
     EXPECT_EQ(table[2], "1 x 10/32 in      0.0767     2092    39,177    41,677   -36,677   201.40");
     EXPECT_EQ(table[3].substr(0, 15), "1 x 11/32 in   ");
@@ -125,7 +125,7 @@ TEST(PaneTexts, SingleNozzleRowsKeepTheUnit) {
 TEST(PaneTexts, WideValuesPushTheLineRight) {
     core::EngineeringInputs inputs = with_sizes({4});
     inputs.flow_gpm = 5000.0;
-    const auto table = table_lines(win_app::_table(core::sensitivity(inputs, 4, 4), inputs));
+    const auto table = table_lines(win_app::sensitivity_table_text(core::sensitivity(inputs, 4, 4), inputs));
     EXPECT_GT(table[2].size(), 72u) << "a value wider than its column is never cut";
     EXPECT_NE(table[2].find("1 x 4/32 in"), std::string::npos);
 }

@@ -71,7 +71,7 @@ TEST(SafeName, Table) {
         {"C:\\Windows\\evil", "CWindowsevil"},
         {std::string(79, 'a') + " b", std::string(79, 'a') + "-"},
     };
-    for (const auto& [value, expected] : cases) EXPECT_EQ(_safe_name(value), expected) << value;
+    for (const auto& [value, expected] : cases) EXPECT_EQ(safe_name(value), expected) << value;
 }
 
 TEST(TimeStamps, WrittenForms) {
@@ -136,7 +136,7 @@ TEST_F(ProjectTest, SaveToAPathThenLoadFromIt) {
     EXPECT_EQ(text(111), "16");
     EXPECT_EQ(text(112), "Example well - 8.5in section");
     const core::EngineeringInputs example;
-    EXPECT_EQ(text(RESULT_SUMMARY_ID), _summary(core::calculate_case(example), example));
+    EXPECT_EQ(text(RESULT_SUMMARY_ID), selected_case_text(core::calculate_case(example), example));
     EXPECT_TRUE(boxes().empty());
 }
 

@@ -19,8 +19,8 @@ class Shell : public ::testing::Test {
  protected:
   void SetUp() override {
     win32::set_display_allowed(false);
-    _initialize_graphics();
-    _register_class("ShellTestWindow", plain_proc);
+    initialize_theme();
+    register_window_class("ShellTestWindow", plain_proc);
     window_ = CreateWindowExW(0, L"ShellTestWindow", L"Shell test", WS_CAPTION | WS_SYSMENU,
                               CW_USEDEFAULT, CW_USEDEFAULT, 600, 400, nullptr, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
@@ -47,58 +47,56 @@ TEST(Colours, RgbPacksRedInTheLowByte) {
 }
 
 TEST_F(Shell, FontsAndBrushesAreCreatedOnceWithTheThemeValues) {
-  const auto fonts = FONTS;
-  const auto brushes = BRUSHES;
-  _initialize_graphics();
-  EXPECT_EQ(FONTS, fonts);
-  EXPECT_EQ(BRUSHES, brushes);
+  const Theme theme = app().theme;
+  initialize_theme();
+  EXPECT_EQ(app().theme.fonts, theme.fonts);
+  EXPECT_EQ(app().theme.brushes, theme.brushes);
 
   struct FontCase {
-    const char* key;
+    Font key;
     LONG height;
     LONG weight;
     std::wstring face;
   };
-  const FontCase cases[] = {{"body", -15, 400, L"Segoe UI"},
-                            {"small", -13, 400, L"Segoe UI"},
-                            {"section", -16, 700, L"Segoe UI"},
-                            {"title", -25, 700, L"Segoe UI"},
-                            {"mono", -14, 400, L"Consolas"}};
-  ASSERT_EQ(FONTS.size(), 5u);
+  const FontCase cases[] = {{Font::body, -15, 400, L"Segoe UI"},
+                            {Font::small, -13, 400, L"Segoe UI"},
+                            {Font::section, -16, 700, L"Segoe UI"},
+                            {Font::title, -25, 700, L"Segoe UI"},
+                            {Font::mono, -14, 400, L"Consolas"}};
   for (const FontCase& c : cases) {
+    const int key = static_cast<int>(c.key);
     LOGFONTW font{};
-    ASSERT_EQ(GetObjectW(FONTS.at(c.key), sizeof font, &font), static_cast<int>(sizeof font)) << c.key;
-    EXPECT_EQ(font.lfHeight, c.height) << c.key;
-    EXPECT_EQ(font.lfWeight, c.weight) << c.key;
-    EXPECT_EQ(std::wstring(font.lfFaceName), c.face) << c.key;
+    ASSERT_EQ(GetObjectW(theme.font(c.key), sizeof font, &font), static_cast<int>(sizeof font)) << key;
+    EXPECT_EQ(font.lfHeight, c.height) << key;
+    EXPECT_EQ(font.lfWeight, c.weight) << key;
+    EXPECT_EQ(std::wstring(font.lfFaceName), c.face) << key;
     EXPECT_EQ(font.lfCharSet, DEFAULT_CHARSET);
     EXPECT_EQ(font.lfQuality, CLEARTYPE_QUALITY);
   }
-  const std::pair<const char*, COLORREF> brush_cases[] = {
-      {"navy", NAVY}, {"background", BACKGROUND}, {"white", WHITE}};
-  ASSERT_EQ(BRUSHES.size(), 3u);
+  const std::pair<Brush, COLORREF> brush_cases[] = {
+      {Brush::navy, NAVY}, {Brush::background, BACKGROUND}, {Brush::white, WHITE}};
   for (const auto& [key, colour] : brush_cases) {
     LOGBRUSH brush{};
-    ASSERT_EQ(GetObjectW(BRUSHES.at(key), sizeof brush, &brush), static_cast<int>(sizeof brush));
-    EXPECT_EQ(brush.lbColor, colour) << key;
+    ASSERT_EQ(GetObjectW(theme.brush(key), sizeof brush, &brush), static_cast<int>(sizeof brush));
+    EXPECT_EQ(brush.lbColor, colour) << static_cast<int>(key);
   }
 }
 
 TEST_F(Shell, ControlIsAChildWithItsIdStyleAndFont) {
   const DWORD field = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
-  const HWND box = _control("EDIT", "500", field, 282, 206, 192, 27, window_, 101);
+  const HWND box = create_control("EDIT", "500", field, 282, 206, 192, 27, window_, 101);
   EXPECT_EQ(GetParent(box), window_);
   EXPECT_EQ(GetDlgCtrlID(box), 101);
   EXPECT_EQ(GetDlgItem(window_, 101), box);
-  EXPECT_EQ(_get_text(box), "500");
-  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)), FONTS["body"]);
-  const HWND pane = _control("EDIT", "", WS_CHILD | ES_MULTILINE | ES_READONLY, 0, 0, 10, 10, window_, 300, "mono");
-  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(pane, WM_GETFONT, 0, 0)), FONTS["mono"]);
+  EXPECT_EQ(window_text(box), "500");
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)), app().theme.font(Font::body));
+  const HWND pane = create_control("EDIT", "", WS_CHILD | ES_MULTILINE | ES_READONLY, 0, 0, 10, 10, window_, 300, Font::mono);
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(pane, WM_GETFONT, 0, 0)), app().theme.font(Font::mono));
 }
 
 TEST_F(Shell, ControlThatCannotBeCreatedThrowsTheWindowsError) {
   try {
-    _control("NO_SUCH_CLASS", "x", WS_CHILD, 0, 0, 10, 10, window_, 7);
+    create_control("NO_SUCH_CLASS", "x", WS_CHILD, 0, 0, 10, 10, window_, 7);
     FAIL() << "no error";
   } catch (const WindowsError& error) {
     EXPECT_EQ(error.code(), ERROR_CANNOT_FIND_WND_CLASS);
@@ -121,34 +119,34 @@ TEST_F(Shell, LabelsJoinTheirRoleSets) {
       {{.accent = true, .muted = true, .header = true}, true, true, true},
   };
   for (const Case& c : cases) {
-    const HWND label = _label("ENGINEERING INPUTS", 20, 114, 450, 25, window_, "section", c.role);
+    const HWND label = create_label("ENGINEERING INPUTS", 20, 114, 450, 25, window_, Font::section, c.role);
     EXPECT_EQ(GetDlgCtrlID(label), 0);
-    EXPECT_EQ(_get_text(label), "ENGINEERING INPUTS");
-    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)), FONTS["section"]);
-    EXPECT_EQ(HEADER_HANDLES.contains(label), c.header);
-    EXPECT_EQ(ACCENT_HANDLES.contains(label), c.accent);
-    EXPECT_EQ(MUTED_HANDLES.contains(label), c.muted);
+    EXPECT_EQ(window_text(label), "ENGINEERING INPUTS");
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)), app().theme.font(Font::section));
+    EXPECT_EQ(app().roles.header.contains(label), c.header);
+    EXPECT_EQ(app().roles.accent.contains(label), c.accent);
+    EXPECT_EQ(app().roles.muted.contains(label), c.muted);
   }
 }
 
 TEST_F(Shell, TextsRoundTripThroughSetAndGet) {
-  const HWND box = _control("EDIT", "", WS_CHILD | ES_MULTILINE, 0, 0, 100, 100, window_, 302);
+  const HWND box = create_control("EDIT", "", WS_CHILD | ES_MULTILINE, 0, 0, 100, 100, window_, 302);
   std::string long_text;
   for (int i = 0; i < 6000; ++i) long_text += i % 80 == 79 ? '\n' : static_cast<char>('a' + i % 26);
   const std::vector<std::string> texts = {
       "", "12,14,14", long_text, "Débit · 8½\" bit — ±5 % ✓ 🛢", "Line one\r\nLine two\r\n"};
   for (const std::string& text : texts) {
-    _set_text(box, text);
-    EXPECT_EQ(_get_text(box), text);
+    set_window_text(box, text);
+    EXPECT_EQ(window_text(box), text);
   }
-  _set_text(window_, "Brevanto - Orifexa v2.1.0");
-  EXPECT_EQ(_get_text(window_), "Brevanto - Orifexa v2.1.0");
+  set_window_text(window_, "Brevanto - Orifexa v2.1.0");
+  EXPECT_EQ(window_text(window_), "Brevanto - Orifexa v2.1.0");
 }
 
 TEST_F(Shell, RegisteringAClassAgainAfterItsWindowWasDestroyedSucceeds) {
-  EXPECT_NO_THROW(_register_class("ShellTestWindow", plain_proc));
+  EXPECT_NO_THROW(register_window_class("ShellTestWindow", plain_proc));
   DestroyWindow(window_);
-  EXPECT_NO_THROW(_register_class("ShellTestWindow", plain_proc));
+  EXPECT_NO_THROW(register_window_class("ShellTestWindow", plain_proc));
   window_ = CreateWindowExW(0, L"ShellTestWindow", L"again", WS_CAPTION, CW_USEDEFAULT, CW_USEDEFAULT, 10, 10,
                             nullptr, nullptr, nullptr, nullptr);
   EXPECT_NE(window_, nullptr);
@@ -156,7 +154,7 @@ TEST_F(Shell, RegisteringAClassAgainAfterItsWindowWasDestroyedSucceeds) {
 
 TEST_F(Shell, RegistrationFailuresOtherThanAlreadyExistsThrow) {
   try {
-    _register_class("", plain_proc);
+    register_window_class("", plain_proc);
     FAIL() << "no error";
   } catch (const WindowsError& error) {
     EXPECT_EQ(error.code(), ERROR_INVALID_PARAMETER);
@@ -176,7 +174,7 @@ Painted paint(UINT message, HWND control) {
   const HDC dc = GetDC(control);
   SetBkColor(dc, RGB(1, 1, 1));  // a marker: the rule must leave it alone where it sets none
   SetBkMode(dc, OPAQUE);
-  const LRESULT brush = _control_colour(message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
+  const LRESULT brush = control_colour(message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
   const Painted out{GetTextColor(dc), GetBkColor(dc), GetBkMode(dc), reinterpret_cast<HBRUSH>(brush)};
   ReleaseDC(control, dc);
   return out;
@@ -191,18 +189,18 @@ TEST_F(Shell, ColourRulePrecedenceIsHeaderAccentMutedPlain) {
     Painted expected;
   };
   const Case cases[] = {
-      {"header", {.header = true}, WM_CTLCOLORSTATIC, {WHITE, NAVY, OPAQUE, BRUSHES["navy"]}},
+      {"header", {.header = true}, WM_CTLCOLORSTATIC, {WHITE, NAVY, OPAQUE, app().theme.brush(Brush::navy)}},
       {"header beats all", {.accent = true, .muted = true, .header = true}, WM_CTLCOLORSTATIC,
-       {WHITE, NAVY, OPAQUE, BRUSHES["navy"]}},
+       {WHITE, NAVY, OPAQUE, app().theme.brush(Brush::navy)}},
       {"accent beats muted", {.accent = true, .muted = true}, WM_CTLCOLORSTATIC,
-       {CYAN, unset, TRANSPARENT, BRUSHES["background"]}},
-      {"muted", {.muted = true}, WM_CTLCOLORSTATIC, {MUTED, unset, TRANSPARENT, BRUSHES["background"]}},
-      {"plain", {}, WM_CTLCOLORSTATIC, {TEXT, unset, TRANSPARENT, BRUSHES["background"]}},
-      {"plain button", {}, WM_CTLCOLORBTN, {TEXT, unset, TRANSPARENT, BRUSHES["background"]}},
-      {"header button", {.header = true}, WM_CTLCOLORBTN, {WHITE, NAVY, OPAQUE, BRUSHES["navy"]}},
+       {CYAN, unset, TRANSPARENT, app().theme.brush(Brush::background)}},
+      {"muted", {.muted = true}, WM_CTLCOLORSTATIC, {MUTED, unset, TRANSPARENT, app().theme.brush(Brush::background)}},
+      {"plain", {}, WM_CTLCOLORSTATIC, {TEXT, unset, TRANSPARENT, app().theme.brush(Brush::background)}},
+      {"plain button", {}, WM_CTLCOLORBTN, {TEXT, unset, TRANSPARENT, app().theme.brush(Brush::background)}},
+      {"header button", {.header = true}, WM_CTLCOLORBTN, {WHITE, NAVY, OPAQUE, app().theme.brush(Brush::navy)}},
   };
   for (const Case& c : cases) {
-    const HWND label = _label("x", 0, 0, 10, 10, window_, "body", c.role);
+    const HWND label = create_label("x", 0, 0, 10, 10, window_, Font::body, c.role);
     const Painted got = paint(c.message, label);
     EXPECT_EQ(got.text, c.expected.text) << c.name;
     EXPECT_EQ(got.background, c.expected.background) << c.name;
@@ -212,18 +210,18 @@ TEST_F(Shell, ColourRulePrecedenceIsHeaderAccentMutedPlain) {
 }
 
 TEST_F(Shell, ReadOnlyEditPaintsByTheStaticRuleAndEditableBoxesTextOnWhite) {
-  const HWND pane = _control("EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_READONLY, 0, 0,
-                             10, 10, window_, 300, "mono");
-  const HWND field = _control("EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 10, 10,
+  const HWND pane = create_control("EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_READONLY, 0, 0,
+                             10, 10, window_, 300, Font::mono);
+  const HWND field = create_control("EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 10, 10,
                               window_, 101);
   // A read-only edit asks with WM_CTLCOLORSTATIC, as the system's edit does.
   const Painted read_only = paint(WM_CTLCOLORSTATIC, pane);
   EXPECT_EQ(read_only.text, TEXT);
-  EXPECT_EQ(read_only.brush, BRUSHES["background"]);
+  EXPECT_EQ(read_only.brush, app().theme.brush(Brush::background));
   const Painted editable = paint(WM_CTLCOLOREDIT, field);
   EXPECT_EQ(editable.text, TEXT);
   EXPECT_EQ(editable.background, WHITE);
-  EXPECT_EQ(editable.brush, BRUSHES["white"]);
+  EXPECT_EQ(editable.brush, app().theme.brush(Brush::white));
 }
 
 TEST_F(Shell, MessageBoxUsesOkWithExactlyOneIcon) {

@@ -29,15 +29,13 @@ TEST(StudyWindowOnScreen, RunExportAndCloseThroughTheWindows) {
 
     EXPECT_EQ(drive.command_status, 0);
     EXPECT_EQ(drive.quit_code, 0u) << "the quit message carries status 0";
-    EXPECT_EQ(win_app::ADV_CASES.size(), 35U);
-    EXPECT_EQ(win_app::ADV_WINDOW, nullptr);
-    EXPECT_TRUE(win_app::ADV_HANDLES.empty());
-    EXPECT_EQ(win_app::ADV_PREVIEW_BITMAP, nullptr);
+    EXPECT_EQ(lab_test::stored_cases().size(), 35U);
+    EXPECT_FALSE(win_app::app().study_window.has_value());
     ASSERT_EQ(win32::message_boxes().size(), 1u);
     const auto& box = win32::message_boxes()[0];
-    ASSERT_TRUE(win_app::ADV_REPORT_FOLDER.has_value());
+    ASSERT_TRUE(win_app::app().report_folder.has_value());
     EXPECT_EQ(box.caption, "Word, PDF and graphs exported");
-    EXPECT_EQ(box.text, "Comprehensive report package saved to:\n" + win_app::ADV_REPORT_FOLDER->string() +
+    EXPECT_EQ(box.text, "Comprehensive report package saved to:\n" + win_app::app().report_folder->string() +
                             "\n\nWord: Brevanto-Bit-Hydraulics-Report.docx\nPDF: Brevanto-Bit-Hydraulics-Report.pdf\n"
                             "CSV and graph dashboard are included.");
     EXPECT_EQ(box.type, MB_OK | MB_ICONINFORMATION);

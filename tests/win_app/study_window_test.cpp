@@ -47,84 +47,84 @@ TEST_F(StudyWindow, ControlsFollowTheLayoutTable) {
     expected.insert(expected.end(), rest.begin(), rest.end());
 
     // Positions are checked relative to the first range box, which stands at (250, 166).
-    const RECT origin = rect_of(GetDlgItem(win_app::ADV_WINDOW, 500));
+    const RECT origin = rect_of(GetDlgItem(study_window(), 500));
     for (const ExpectedControl& control : expected) {
         SCOPED_TRACE("control " + std::to_string(control.id));
-        const HWND handle = GetDlgItem(win_app::ADV_WINDOW, control.id);
+        const HWND handle = GetDlgItem(study_window(), control.id);
         ASSERT_NE(handle, nullptr);
         const RECT rect = rect_of(handle);
-        EXPECT_EQ(win_app::_get_text(handle), control.text);
+        EXPECT_EQ(win_app::window_text(handle), control.text);
         EXPECT_EQ(rect.left - origin.left, control.x - 250);
         EXPECT_EQ(rect.top - origin.top, control.y - 166);
         EXPECT_EQ(rect.right - rect.left, control.width);
         EXPECT_EQ(rect.bottom - rect.top, control.height);
         if (control.id < 600 || control.id > 603) {
-            EXPECT_EQ(win_app::ADV_HANDLES.at(control.id), handle);
+            EXPECT_EQ(study_controls().at(control.id), handle);
         }
     }
-    EXPECT_EQ(win_app::ADV_HANDLES.size(), 12U);
-    EXPECT_EQ(win_app::_get_text(win_app::ADV_WINDOW), "Brevanto - Multi-Parameter Sensitivity Lab v2.1.0");
-    EXPECT_EQ(GetWindow(win_app::ADV_WINDOW, GW_OWNER), main_window());
+    EXPECT_EQ(study_controls().size(), 12U);
+    EXPECT_EQ(win_app::window_text(study_window()), "Brevanto - Multi-Parameter Sensitivity Lab v2.1.0");
+    EXPECT_EQ(GetWindow(study_window(), GW_OWNER), main_window());
     EXPECT_EQ(shown_preview(), nullptr);
+    EXPECT_EQ(win_app::study_window_state(study_window()), &*win_app::app().study_window);
 
     // A fresh window adds its header band, title and subtitle, three headings and one hint
     // to the colour-role sets.
-    const std::size_t header = win_app::HEADER_HANDLES.size();
-    const std::size_t accent = win_app::ACCENT_HANDLES.size();
-    const std::size_t muted = win_app::MUTED_HANDLES.size();
-    DestroyWindow(win_app::ADV_WINDOW);
+    const std::size_t header = win_app::app().roles.header.size();
+    const std::size_t accent = win_app::app().roles.accent.size();
+    const std::size_t muted = win_app::app().roles.muted.size();
+    DestroyWindow(study_window());
     ASSERT_NE(win_app::create_advanced_window(false), nullptr);
-    EXPECT_EQ(win_app::HEADER_HANDLES.size() - header, 3U);
-    EXPECT_EQ(win_app::ACCENT_HANDLES.size() - accent, 3U);
-    EXPECT_EQ(win_app::MUTED_HANDLES.size() - muted, 1U);
+    EXPECT_EQ(win_app::app().roles.header.size() - header, 3U);
+    EXPECT_EQ(win_app::app().roles.accent.size() - accent, 3U);
+    EXPECT_EQ(win_app::app().roles.muted.size() - muted, 1U);
 }
 
 TEST_F(StudyWindow, TwoPressesLeaveOneWindowWithItsTexts) {
-    const HWND hidden = win_app::ADV_WINDOW;
+    const HWND hidden = study_window();
     set_adv_text(500, "12,13");
     press(main_window(), 206);
-    EXPECT_EQ(win_app::ADV_WINDOW, hidden);
+    EXPECT_EQ(study_window(), hidden);
     EXPECT_TRUE(IsWindowVisible(hidden));
     press(main_window(), 206);
-    EXPECT_EQ(win_app::ADV_WINDOW, hidden);
+    EXPECT_EQ(study_window(), hidden);
     EXPECT_EQ(GetForegroundWindow(), hidden);
     EXPECT_EQ(adv_text(500), "12,13");
 }
 
 TEST_F(StudyWindow, ButtonsRunTheCommands) {
-    press(win_app::ADV_WINDOW, 600);
-    EXPECT_EQ(win_app::ADV_CASES.size(), 35U);
+    press(study_window(), 600);
+    EXPECT_EQ(stored_cases().size(), 35U);
     EXPECT_TRUE(win32::message_boxes().empty());
-    press(win_app::ADV_WINDOW, 602);
+    press(study_window(), 602);
     ASSERT_EQ(win32::message_boxes().size(), 1U);
     EXPECT_EQ(win32::message_boxes()[0].caption, "No report folder yet");
-    press(win_app::ADV_WINDOW, 601);
+    press(study_window(), 601);
     ASSERT_EQ(win32::message_boxes().size(), 2U);
     EXPECT_EQ(win32::message_boxes()[1].caption, "Word, PDF and graphs exported");
-    ASSERT_TRUE(win_app::ADV_REPORT_FOLDER.has_value());
-    EXPECT_EQ(win_app::ADV_REPORT_FOLDER->parent_path(),
+    ASSERT_TRUE(win_app::app().report_folder.has_value());
+    EXPECT_EQ(win_app::app().report_folder->parent_path(),
               home_ / "home" / "Documents" / "Brevanto Bit Hydraulics Reports");
-    press(win_app::ADV_WINDOW, 602);
+    press(study_window(), 602);
     EXPECT_EQ(win32::shell_executions().size(), 1U);
     // A change notification from a range box is no command.
-    SendMessageW(win_app::ADV_WINDOW, WM_COMMAND, (0x0300u << 16) | 500u, 0);
+    SendMessageW(study_window(), WM_COMMAND, (0x0300u << 16) | 500u, 0);
     EXPECT_EQ(win32::message_boxes().size(), 2U);
-    press(win_app::ADV_WINDOW, 603);
-    EXPECT_EQ(win_app::ADV_WINDOW, nullptr);
+    press(study_window(), 603);
+    EXPECT_EQ(study_window(), nullptr);
     EXPECT_TRUE(IsWindow(main_window()));
 }
 
 TEST_F(StudyWindow, DestructionForgetsTheControlsAndReleasesThePreview) {
     ASSERT_TRUE(win_app::run_advanced_study(false));
-    const HBITMAP preview = win_app::ADV_PREVIEW_BITMAP;
-    const HWND window = win_app::ADV_WINDOW;
+    const HBITMAP preview = held_preview();
+    const HWND window = study_window();
     DestroyWindow(window);
     EXPECT_FALSE(IsWindow(window));
-    EXPECT_EQ(win_app::ADV_WINDOW, nullptr);
-    EXPECT_TRUE(win_app::ADV_HANDLES.empty());
-    EXPECT_EQ(win_app::ADV_PREVIEW_BITMAP, nullptr);
+    EXPECT_FALSE(win_app::app().study_window.has_value());
+    EXPECT_EQ(win_app::study_window_state(window), nullptr);
     EXPECT_FALSE(bitmap_alive(preview));
-    EXPECT_EQ(win_app::ADV_CASES.size(), 35U);  // the stored study outlives the window
+    EXPECT_EQ(stored_cases().size(), 35U);  // the stored study outlives the window
 }
 
 TEST_F(StudyWindow, ReopenedWindowShowsDefaultsAndExportsTheStoredStudy) {
@@ -132,10 +132,10 @@ TEST_F(StudyWindow, ReopenedWindowShowsDefaultsAndExportsTheStoredStudy) {
     ASSERT_TRUE(win_app::run_advanced_study(false));
     const auto first = win_app::export_advanced_package(false, home_ / "first");
     ASSERT_TRUE(first.has_value());
-    press(win_app::ADV_WINDOW, 603);
+    press(study_window(), 603);
 
     press(main_window(), 206);
-    ASSERT_NE(win_app::ADV_WINDOW, nullptr);
+    ASSERT_NE(study_window(), nullptr);
     EXPECT_EQ(adv_text(500), "10:16:1");
     EXPECT_EQ(adv_text(501), "400:600:50");
     for (int id = 502; id <= 509; ++id) EXPECT_EQ(adv_text(id), "") << id;
@@ -143,7 +143,7 @@ TEST_F(StudyWindow, ReopenedWindowShowsDefaultsAndExportsTheStoredStudy) {
     EXPECT_EQ(shown_preview(), nullptr);
 
     // "Open report folder" still opens the package exported before the window closed.
-    press(win_app::ADV_WINDOW, 602);
+    press(study_window(), 602);
     ASSERT_EQ(win32::shell_executions().size(), 1U);
     EXPECT_EQ(win32::shell_executions()[0].file, first->string());
 
@@ -158,7 +158,7 @@ TEST_F(StudyWindow, ReopenedWindowShowsDefaultsAndExportsTheStoredStudy) {
 }
 
 TEST_F(StudyWindow, HiddenWindowIsShownNotDuplicated) {
-    const HWND hidden = win_app::ADV_WINDOW;
+    const HWND hidden = study_window();
     EXPECT_FALSE(IsWindowVisible(hidden));
     EXPECT_EQ(win_app::create_advanced_window(true), hidden);
     EXPECT_TRUE(IsWindowVisible(hidden));
@@ -167,23 +167,22 @@ TEST_F(StudyWindow, HiddenWindowIsShownNotDuplicated) {
 }
 
 TEST_F(StudyWindow, ColourMessagesFollowTheSharedRule) {
-    const HDC dc = GetDC(win_app::ADV_WINDOW);
+    const HDC dc = GetDC(study_window());
     const auto brush = [&](UINT message, HWND control) {
-        return reinterpret_cast<HBRUSH>(SendMessageW(win_app::ADV_WINDOW, message, reinterpret_cast<WPARAM>(dc),
+        return reinterpret_cast<HBRUSH>(SendMessageW(study_window(), message, reinterpret_cast<WPARAM>(dc),
                                                      reinterpret_cast<LPARAM>(control)));
     };
-    EXPECT_EQ(brush(WM_CTLCOLORSTATIC, adv_control(610)), win_app::BRUSHES.at("background"));
+    EXPECT_EQ(brush(WM_CTLCOLORSTATIC, adv_control(610)), win_app::app().theme.brush(win_app::Brush::background));
     EXPECT_EQ(GetTextColor(dc), win_app::TEXT);
-    EXPECT_EQ(brush(WM_CTLCOLOREDIT, adv_control(500)), win_app::BRUSHES.at("white"));
-    ReleaseDC(win_app::ADV_WINDOW, dc);
+    EXPECT_EQ(brush(WM_CTLCOLOREDIT, adv_control(500)), win_app::app().theme.brush(win_app::Brush::white));
+    ReleaseDC(study_window(), dc);
 }
 
 TEST_F(StudyWindow, ClosingTheMainWindowClosesTheStudyWindowFirst) {
-    const HWND study = win_app::ADV_WINDOW;
+    const HWND study = study_window();
     DestroyWindow(main_window());
     EXPECT_FALSE(IsWindow(study));
-    EXPECT_EQ(win_app::ADV_WINDOW, nullptr);
-    EXPECT_TRUE(win_app::ADV_HANDLES.empty());
+    EXPECT_FALSE(win_app::app().study_window.has_value());
     MSG message{};
     ASSERT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));  // posted by the main window

@@ -1,0 +1,117 @@
+// Everything the desktop application holds while it runs, owned by one App: the theme, the
+// colour roles, the state of each window, the last calculation and the stored study. A
+// window's state is also reachable from its handle (GWLP_USERDATA), so a window procedure
+// finds its own state the way it finds its own window. One user-interface thread reads and
+// writes all of it; nothing is locked.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "core/hydraulics.h"
+#include "reports/reports.h"
+#include "study/study.h"
+#include "win_app/platform.h"
+
+namespace win_app {
+
+// ---- Theme --------------------------------------------------------------------------------
+
+enum class Font { body, small, section, title, mono };
+enum class Brush { navy, background, white };
+
+// The five fonts and three brushes, made once by initialize_theme and kept until the process
+// ends. Until then every handle is nullptr.
+struct Theme {
+    std::array<HFONT, 5> fonts{};
+    std::array<HBRUSH, 3> brushes{};
+
+    [[nodiscard]] bool created() const { return fonts[0] != nullptr; }
+    [[nodiscard]] HFONT font(Font key) const { return fonts[static_cast<std::size_t>(key)]; }
+    [[nodiscard]] HBRUSH brush(Brush key) const { return brushes[static_cast<std::size_t>(key)]; }
+};
+
+// The colour roles of labels and header bands, shared by both windows; a control in no set
+// is painted plain. Handles of destroyed controls stay: a set is only asked about a control
+// that is being painted.
+struct ColourRoles {
+    std::set<HWND> header;
+    std::set<HWND> accent;
+    std::set<HWND> muted;
+};
+
+// ---- Windows ------------------------------------------------------------------------------
+
+// The main window and its controls by control ID: the input fields, the result panes and the
+// header band. Set when the window is created; entries are replaced by a new main window but
+// never removed, so the form can be read for as long as the process runs.
+struct MainWindowState {
+    HWND window = nullptr;
+    std::map<int, HWND> controls;
+};
+
+// The study window while it exists: its controls by control ID (the range boxes, the summary
+// box and the preview) and the preview bitmap it holds.
+struct StudyWindowState {
+    HWND window = nullptr;
+    std::map<int, HWND> controls;
+    HBITMAP preview = nullptr;  // the bitmap the preview control shows, nullptr for none
+};
+
+// ---- Results ------------------------------------------------------------------------------
+
+// The last calculation of the main form. Each part is replaced as soon as its own step
+// succeeds; the panes are written only after all three.
+struct LastCalculation {
+    core::EngineeringInputs inputs;
+    std::optional<core::NozzleResult> result;
+    std::vector<core::NozzleResult> rows;  // the sweep, ascending size
+};
+
+// The last study computed successfully: its baseline, specs (in range-box order) and cases
+// (in case-number order), and its dashboard as its run drew it (empty when that drawing
+// failed; an export of the stored study writes these bytes instead of drawing again).
+// Replaced as a whole, never part by part.
+struct StoredStudy {
+    core::EngineeringInputs inputs;
+    std::vector<study::SweepSpec> specs;
+    std::vector<study::StudyCase> cases;
+    reports::DrawnDashboard dashboard;
+};
+
+// ---- The application ----------------------------------------------------------------------
+
+struct App {
+    Theme theme;
+    ColourRoles roles;
+    // The brand banner, loaded once at 270 x 75 by the first main window, shared with the
+    // study window's header and never released. nullptr while none is loaded.
+    HBITMAP logo = nullptr;
+    MainWindowState main_window;
+    std::optional<StudyWindowState> study_window;  // absent while no study window exists
+    LastCalculation calculation;
+    std::optional<StoredStudy> stored_study;  // absent until a study has been computed
+    std::optional<std::filesystem::path> report_folder;  // the last package exported
+    // A failure while WM_CREATE built a window's controls. It cannot travel through the
+    // Windows callback, so the procedure leaves it here for the call that creates the window.
+    std::exception_ptr build_failure;
+};
+
+// The one App of the process. `app() = App{}` starts everything afresh (tests do this
+// after destroying their windows).
+[[nodiscard]] App& app();
+
+// The state a window procedure attached to its window, or nullptr before WM_CREATE and
+// after WM_DESTROY.
+[[nodiscard]] MainWindowState* main_window_state(HWND window);
+[[nodiscard]] StudyWindowState* study_window_state(HWND window);
+// Attaches a state to its window (nullptr detaches).
+void attach_state(HWND window, void* state);
+
+}  // namespace win_app

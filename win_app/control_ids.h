@@ -1,0 +1,62 @@
+// Every control ID of both windows, in one space with explicit values: the main window's
+// input fields (100 to 112), buttons (200 to 206), result panes (300 to 302) and header band
+// (900); the study window's range boxes (500 to 509), buttons (600 to 603), summary box (610)
+// and preview (611). A command reaches its handler by the same ID from every button.
+#pragma once
+
+namespace win_app {
+
+// ---- Main window --------------------------------------------------------------------------
+
+// The input fields, in form order.
+inline constexpr int NOZZLE_SIZES_ID = 100;
+inline constexpr int FLOW_ID = 101;
+inline constexpr int MUD_WEIGHT_ID = 102;
+inline constexpr int DISCHARGE_COEFFICIENT_ID = 103;
+inline constexpr int BIT_DIAMETER_ID = 104;
+inline constexpr int SURFACE_LOSS_ID = 105;
+inline constexpr int DRILLSTRING_LOSS_ID = 106;
+inline constexpr int MOTOR_LOSS_ID = 107;
+inline constexpr int ANNULAR_LOSS_ID = 108;
+inline constexpr int MAX_SPP_ID = 109;
+inline constexpr int SWEEP_MINIMUM_ID = 110;
+inline constexpr int SWEEP_MAXIMUM_ID = 111;
+inline constexpr int PROJECT_NAME_ID = 112;
+
+inline constexpr int CALCULATE_ID = 200;
+inline constexpr int SAVE_PROJECT_ID = 201;
+inline constexpr int LOAD_PROJECT_ID = 202;
+inline constexpr int EXPORT_ID = 203;
+inline constexpr int RESET_ID = 204;
+inline constexpr int ADVANCED_ID = 206;
+
+// The read-only result panes.
+inline constexpr int RESULT_SUMMARY_ID = 300;
+inline constexpr int RESULT_TABLE_ID = 301;
+inline constexpr int RECOMMENDATIONS_ID = 302;
+
+inline constexpr int HEADER_PANEL_ID = 900;
+
+// ---- Study window -------------------------------------------------------------------------
+
+// The range boxes, in screen order.
+inline constexpr int NOZZLE_RANGE_ID = 500;
+inline constexpr int FLOW_RANGE_ID = 501;
+inline constexpr int MUD_WEIGHT_RANGE_ID = 502;
+inline constexpr int DISCHARGE_COEFFICIENT_RANGE_ID = 503;
+inline constexpr int BIT_DIAMETER_RANGE_ID = 504;
+inline constexpr int SURFACE_LOSS_RANGE_ID = 505;
+inline constexpr int DRILLSTRING_LOSS_RANGE_ID = 506;
+inline constexpr int MOTOR_LOSS_RANGE_ID = 507;
+inline constexpr int ANNULAR_LOSS_RANGE_ID = 508;
+inline constexpr int MAX_SPP_RANGE_ID = 509;
+
+inline constexpr int RUN_STUDY_ID = 600;
+inline constexpr int EXPORT_STUDY_ID = 601;
+inline constexpr int OPEN_STUDY_FOLDER_ID = 602;
+inline constexpr int CLOSE_STUDY_ID = 603;
+
+inline constexpr int ADV_SUMMARY_ID = 610;
+inline constexpr int ADV_PREVIEW_ID = 611;
+
+}  // namespace win_app
