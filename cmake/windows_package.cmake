@@ -33,6 +33,8 @@ endfunction()
 install(DIRECTORY ${ORIFEXA_FONTS_DIR} DESTINATION .)
 
 set(CPACK_GENERATOR ZIP)
+# The zip carries the program without its symbol tables.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_NAME orifexa)
 set(CPACK_PACKAGE_VENDOR Brevanto)
 set(CPACK_PACKAGE_FILE_NAME orifexa-${PROJECT_VERSION}-windows-x64)
