@@ -2,9 +2,11 @@
 """Compares the files the Windows program's self-check wrote (under Wine) with the files
 the Linux program wrote for the same run, file by file, by what each file must keep:
 
-  CSV and JSON      byte-identical
-  text report       identical once CR LF is read as LF (Windows writes CR LF), apart from
-                    its "Generated:" line, which holds the clock time of each run
+  CSV               byte-identical (CSV rows end in CR LF on every platform)
+  project file      identical once CR LF is read as LF: a text file, written with the
+                    platform's line ends
+  text report       the same, apart from its "Generated:" line, which holds the clock time
+                    of each run
   PNG and BMP       the same pixels
   PDF               the same pdftotext text, and every page rendered by pdftoppm within
                     PDF_TOLERANCE
@@ -142,11 +144,11 @@ def compare(windows, linux):
     """None and a note when the files agree, else what differs."""
     ours, theirs = windows.read_bytes(), linux.read_bytes()
     suffix = windows.suffix.lower()
-    if suffix in (".csv", ".json"):
+    if suffix == ".csv":
         return (None, "byte-identical") if ours == theirs else "the bytes differ"
-    if suffix == ".txt":
-        if b"\r\n" not in ours:
-            return "no CR LF line ends"
+    if suffix in (".json", ".txt"):
+        if b"\r\n" not in ours or b"\r\n" in theirs:
+            return "not CR LF line ends on Windows and LF on Linux"
         ours = GENERATED_LINE.sub(b"Generated:", ours.replace(b"\r\n", b"\n"))
         theirs = GENERATED_LINE.sub(b"Generated:", theirs)
         return (None, "identical with CR LF read as LF") if ours == theirs else "the text differs"
