@@ -6,6 +6,7 @@
 #include "core/hydraulics.h"
 #include "core/json.h"
 #include "core/numbers.h"
+#include "core/paths.h"
 #include "core/ranges.h"
 #include "core/record_tables.h"
 #include "core/utf8.h"

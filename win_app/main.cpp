@@ -32,7 +32,7 @@ void keep_large_blocks_for_reuse() {
 
 int main(int argc, char** argv) {
     keep_large_blocks_for_reuse();
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> arguments = win_app::command_line_arguments(argc, argv);
     // Before the renderer set-up, which only the drawing commands need: calc stays quick.
     if (win_app::is_subcommand(arguments)) return win_app::run_command_line(arguments, std::cout, std::cerr);
 

@@ -57,15 +57,6 @@ void refuse_other_project(const std::filesystem::path& path, std::string_view pr
 
 }  // namespace
 
-std::filesystem::path utf8_path(std::string_view text) {
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
-
-std::string path_text(const std::filesystem::path& path) {
-    const auto text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 std::string project_json(const core::EngineeringInputs& inputs, long long minimum, long long maximum,
                          std::string_view project_name) {
     core::json::Object project;

@@ -9,13 +9,14 @@
 #include <string_view>
 
 #include "core/hydraulics.h"
+#include "core/paths.h"
 #include "win_app/project_reader.h"
 
 namespace win_app {
 
-// Paths hold UTF-8 inside the program; these two convert at the file-system boundary.
-[[nodiscard]] std::filesystem::path utf8_path(std::string_view text);
-[[nodiscard]] std::string path_text(const std::filesystem::path& path);
+// Paths hold UTF-8 inside the program (core/paths.h).
+using core::path_text;
+using core::utf8_path;
 
 // The project file's text: app, project_name, the two sweep bounds and the inputs.
 [[nodiscard]] std::string project_json(const core::EngineeringInputs& inputs, long long minimum, long long maximum,

@@ -86,6 +86,21 @@ void declare_dpi_aware() {
 #endif
 }
 
+std::vector<std::string> command_line_arguments(int argc, char** argv) {
+#ifdef _WIN32
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (wide != nullptr) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; ++i) arguments.push_back(to_utf8(wide[i]));
+    LocalFree(wide);
+    return arguments;
+  }
+#endif
+  if (argc < 1) return {};
+  return std::vector<std::string>(argv + 1, argv + argc);
+}
+
 // ---- Resources ----------------------------------------------------------------------------
 
 std::filesystem::path resource_folder() {
@@ -136,7 +151,19 @@ void set_font(HWND control, Font font) {
 HWND create_control(std::string_view class_name, std::string_view text, DWORD style, int x, int y,
                     int width, int height, HWND parent, int control_id, Font font) {
   const std::wstring wide_class = to_wide(class_name);
-  const std::wstring wide_text = to_wide(text);
+  std::wstring wide_text = to_wide(text);
+#ifdef _WIN32
+  // Windows reads "&" in a label or button text as the mark of a keyboard mnemonic, while
+  // the program's texts mean the character itself ("Calculate & review"). Labels have a style
+  // for that; buttons have none, so their "&" is doubled. Our own layer draws texts as given.
+  if (class_name == "STATIC") {
+    style |= SS_NOPREFIX;
+  } else if (class_name == "BUTTON") {
+    for (std::size_t at = wide_text.find(L'&'); at != std::wstring::npos; at = wide_text.find(L'&', at + 2)) {
+      wide_text.insert(at, 1, L'&');
+    }
+  }
+#endif
   const HWND control = CreateWindowExW(
       0, wide_class.c_str(), wide_text.c_str(), style, x, y, width, height, parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)), nullptr, nullptr);

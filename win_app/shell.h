@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "win_app/app.h"
 #include "win_app/platform.h"
@@ -55,6 +57,10 @@ std::string system_message_text(DWORD code);
 
 // Declares the process DPI-aware; a system without that call is passed over silently.
 void declare_dpi_aware();
+// The arguments after the program's name, in UTF-8. Windows hands main() its arguments in
+// the ANSI code page, which cannot hold every path, so there they come from the wide command
+// line; elsewhere argv already holds UTF-8.
+[[nodiscard]] std::vector<std::string> command_line_arguments(int argc, char** argv);
 
 // ---- Resources ----------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 // The small parts around the document: content types, the two relationship parts, the
 // core and application properties and the settings.
-#include <ctime>
+#include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "reports/docx/parts.h"
@@ -21,13 +22,19 @@ void relationship(XmlWriter& xml, const std::string& id, const std::string& type
     xml.empty("Relationship", {{"Id", id}, {"Type", type}, {"Target", target}});
 }
 
-// W3C date-time in UTC, as the core properties carry it.
+// W3C date-time in UTC, as the core properties carry it. The calendar arithmetic of
+// <chrono> needs no thread-safe gmtime, which each platform spells differently.
 std::string w3c_time(std::chrono::system_clock::time_point when) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
+    using namespace std::chrono;
+    const auto seconds = floor<std::chrono::seconds>(when);
+    const auto day = floor<days>(seconds);
+    const year_month_day date{day};
+    const hh_mm_ss time{seconds - day};
     char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
     return text;
 }
 

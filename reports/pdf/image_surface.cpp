@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/paths.h"
 #include "reports/image_file.h"
 
 namespace reports::pdf::detail {
@@ -61,7 +62,7 @@ SurfacePtr load_image_surface(const std::filesystem::path& path, const std::opti
     }
     SurfacePtr surface = image.format == ImageFormat::png ? png_surface(image) : jpeg_surface(image);
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("The image file " + path.string() + " is not a readable PNG or JPEG image.");
+        throw std::runtime_error("The image file " + core::path_text(path) + " is not a readable PNG or JPEG image.");
     }
     return surface;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "image_reference.h"
@@ -109,10 +110,8 @@ TEST(Png, DecodesToTheDrawnPixels) {
     const std::string png = surface.png(180.0);
     const auto path = std::filesystem::path(::testing::TempDir()) / "orifexa-chart-png-test.png";
     {
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        std::fwrite(png.data(), 1, png.size(), file);
-        std::fclose(file);
+        std::ofstream file(path, std::ios::binary);
+        ASSERT_TRUE(file.write(png.data(), static_cast<std::streamsize>(png.size())));
     }
     const auto decoded = reports_test::decode_png(path);
     reports_test::Decoded drawn{301, 97, {}};

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/paths.h"
 #include "image_reference.h"
 #include "reports/chart/figure.h"
 #include "reports/dashboard.h"
@@ -151,17 +152,26 @@ TEST_F(DashboardFiles, PngThatCannotBeWrittenLeavesNoNewPreview) {
 
 // The renderer keeps nothing on disk: no cache folder in the temporary folder, no stray files.
 TEST_F(DashboardFiles, RendererWritesNothingToTheTemporaryFolder) {
+#ifdef _WIN32
+    constexpr const char* temporary_variable = "TEMP";
+    const auto set_variable = [](const char* name, const std::string& value) { _putenv_s(name, value.c_str()); };
+    const auto unset_variable = [](const char* name) { _putenv_s(name, ""); };
+#else
+    constexpr const char* temporary_variable = "TMPDIR";
+    const auto set_variable = [](const char* name, const std::string& value) { ::setenv(name, value.c_str(), 1); };
+    const auto unset_variable = [](const char* name) { ::unsetenv(name); };
+#endif
     const auto temporary = root_ / "temporary";
     fs::create_directories(temporary);
-    const char* previous = std::getenv("TMPDIR");
+    const char* previous = std::getenv(temporary_variable);
     const std::string saved = previous ? previous : "";
-    ::setenv("TMPDIR", temporary.c_str(), 1);
+    set_variable(temporary_variable, core::path_text(temporary));
     reports::setup_chart_renderer();
     reports::generate_charts(root_ / "out", reports_test::example_cases(), reports_test::example_specs());
     if (previous) {
-        ::setenv("TMPDIR", saved.c_str(), 1);
+        set_variable(temporary_variable, saved);
     } else {
-        ::unsetenv("TMPDIR");
+        unset_variable(temporary_variable);
     }
     EXPECT_TRUE(fs::is_empty(temporary));
     EXPECT_EQ(names_in(root_ / "out"), (std::set<std::string>{"sensitivity-dashboard.png", "sensitivity-dashboard.bmp"}));

@@ -135,6 +135,25 @@ TEST_F(DocxPackage, CorePropertiesCarryTitleAuthorAndCreationTime) {
     EXPECT_EQ(core.child("dcterms:created")->attribute("xsi:type"), "dcterms:W3CDTF");
 }
 
+TEST_F(DocxPackage, CreationTimeIsWrittenInUtcToTheSecond) {
+    using namespace std::chrono;
+    const struct {
+        system_clock::time_point created;
+        const char* expected;
+    } cases[] = {
+        {sys_days{year{2024} / 2 / 29} + hours{23} + minutes{59} + seconds{58} + milliseconds{999},
+         "2024-02-29T23:59:58Z"},
+        {sys_days{year{2026} / 1 / 9} + hours{7} + minutes{5} + seconds{3}, "2026-01-09T07:05:03Z"},
+        {sys_days{year{1969} / 12 / 31} + hours{12} + seconds{1}, "1969-12-31T12:00:01Z"},
+    };
+    for (const auto& c : cases) {
+        docx::Document document = sample();
+        document.core_properties().created = c.created;
+        const Element core = parse_xml(zip_entry(document.to_bytes(), "docProps/core.xml"));
+        EXPECT_EQ(core.child("dcterms:created")->text, c.expected);
+    }
+}
+
 TEST_F(DocxPackage, SameDocumentGivesSameBytes) {
     EXPECT_EQ(sample().to_bytes(), sample().to_bytes());
 }

@@ -18,6 +18,8 @@
 #include <system_error>
 #include <vector>
 
+#include "core/paths.h"
+
 namespace reports_test {
 
 using Rgb = std::array<int, 3>;
@@ -32,7 +34,7 @@ struct Decoded {
 
 inline Decoded decode_png(const std::filesystem::path& path) {
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy);
+        cairo_image_surface_create_from_png(core::path_text(path).c_str()), cairo_surface_destroy);
     Decoded image;
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return image;
     cairo_surface_flush(surface.get());
@@ -100,7 +102,7 @@ inline void write_png(const Decoded& image, const std::filesystem::path& path) {
         }
     }
     cairo_surface_mark_dirty(surface.get());
-    cairo_surface_write_to_png(surface.get(), path.c_str());
+    cairo_surface_write_to_png(surface.get(), core::path_text(path).c_str());
 }
 
 // Keeps the actual image, the expected one and their difference (each channel's difference
@@ -134,7 +136,9 @@ inline void keep_folder_if_failed(const std::filesystem::path& scratch) {
         std::filesystem::rename(scratch, kept, error);
         // A scratch folder on another file system is copied instead.
         if (error) std::filesystem::copy(scratch, kept, std::filesystem::copy_options::recursive, error);
-        if (!error) std::fprintf(stderr, "The files of the failed test are kept in %s\n", kept.c_str());
+        if (!error) {
+            std::fprintf(stderr, "The files of the failed test are kept in %s\n", core::path_text(kept).c_str());
+        }
     }
     std::filesystem::remove_all(scratch, error);
 }

@@ -88,6 +88,7 @@ TEST_F(ReportPackage, PdfFailureKeepsTheEarlierFilesAndLeavesNoPartialPdf) {
 // A package handed the study's drawn dashboard writes that dashboard's bytes, which are the
 // bytes of a fresh drawing, and lays out the same PDF pages.
 TEST_F(ReportPackage, DrawnDashboardGivesTheFilesOfAFreshDrawing) {
+    SKIP_WITHOUT_POPPLER();
     const report_test::Study s = report_test::worked_example();
     reports::DrawnDashboard drawn;
     reports::generate_charts(root_ / "preview", s.cases, s.specs, &drawn);

@@ -56,6 +56,7 @@ pdf::Table numbered_table(int rows) {
 }
 
 TEST_F(PdfEngine, WritesPageSizeAndMetadataExactly) {
+    SKIP_WITHOUT_POPPLER();
     const std::string title = "Pipe & <Pump> \"A\" 'B' Zürich \xCE\x94P";
     const auto info = report_test::pdf_info(build({pdf::Paragraph{"Hello", pdf::standard_styles().body_text}}, title));
     EXPECT_EQ(info.at("Title"), title);
@@ -65,6 +66,7 @@ TEST_F(PdfEngine, WritesPageSizeAndMetadataExactly) {
 }
 
 TEST_F(PdfEngine, ParagraphsShowBoldMarkupAndEntitiesAsText) {
+    SKIP_WITHOUT_POPPLER();
     pdf::ParagraphStyle body = pdf::standard_styles().body_text;
     const auto pages = report_test::pdf_pages(
         build({pdf::Paragraph{"First <b>bold</b> &amp; &lt;angle&gt; text", body}, pdf::Spacer{8},
@@ -75,6 +77,7 @@ TEST_F(PdfEngine, ParagraphsShowBoldMarkupAndEntitiesAsText) {
 }
 
 TEST_F(PdfEngine, LongTableRepeatsItsHeaderOnEveryPage) {
+    SKIP_WITHOUT_POPPLER();
     const auto pages = report_test::pdf_pages(build({pdf::Paragraph{"Intro", pdf::standard_styles().body_text},
                                                      numbered_table(150)}));
     ASSERT_GT(pages.size(), 2u);
@@ -97,6 +100,7 @@ TEST_F(PdfEngine, LongTableRepeatsItsHeaderOnEveryPage) {
 }
 
 TEST_F(PdfEngine, PageBreakStartsANewPageButNotAnEmptyOne) {
+    SKIP_WITHOUT_POPPLER();
     pdf::ParagraphStyle body = pdf::standard_styles().body_text;
     const auto pages = report_test::pdf_pages(build({pdf::PageBreak{}, pdf::Paragraph{"One", body}, pdf::PageBreak{},
                                                      pdf::PageBreak{}, pdf::Paragraph{"Two", body}}));
@@ -106,6 +110,7 @@ TEST_F(PdfEngine, PageBreakStartsANewPageButNotAnEmptyOne) {
 }
 
 TEST_F(PdfEngine, RowBackgroundsAlternateFromTheFirstDataRow) {
+    SKIP_WITHOUT_POPPLER();
     pdf::Table table = numbered_table(4);
     table.style.push_back(pdf::Background{{0, 0, -1, 0}, reports::parse_color("#09283e")});
     table.style.push_back(pdf::RowBackgrounds{{0, 1, -1, -1}, {reports::WHITE, reports::parse_color("#ff0000")}});
@@ -133,6 +138,7 @@ TEST_F(PdfEngine, FailuresLeaveNoFileBehind) {
 }
 
 TEST_F(PdfEngine, ImagesAreDrawnAtTheirGivenSize) {
+    SKIP_WITHOUT_POPPLER();
     report_test::write_bytes(folder_ / "red.png", report_test::make_png(10, 10, {255, 0, 0}));
     const std::filesystem::path path = build({pdf::Image{folder_ / "red.png", 200, 50}});
     const report_test::Pixmap page = report_test::render_page(path, 1);
@@ -147,6 +153,7 @@ TEST_F(PdfEngine, ImagesAreDrawnAtTheirGivenSize) {
 // green surface known for the red PNG's bytes shows green; known for other bytes, the file's
 // own red shows; and a missing file fails even with known pixels at hand.
 TEST_F(PdfEngine, KnownPixelsAreDrawnOnlyForTheFileTheyWereMadeFrom) {
+    SKIP_WITHOUT_POPPLER();
     const std::string red = report_test::make_png(10, 10, {255, 0, 0});
     report_test::write_bytes(folder_ / "red.png", red);
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> green(

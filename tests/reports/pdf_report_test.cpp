@@ -50,6 +50,7 @@ protected:
 };
 
 TEST_F(PdfReport, WorkedExampleReadsBackInOrderWithFooterOnEveryPage) {
+    SKIP_WITHOUT_POPPLER();
     const std::filesystem::path path = write(report_test::worked_example(), "Well A-7", LOGO);
     const auto info = report_test::pdf_info(path);
     EXPECT_EQ(info.at("Title"), "Well A-7 - Bit Hydraulics Sensitivity Report");
@@ -99,6 +100,7 @@ TEST_F(PdfReport, WorkedExampleReadsBackInOrderWithFooterOnEveryPage) {
 }
 
 TEST_F(PdfReport, FiveHundredCasesRunOverManyPagesEachStartingWithTheHeaderRow) {
+    SKIP_WITHOUT_POPPLER();
     const std::filesystem::path path = write(report_test::five_hundred_cases(), "Big", LOGO);
     const std::vector<std::string> pages = report_test::pdf_pages(path);
     ASSERT_GT(pages.size(), 6u);
@@ -116,6 +118,7 @@ TEST_F(PdfReport, FiveHundredCasesRunOverManyPagesEachStartingWithTheHeaderRow) 
 }
 
 TEST_F(PdfReport, FirstDataRowIsWhiteAndTheSecondPale) {
+    SKIP_WITHOUT_POPPLER();
     const std::filesystem::path path = write(report_test::worked_example(), "P", LOGO);
     const report_test::Pixmap page = report_test::render_page(path, 3);
     // Walk down the left padding of the case column (ten columns, 491.76 points wide, centred).
@@ -131,6 +134,7 @@ TEST_F(PdfReport, FirstDataRowIsWhiteAndTheSecondPale) {
 }
 
 TEST_F(PdfReport, ProjectNameIsShownAsTypedInTextAndMetadata) {
+    SKIP_WITHOUT_POPPLER();
     const std::filesystem::path path = write(report_test::worked_example(), "R&D <North> \"A\" 'B' Z\u00fcrich\x01\t", LOGO);
     // Only what XML forbids (the U+0001) is dropped; the tab is legal XML and stays.
     EXPECT_EQ(report_test::pdf_info(path).at("Title"),
@@ -139,6 +143,7 @@ TEST_F(PdfReport, ProjectNameIsShownAsTypedInTextAndMetadata) {
 }
 
 TEST_F(PdfReport, LogoFillsItsBoxAndAMissingLogoStartsWithTheTitle) {
+    SKIP_WITHOUT_POPPLER();
     const report_test::Study s = report_test::worked_example();
     const report_test::Pixmap with_logo = report_test::render_page(write(s, "P", LOGO), 1);
     // The logo's navy band fills the 237.6 x 72-point box centred at the top.
@@ -157,6 +162,7 @@ TEST_F(PdfReport, LogoFillsItsBoxAndAMissingLogoStartsWithTheTitle) {
 }
 
 TEST_F(PdfReport, SquareLogoIsStretchedToTheBox) {
+    SKIP_WITHOUT_POPPLER();
     report_test::write_bytes(folder_ / "square.png", report_test::make_png(20, 20, {255, 0, 0}));
     const report_test::Pixmap page = report_test::render_page(write(report_test::worked_example(), "P", folder_ / "square.png"), 1);
     // The box is 237.6 x 72 points, centred, from the top margin at 30.

@@ -272,6 +272,16 @@ inline std::string run(const std::string& command) {
 
 inline std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
+// pdfinfo, pdftotext and pdftoppm are Linux programs that a Windows test program under Wine
+// cannot start; scripts/test-windows reads the Windows-made PDFs with them on the Linux side.
+#ifdef _WIN32
+#define SKIP_WITHOUT_POPPLER() \
+    GTEST_SKIP() << "needs pdfinfo, pdftotext or pdftoppm, which do not run on Windows; " \
+                    "scripts/test-windows reads the Windows-made PDFs on the Linux side"
+#else
+#define SKIP_WITHOUT_POPPLER() static_cast<void>(0)
+#endif
+
 // "Key: value" lines of pdfinfo.
 inline std::map<std::string, std::string> pdf_info(const std::filesystem::path& pdf) {
     std::map<std::string, std::string> info;

@@ -271,6 +271,17 @@ TEST(WindowsErrors, CarryCodeAndSystemText) {
   EXPECT_EQ(system_message_text(123456), "Unknown error.");
 }
 
+TEST(ProcessStart, ArgumentsFollowTheProgramNameUnchanged) {
+  char program[] = "orifexa";
+  char flag[] = "--ui-smoke-test";
+  char report[] = "/tmp/caf\xc3\xa9/r\xc3\xa9sum\xc3\xa9.json";
+  char* argv[] = {program, flag, report, nullptr};
+  EXPECT_EQ(command_line_arguments(3, argv),
+            (std::vector<std::string>{"--ui-smoke-test", "/tmp/caf\xc3\xa9/r\xc3\xa9sum\xc3\xa9.json"}));
+  EXPECT_EQ(command_line_arguments(1, argv), std::vector<std::string>{});
+  EXPECT_EQ(command_line_arguments(0, argv), std::vector<std::string>{});
+}
+
 TEST(ProcessStart, DeclaresDpiAwareness) {
   declare_dpi_aware();
   EXPECT_TRUE(IsProcessDPIAware());

@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Compiles every source of the desktop application against the real Windows headers with
-# the mingw-w64 compiler (syntax only), so the Windows build cannot silently break.
+# the mingw-w64 compiler (syntax only), so the Windows build cannot silently break. The
+# preprocessor definitions are the Windows build's own, handed over by CMake, so a definition
+# the build lacks fails here too. scripts/test-windows makes the whole Windows build.
+# Usage: windows_compile_check.sh SOURCE_TREE [DEFINITION...]
 set -euo pipefail
 top="$1"
+shift
+definitions=()
+for definition in "$@"; do definitions+=("-D$definition"); done
 compiler="${MINGW_CXX:-x86_64-w64-mingw32-g++}"
 command -v "$compiler" >/dev/null || { echo "missing $compiler (scripts/install-deps installs it)"; exit 1; }
 extra="$(mktemp -d)"
@@ -11,7 +17,7 @@ trap 'rm -rf "$extra"' EXIT
 ln -s /usr/include/nlohmann "$extra/nlohmann"
 status=0
 for source in "$top"/win_app/*.cpp; do
-  if ! "$compiler" -std=c++20 -fsyntax-only -Wall -Wextra -DUNICODE -D_UNICODE \
+  if ! "$compiler" -std=c++20 -fsyntax-only -Wall -Wextra "${definitions[@]}" \
        -I "$top" -isystem "$extra" "$source"; then
     echo "Windows compile check failed: $source"
     status=1
