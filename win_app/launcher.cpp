@@ -1,0 +1,38 @@
+// "orifexa" where the dynamic loader maps and binds every library a program names before
+// main() runs (Linux): the windows and the reports need some fifty of them (FLTK, X11, cairo,
+// pango, fontconfig, libzip...), which cost a command-line calculation three quarters of its
+// time. This program links none of them: it answers the calculation subcommands itself and
+// hands every other command line, unchanged and in the same process, to orifexa-desktop
+// beside it, the whole program built from main.cpp.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "win_app/command_line.h"
+#include "core/paths.h"
+#include "win_app/shell.h"
+
+namespace {
+
+constexpr const char* DESKTOP_PROGRAM = "orifexa-desktop";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments = win_app::command_line_arguments(argc, argv);
+    if (win_app::is_subcommand(arguments)) {
+        if (const std::optional<int> status = win_app::run_calculation_subcommand(arguments, std::cout, std::cerr)) {
+            return *status;
+        }
+    }
+    const std::string program = core::path_text(win_app::program_folder() / DESKTOP_PROGRAM);
+    execv(program.c_str(), argv);
+    std::cerr << "Orifexa could not start " << program << ": " << std::strerror(errno) << '\n';
+    return 1;
+}
