@@ -11,13 +11,22 @@ MainWindowState* main_window_state(HWND window) {
     return reinterpret_cast<MainWindowState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-StudyWindowState* study_window_state(HWND window) {
-    auto* const state = reinterpret_cast<StudyWindowState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    // A state that a fresh App has forgotten is no longer there to find.
-    const std::optional<StudyWindowState>& current = app().study_window;
+namespace {
+
+// The state attached to the window when it is the one App holds; a state that a fresh App
+// has forgotten is no longer there to find.
+template <typename State>
+State* current_state(HWND window, std::optional<State>& current) {
+    auto* const state = reinterpret_cast<State*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (state == nullptr || !current || &*current != state) return nullptr;
     return state;
 }
+
+}  // namespace
+
+StudyWindowState* study_window_state(HWND window) { return current_state(window, app().study_window); }
+
+OptimiserWindowState* optimiser_window_state(HWND window) { return current_state(window, app().optimiser_window); }
 
 void attach_state(HWND window, void* state) {
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));

@@ -1,5 +1,6 @@
 // Everything the desktop application holds while it runs, owned by one App: the theme, the
-// colour roles, the state of each window, the last calculation and the stored study. A
+// colour roles, the state of each window, the last calculation, the stored study and the
+// stored optimisation. A
 // window's state is also reachable from its handle (GWLP_USERDATA), so a window procedure
 // finds its own state the way it finds its own window. One user-interface thread reads and
 // writes all of it; nothing is locked.
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "core/hydraulics.h"
+#include "optimiser/optimiser.h"
 #include "reports/reports.h"
 #include "study/study.h"
 #include "win_app/platform.h"
@@ -64,6 +66,14 @@ struct StudyWindowState {
     HBITMAP preview = nullptr;  // the bitmap the preview control shows, nullptr for none
 };
 
+// The optimiser window while it exists: its boxes, result pane and preview by control ID,
+// and the preview bitmap it holds.
+struct OptimiserWindowState {
+    HWND window = nullptr;
+    std::map<int, HWND> controls;
+    HBITMAP preview = nullptr;  // the bitmap the preview control shows, nullptr for none
+};
+
 // ---- Results ------------------------------------------------------------------------------
 
 // The last calculation of the main form. Each part is replaced as soon as its own step
@@ -85,19 +95,28 @@ struct StoredStudy {
     reports::DrawnDashboard dashboard;
 };
 
+// The last optimisation computed successfully, with the baseline it ran on. Replaced as a
+// whole; kept when the optimiser window closes.
+struct StoredOptimisation {
+    core::EngineeringInputs base;
+    optimiser::OptimiserResult result;
+};
+
 // ---- The application ----------------------------------------------------------------------
 
 struct App {
     Theme theme;
     ColourRoles roles;
     // The brand banner, loaded once at 270 x 75 by the first main window, shared with the
-    // study window's header and never released. nullptr while none is loaded.
+    // study and optimiser windows' headers and never released. nullptr while none is loaded.
     HBITMAP logo = nullptr;
     MainWindowState main_window;
     std::optional<StudyWindowState> study_window;  // absent while no study window exists
+    std::optional<OptimiserWindowState> optimiser_window;  // absent while no optimiser window exists
     LastCalculation calculation;
     std::optional<StoredStudy> stored_study;  // absent until a study has been computed
     std::optional<std::filesystem::path> report_folder;  // the last package exported
+    std::optional<StoredOptimisation> stored_optimisation;  // absent until an optimisation succeeds
     // A failure while WM_CREATE built a window's controls. It cannot travel through the
     // Windows callback, so the procedure leaves it here for the call that creates the window.
     std::exception_ptr build_failure;
@@ -111,6 +130,7 @@ struct App {
 // after WM_DESTROY.
 [[nodiscard]] MainWindowState* main_window_state(HWND window);
 [[nodiscard]] StudyWindowState* study_window_state(HWND window);
+[[nodiscard]] OptimiserWindowState* optimiser_window_state(HWND window);
 // Attaches a state to its window (nullptr detaches).
 void attach_state(HWND window, void* state);
 

@@ -1,7 +1,9 @@
-// Every control ID of both windows, in one space with explicit values: the main window's
-// input fields (100 to 112), buttons (200 to 206), result panes (300 to 302) and header band
+// Every control ID of the three windows, in one space with explicit values: the main window's
+// input fields (100 to 112), buttons (200 to 207), result panes (300 to 302) and header band
 // (900); the study window's range boxes (500 to 509), buttons (600 to 603), summary box (610)
-// and preview (611). A command reaches its handler by the same ID from every button.
+// and preview (611); the optimiser window's boxes (700 to 705), buttons (710 to 714), result
+// pane (720) and preview (721). A command reaches its handler by the same ID from every
+// button.
 #pragma once
 
 namespace win_app {
@@ -29,6 +31,7 @@ inline constexpr int LOAD_PROJECT_ID = 202;
 inline constexpr int EXPORT_ID = 203;
 inline constexpr int RESET_ID = 204;
 inline constexpr int ADVANCED_ID = 206;
+inline constexpr int NOZZLE_OPTIMISER_ID = 207;
 
 // The read-only result panes.
 inline constexpr int RESULT_SUMMARY_ID = 300;
@@ -58,5 +61,24 @@ inline constexpr int CLOSE_STUDY_ID = 603;
 
 inline constexpr int ADV_SUMMARY_ID = 610;
 inline constexpr int ADV_PREVIEW_ID = 611;
+
+// ---- Optimiser window ---------------------------------------------------------------------
+
+// The boxes, in screen order.
+inline constexpr int OPT_NOZZLE_COUNT_ID = 700;
+inline constexpr int OPT_SMALLEST_SIZE_ID = 701;
+inline constexpr int OPT_LARGEST_SIZE_ID = 702;
+inline constexpr int OPT_FLOWS_ID = 703;
+inline constexpr int OPT_MINIMUM_MARGIN_ID = 704;
+inline constexpr int OPT_LOSS_EXPONENT_ID = 705;
+
+inline constexpr int MAXIMISE_HHP_ID = 710;
+inline constexpr int MAXIMISE_IMPACT_ID = 711;
+inline constexpr int USE_BEST_SET_ID = 712;
+inline constexpr int EXPORT_OPTIMISER_ID = 713;
+inline constexpr int CLOSE_OPTIMISER_ID = 714;
+
+inline constexpr int OPT_RESULT_ID = 720;
+inline constexpr int OPT_PREVIEW_ID = 721;
 
 }  // namespace win_app

@@ -1,24 +1,23 @@
-// The nozzle optimiser's commands and the state they share: reading the optimiser window's
-// boxes, running the optimiser on the main form's baseline (with its chart preview and result
-// text), putting the best set into the main form, and exporting the CSV and chart. The
-// commands use the boxes, the result pane and the preview control of the optimiser window.
+// The nozzle optimiser's commands: reading the optimiser window's boxes, running the
+// optimiser on the main form's baseline (with its chart preview and result text), putting the
+// best set into the main form, and exporting the CSV and chart. The commands use the boxes,
+// the result pane and the preview control of the optimiser window; its state while it exists
+// is App::optimiser_window, the last result App::stored_optimisation (app.h).
 #pragma once
 
 #include <array>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/core.h"
 #include "optimiser/optimiser.h"
+#include "win_app/app.h"
+#include "win_app/control_ids.h"
 #include "win_app/platform.h"
 
 namespace win_app {
-
-// The main window's button that opens the optimiser.
-inline constexpr int NOZZLE_OPTIMISER_ID = 207;
 
 // The optimiser window's boxes, in screen order, with the labels the engine's sentences name.
 struct OptimiserField {
@@ -26,13 +25,6 @@ struct OptimiserField {
     std::string_view label;
     std::string_view default_text;  // empty for the nozzle count: the main form's count
 };
-
-inline constexpr int OPT_NOZZLE_COUNT_ID = 700;
-inline constexpr int OPT_SMALLEST_SIZE_ID = 701;
-inline constexpr int OPT_LARGEST_SIZE_ID = 702;
-inline constexpr int OPT_FLOWS_ID = 703;
-inline constexpr int OPT_MINIMUM_MARGIN_ID = 704;
-inline constexpr int OPT_LOSS_EXPONENT_ID = 705;
 
 inline constexpr std::array<OptimiserField, 6> OPTIMISER_FIELDS{{
     {OPT_NOZZLE_COUNT_ID, optimiser::NOZZLE_COUNT_LABEL, ""},
@@ -43,14 +35,6 @@ inline constexpr std::array<OptimiserField, 6> OPTIMISER_FIELDS{{
     {OPT_LOSS_EXPONENT_ID, optimiser::LOSS_EXPONENT_LABEL, "1.86"},
 }};
 
-inline constexpr int MAXIMISE_HHP_ID = 710;
-inline constexpr int MAXIMISE_IMPACT_ID = 711;
-inline constexpr int USE_BEST_SET_ID = 712;
-inline constexpr int EXPORT_OPTIMISER_ID = 713;
-inline constexpr int CLOSE_OPTIMISER_ID = 714;
-inline constexpr int OPT_RESULT_ID = 720;
-inline constexpr int OPT_PREVIEW_ID = 721;
-
 inline constexpr std::string_view OPTIMISER_FAILED_CAPTION = "Nozzle optimisation failed";
 inline constexpr std::string_view OPTIMISER_EXPORTED_CAPTION = "Nozzle optimiser exported";
 inline constexpr std::string_view NO_OPTIMISATION_CAPTION = "No optimiser result yet";
@@ -60,24 +44,6 @@ inline constexpr std::string_view OPT_PREVIEW_LOAD_FAILED =
     "The optimiser chart was created but could not be loaded into the preview panel.";
 // Folder under TEMP that every run rewrites with the chart and its preview.
 inline constexpr std::string_view OPT_PREVIEW_FOLDER_NAME = "Brevanto-Nozzle-Optimiser-preview";
-
-// The last optimisation computed successfully, with the baseline it ran on. Replaced as a
-// whole; kept when the window closes.
-struct StoredOptimisation {
-    core::EngineeringInputs base;
-    optimiser::OptimiserResult result;
-};
-
-// The optimiser window while it exists: its boxes, result pane and preview by control ID,
-// and the preview bitmap it holds.
-struct OptimiserWindowState {
-    HWND window = nullptr;
-    std::map<int, HWND> controls;
-    HBITMAP preview = nullptr;
-};
-
-extern std::optional<OptimiserWindowState> OPT_WINDOW_STATE;  // absent while no window exists
-extern std::optional<StoredOptimisation> OPT_STORED;           // absent until a run succeeds
 
 // The optimiser's settings from the window's boxes; fails with the sentence naming the box.
 [[nodiscard]] optimiser::Settings _read_optimiser_settings(optimiser::Objective objective);
@@ -99,7 +65,8 @@ bool use_best_set(bool show_messages = true);
 std::optional<std::filesystem::path> export_optimiser_files(
     bool show_message = true, const std::optional<std::filesystem::path>& destination = std::nullopt);
 
-// Deletes the held preview bitmap; call only once the control no longer shows it.
-void _release_optimiser_preview();
+// Deletes the preview bitmap the optimiser window holds, if any; call only once the control
+// no longer shows it.
+void release_optimiser_preview(OptimiserWindowState& window);
 
 }  // namespace win_app

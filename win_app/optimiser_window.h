@@ -1,5 +1,6 @@
 // The nozzle optimiser window: its class, its creation and reuse, its layout and its window
-// procedure. The commands behind its buttons live in optimiser_lab.h.
+// procedure. The commands behind its buttons live in optimiser_lab.h; its state while it
+// exists is App::optimiser_window (app.h).
 #pragma once
 
 #include <string>
@@ -21,9 +22,6 @@ inline constexpr int OPTIMISER_HEIGHT = 885;
 // none exists; an existing one is shown or hidden and brought to the foreground, its boxes
 // untouched. Fails with the Windows error or the failure that stopped its controls.
 HWND create_optimiser_window(bool show = true);
-
-// Builds every control of the optimiser window; called only from WM_CREATE.
-void _create_optimiser_ui(HWND window);
 
 LRESULT CALLBACK optimiser_window_proc(HWND window, UINT message, WPARAM w_param, LPARAM l_param);
 

@@ -24,7 +24,6 @@ TEST(OptimiserWindowOnScreen, RunUseBestSetExportAndClose) {
     setenv("TEMP", (root.path() / "temp").c_str(), 1);
     win_app::set_resource_folder(ORIFEXA_SOURCE_DIR);
     win32::clear_message_boxes();
-    win_app::OPT_STORED.reset();
     win_app::create_main_window(true);
     const std::vector<double> form_set = win_app::app().calculation.inputs.nozzle_sizes_32;
 
@@ -36,8 +35,8 @@ TEST(OptimiserWindowOnScreen, RunUseBestSetExportAndClose) {
 
     EXPECT_EQ(drive.command_status, 0);
     EXPECT_EQ(drive.quit_code, 0u) << "the quit message carries status 0";
-    EXPECT_FALSE(win_app::OPT_WINDOW_STATE.has_value());
-    ASSERT_TRUE(win_app::OPT_STORED.has_value());
+    EXPECT_FALSE(win_app::app().optimiser_window.has_value());
+    ASSERT_TRUE(win_app::app().stored_optimisation.has_value());
     // "Use best set" recalculated the main form with the best set: 1 x 11/32 + 2 x 12/32.
     EXPECT_EQ(form_set, (std::vector<double>{12, 12, 12}));
     EXPECT_EQ(win_app::app().calculation.inputs.nozzle_sizes_32, (std::vector<double>{11, 12, 12}));

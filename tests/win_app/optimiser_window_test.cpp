@@ -25,11 +25,9 @@ protected:
         const char* temp = std::getenv("TEMP");
         if (temp != nullptr) original_temp_ = temp;
         setenv("TEMP", temp_.path().c_str(), 1);
-        win_app::OPT_STORED.reset();
     }
     void TearDown() override {
-        if (win_app::OPT_WINDOW_STATE) DestroyWindow(win_app::OPT_WINDOW_STATE->window);
-        win_app::OPT_STORED.reset();
+        if (win_app::app().optimiser_window) DestroyWindow(win_app::app().optimiser_window->window);
         // The temporary folder goes with the test; later folders are made in the real one.
         if (original_temp_) {
             setenv("TEMP", original_temp_->c_str(), 1);
@@ -41,20 +39,20 @@ protected:
     // Opens the optimiser as the main window's button does.
     HWND open() const {
         press(win_app::NOZZLE_OPTIMISER_ID);
-        return win_app::OPT_WINDOW_STATE ? win_app::OPT_WINDOW_STATE->window : nullptr;
+        return win_app::app().optimiser_window ? win_app::app().optimiser_window->window : nullptr;
     }
     void press_optimiser(int command) const {
-        win_app::optimiser_window_proc(win_app::OPT_WINDOW_STATE->window, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED),
+        win_app::optimiser_window_proc(win_app::app().optimiser_window->window, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED),
                                        0);
     }
     [[nodiscard]] static std::string box_text(int control_id) {
-        return win_app::window_text(win_app::OPT_WINDOW_STATE->controls.at(control_id));
+        return win_app::window_text(win_app::app().optimiser_window->controls.at(control_id));
     }
     static void type_box(int control_id, std::string_view text) {
-        win_app::set_window_text(win_app::OPT_WINDOW_STATE->controls.at(control_id), text);
+        win_app::set_window_text(win_app::app().optimiser_window->controls.at(control_id), text);
     }
     [[nodiscard]] static HBITMAP shown_preview() {
-        return reinterpret_cast<HBITMAP>(SendMessageW(win_app::OPT_WINDOW_STATE->controls.at(win_app::OPT_PREVIEW_ID),
+        return reinterpret_cast<HBITMAP>(SendMessageW(win_app::app().optimiser_window->controls.at(win_app::OPT_PREVIEW_ID),
                                                       STM_GETIMAGE, IMAGE_BITMAP, 0));
     }
     app_test::TempFolder temp_;
@@ -89,7 +87,7 @@ TEST_F(OptimiserWindow, BoxesStartFromTheMainFormAndTheDefaults) {
     }
     // A nozzle field that does not read leaves the count of the last calculation.
     press_optimiser(win_app::CLOSE_OPTIMISER_ID);
-    EXPECT_FALSE(win_app::OPT_WINDOW_STATE.has_value());
+    EXPECT_FALSE(win_app::app().optimiser_window.has_value());
     type(win_app::NOZZLE_SIZES_ID, "twelve");
     open();
     EXPECT_EQ(box_text(win_app::OPT_NOZZLE_COUNT_ID), "3");
@@ -99,7 +97,7 @@ TEST_F(OptimiserWindow, MaximiseHhpOnTheBuiltInExample) {
     open();
     press_optimiser(win_app::MAXIMISE_HHP_ID);
     EXPECT_TRUE(boxes().empty());
-    ASSERT_TRUE(win_app::OPT_STORED.has_value());
+    ASSERT_TRUE(win_app::app().stored_optimisation.has_value());
     EXPECT_NE(shown_preview(), nullptr);
     EXPECT_TRUE(fs::exists(temp_.path() / "Brevanto-Nozzle-Optimiser-preview" / "nozzle-optimiser-chart.png"));
     EXPECT_TRUE(fs::exists(temp_.path() / "Brevanto-Nozzle-Optimiser-preview" / "nozzle-optimiser-preview.bmp"));
@@ -136,7 +134,7 @@ TEST_F(OptimiserWindow, UseBestSetWritesTheMainFormAndCalculates) {
     type_box(win_app::OPT_FLOWS_ID, "450:550:50");
     press_optimiser(win_app::MAXIMISE_IMPACT_ID);
     ASSERT_TRUE(boxes().empty());
-    const auto& result = win_app::OPT_STORED->result;
+    const auto& result = win_app::app().stored_optimisation->result;
     const auto& best = result.best();
     press_optimiser(win_app::USE_BEST_SET_ID);
     EXPECT_TRUE(boxes().empty());
@@ -182,7 +180,7 @@ TEST_F(OptimiserWindow, FailuresShowTheirSentenceAndChangeNothing) {
     press_optimiser(win_app::MAXIMISE_HHP_ID);
     const std::string pane = box_text(win_app::OPT_RESULT_ID);
     const HBITMAP preview = shown_preview();
-    const auto stored_best = win_app::OPT_STORED->result.best().case_number;
+    const auto stored_best = win_app::app().stored_optimisation->result.best().case_number;
 
     struct Row {
         int main_field;  // 0: the optimiser's own box
@@ -214,11 +212,11 @@ TEST_F(OptimiserWindow, FailuresShowTheirSentenceAndChangeNothing) {
         ASSERT_EQ(boxes().size(), 1u);
         EXPECT_EQ(boxes()[0].caption, "Nozzle optimisation failed");
         EXPECT_EQ(boxes()[0].text, row.message);
-        EXPECT_EQ(boxes()[0].owner, win_app::OPT_WINDOW_STATE->window);
+        EXPECT_EQ(boxes()[0].owner, win_app::app().optimiser_window->window);
         EXPECT_EQ(box_text(win_app::OPT_RESULT_ID), pane);
         EXPECT_EQ(shown_preview(), preview);
-        EXPECT_EQ(win_app::OPT_STORED->result.settings.objective, optimiser::Objective::hhp);
-        EXPECT_EQ(win_app::OPT_STORED->result.best().case_number, stored_best);
+        EXPECT_EQ(win_app::app().stored_optimisation->result.settings.objective, optimiser::Objective::hhp);
+        EXPECT_EQ(win_app::app().stored_optimisation->result.best().case_number, stored_best);
         if (row.main_field != 0) {
             type(row.main_field, before);
         } else {
@@ -234,9 +232,9 @@ TEST_F(OptimiserWindow, ClosingReleasesThePreviewAndKeepsTheResult) {
     BITMAP info{};
     ASSERT_NE(GetObjectW(preview, sizeof info, &info), 0);
     press_optimiser(win_app::CLOSE_OPTIMISER_ID);
-    EXPECT_FALSE(win_app::OPT_WINDOW_STATE.has_value());
+    EXPECT_FALSE(win_app::app().optimiser_window.has_value());
     EXPECT_EQ(GetObjectW(preview, sizeof info, &info), 0);
-    EXPECT_TRUE(win_app::OPT_STORED.has_value());
+    EXPECT_TRUE(win_app::app().stored_optimisation.has_value());
     // The last result still goes into the main form from a reopened window.
     open();
     press_optimiser(win_app::USE_BEST_SET_ID);
@@ -245,7 +243,7 @@ TEST_F(OptimiserWindow, ClosingReleasesThePreviewAndKeepsTheResult) {
     // Closing the main window closes the optimiser first.
     DestroyWindow(window_);
     window_ = nullptr;
-    EXPECT_FALSE(win_app::OPT_WINDOW_STATE.has_value());
+    EXPECT_FALSE(win_app::app().optimiser_window.has_value());
 }
 
 }  // namespace
