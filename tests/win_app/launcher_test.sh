@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The launcher (orifexa where the whole program is orifexa-desktop): it names none of the
 # windows' or reports' shared libraries, answers "calc" alone, passes every other command
-# line on unchanged, and says so plainly when the whole program is missing.
+# line on unchanged with huge pages asked for, and says so plainly when the whole program
+# is missing.
 # Usage: launcher_test.sh ORIFEXA_PROGRAM
 set -euo pipefail
 program="$(realpath "$1")"
@@ -34,6 +35,20 @@ status=0
 grep -q "^Orifexa could not start .*/alone/orifexa-desktop: No such file or directory$" "$work/missing.txt" ||
   fail "missing orifexa-desktop gave: $(cat "$work/missing.txt")"
 [ ! -e "$work/package" ] || fail "study without orifexa-desktop still wrote $work/package"
+
+# A stand-in whole program shows what it is given: the arguments unchanged, and glibc's
+# huge-page tunable added to the user's tunables, never replacing them.
+mkdir "$work/standin"
+cp "$program" "$work/standin/orifexa"
+printf '#!/bin/sh\nprintf "%%s|" "$GLIBC_TUNABLES" "$@"\n' >"$work/standin/orifexa-desktop"
+chmod +x "$work/standin/orifexa-desktop"
+given="$(env -u GLIBC_TUNABLES "$work/standin/orifexa" --ui-smoke-test "a b.json")"
+[ "$given" = "glibc.malloc.hugetlb=1|--ui-smoke-test|a b.json|" ] || fail "the whole program was given $given"
+given="$(GLIBC_TUNABLES=glibc.malloc.arena_max=1 "$work/standin/orifexa" study --out x)"
+[ "$given" = "glibc.malloc.arena_max=1:glibc.malloc.hugetlb=1|study|--out|x|" ] ||
+  fail "with the user's tunable the whole program was given $given"
+given="$(GLIBC_TUNABLES=glibc.malloc.hugetlb=0 "$work/standin/orifexa")"
+[ "$given" = "glibc.malloc.hugetlb=0|" ] || fail "the user's huge-page choice became $given"
 
 # Beside it, the whole program gets the arguments unchanged: a usage error keeps its hint.
 status=0
