@@ -4,6 +4,9 @@
 // time. This program links none of them: it answers the calculation subcommands itself and
 // hands every other command line, unchanged and in the same process, to orifexa-desktop
 // beside it, the whole program built from main.cpp.
+//
+// Windows has no such launcher: its programs link their libraries statically.
+#ifndef _WIN32
 #include <unistd.h>
 
 #include <cerrno>
@@ -55,3 +58,5 @@ int main(int argc, char** argv) {
     std::cerr << "Orifexa could not start " << program << ": " << std::strerror(errno) << '\n';
     return 1;
 }
+
+#endif  // _WIN32
