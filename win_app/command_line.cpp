@@ -2,62 +2,26 @@
 
 #include <algorithm>
 #include <exception>
-#include <filesystem>
-#include <initializer_list>
-#include <map>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
-#include <utility>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "core/json.h"
 #include "core/numbers.h"
-#include "optimiser/optimiser.h"
-#include "reports/optimiser_report.h"
-#include "reports/reports.h"
-#include "study/study.h"
-#include "win_app/folders.h"
+#include "win_app/command_arguments.h"
 #include "win_app/form.h"
-#include "win_app/optimiser_lab.h"
-#include "win_app/optimiser_pane.h"
 #include "win_app/panes.h"
 #include "win_app/project_files.h"
-#include "win_app/shell.h"
 #include "win_app/study_lab.h"
-#include "win_app/time_stamps.h"
 #include "win_app/version.h"
 
 namespace win_app {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::string_view SELF_CHECK_SWITCH = "--ui-smoke-test";
-
-// A command line that asks for something the subcommand does not take; what() says what.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // ---- Usage and help ------------------------------------------------------------------------
 
-struct Subcommand {
-    std::string_view name;
-    std::string_view usage;
-};
-
-constexpr Subcommand CALC{"calc", "orifexa calc [PROJECT.json] [--json]"};
-constexpr Subcommand STUDY{"study", "orifexa study [PROJECT.json] --vary KEY=RANGE ... [--out DIR]"};
-constexpr Subcommand OPTIMISE{"optimise",
-                               "orifexa optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] "
-                               "[--min-margin PSI] [--exponent M] [--objective hhp|impact] [--csv FILE]"};
-constexpr Subcommand HELP{"help", "orifexa help [calc | study | optimise]"};
 constexpr Subcommand SUBCOMMANDS[] = {CALC, STUDY, OPTIMISE, HELP};
 
 constexpr std::string_view GENERAL_HELP =
@@ -135,76 +99,6 @@ constexpr std::string_view OPTIMISE_HELP =
     "                      impact force (hhp)\n"
     "  --csv FILE          write the optimiser CSV of every case there as well\n";
 
-// ---- Reading the arguments -----------------------------------------------------------------
-
-// What a subcommand's arguments say: the project file (at most one) and its options, each
-// with its value ("" for a switch), in the order given.
-struct Arguments {
-    std::optional<std::string> project;
-    std::vector<std::pair<std::string, std::string>> options;
-
-    [[nodiscard]] bool has(std::string_view name) const {
-        return std::any_of(options.begin(), options.end(), [&](const auto& option) { return option.first == name; });
-    }
-    [[nodiscard]] std::optional<std::string> value(std::string_view name) const {
-        for (const auto& [option, value] : options) {
-            if (option == name) return value;
-        }
-        return std::nullopt;
-    }
-};
-
-struct OptionRule {
-    std::string_view name;
-    bool takes_value;
-    bool repeatable;
-};
-
-// "--name VALUE" and "--name=VALUE" both give a value; a value is never empty. Anything else
-// starting with "-" is an unknown option; the one other argument is the project file.
-Arguments read_arguments(const std::vector<std::string>& arguments, std::initializer_list<OptionRule> rules) {
-    Arguments read;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument.empty() || argument[0] != '-') {
-            if (read.project) throw UsageError("unexpected argument '" + argument + "'");
-            read.project = argument;
-            continue;
-        }
-        const auto equals = argument.find('=');
-        const std::string name = argument.substr(0, equals);
-        const auto rule = std::find_if(rules.begin(), rules.end(), [&](const OptionRule& r) { return r.name == name; });
-        if (rule == rules.end()) throw UsageError("unknown option " + name);
-        if (!rule->repeatable && read.has(name)) throw UsageError(name + " is given twice");
-        if (!rule->takes_value) {
-            if (equals != std::string::npos) throw UsageError(name + " takes no value");
-            read.options.emplace_back(name, "");
-            continue;
-        }
-        std::string value;
-        if (equals != std::string::npos) {
-            value = argument.substr(equals + 1);
-        } else if (i + 1 < arguments.size()) {
-            value = arguments[++i];
-        }
-        if (value.empty()) throw UsageError(name + " needs a value");
-        read.options.emplace_back(name, value);
-    }
-    return read;
-}
-
-// The project's thirteen form texts, or the built-in example's. A file that cannot be
-// loaded fails with what "Load" would show.
-FormTexts project_texts(const Arguments& arguments) {
-    if (!arguments.project) return default_form_texts();
-    try {
-        const std::string fallback_name(FIELD_SPECS[12].default_text);
-        return read_project_file(utf8_path(*arguments.project), fallback_name);
-    } catch (const std::exception& failure) {
-        throw std::runtime_error(load_failure_text(failure.what()));
-    }
-}
-
 // ---- calc ----------------------------------------------------------------------------------
 
 core::json::Value result_json(const core::NozzleResult& result) {
@@ -258,123 +152,6 @@ void run_calc(const std::vector<std::string>& arguments, std::ostream& out) {
         << plain_lines(review_notes_text(result, form.inputs)) << '\n';
 }
 
-// ---- study ---------------------------------------------------------------------------------
-
-constexpr std::size_t MAXIMUM_VARIED = 4;
-
-// KEY -> RANGE of every --vary, after the checks of the command line itself.
-std::map<std::string, std::string, std::less<>> varied_ranges(const Arguments& arguments) {
-    std::map<std::string, std::string, std::less<>> ranges;
-    for (const auto& [option, value] : arguments.options) {
-        if (option != "--vary") continue;
-        const auto equals = value.find('=');
-        if (equals == std::string::npos) throw UsageError("--vary needs KEY=RANGE, not '" + value + "'");
-        const std::string key = value.substr(0, equals);
-        const bool known = std::any_of(ADVANCED_FIELDS.begin(), ADVANCED_FIELDS.end(),
-                                       [&](const AdvancedField& field) { return field.parameter == key; });
-        if (!known) throw UsageError("unknown parameter key '" + key + "'");
-        if (ranges.contains(key)) throw UsageError("parameter key '" + key + "' is given twice");
-        if (ranges.size() == MAXIMUM_VARIED) throw UsageError("at most four --vary may be given");
-        ranges.emplace(key, value.substr(equals + 1));
-    }
-    return ranges;
-}
-
-// The study lab's boxes with these ranges typed in and the others blank.
-RangeTexts range_texts(const std::map<std::string, std::string, std::less<>>& ranges) {
-    RangeTexts texts;
-    for (std::size_t i = 0; i < ADVANCED_FIELDS.size(); ++i) {
-        const auto range = ranges.find(ADVANCED_FIELDS[i].parameter);
-        if (range != ranges.end()) texts[i] = range->second;
-    }
-    return texts;
-}
-
-// A study process lives for one package: keeping the freed image buffers of the dashboard
-// and the reports in the heap, rather than unmapping each and mapping the next afresh,
-// spares the page faults of every new buffer, about a seventh of the process's time.
-void keep_freed_memory() {
-#if defined(__GLIBC__)
-    constexpr int LARGEST_MMAP_THRESHOLD = 32 * 1024 * 1024;
-    mallopt(M_MMAP_THRESHOLD, LARGEST_MMAP_THRESHOLD);
-    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-#endif
-}
-
-// Runs the study as "Run sensitivity study" does and writes the package as "Export Word +
-// PDF" does, without the preview that only the window shows.
-void run_study_command(const std::vector<std::string>& arguments, std::ostream& out) {
-    const Arguments read = read_arguments(arguments, {{"--vary", true, true}, {"--out", true, false}});
-    const auto ranges = varied_ranges(read);
-    const FormInputs form = read_form_texts(project_texts(read));
-    const std::vector<study::SweepSpec> specs = read_range_texts(range_texts(ranges));
-    const std::vector<study::StudyCase> cases = study::run_study(form.inputs, specs, ADV_MAXIMUM_CASES);
-
-    const auto destination = read.value("--out");
-    const fs::path folder = fs::absolute(
-        destination ? utf8_path(*destination)
-                    : reports_directory() /
-                          utf8_path(safe_name(form.project_name) + "-multi-parameter-" + package_time_stamp()));
-    keep_freed_memory();
-    reports::setup_chart_renderer();
-    const reports::PathMap files = reports::generate_report_package(
-        folder, form.project_name, form.inputs, specs, cases, resource_path("assets/brevanto-logo.jpg"));
-    out << plain_lines(study_summary_text(cases)) << "\n\n";
-    for (const auto& file : files) out << path_text(file.second) << '\n';
-}
-
-// ---- optimise ------------------------------------------------------------------------------
-
-// The optimiser window's boxes as the options fill them; the others keep their defaults.
-optimiser::SettingsText optimiser_texts(const Arguments& arguments, const FormInputs& form) {
-    const auto text = [&](std::string_view option, const OptimiserField& field) {
-        return arguments.value(option).value_or(std::string(field.default_text));
-    };
-    optimiser::SettingsText texts;
-    texts.nozzle_count = arguments.value("--count").value_or(std::to_string(form.inputs.nozzle_sizes_32.size()));
-    texts.smallest_32 = std::string(OPTIMISER_FIELDS[1].default_text);
-    texts.largest_32 = std::string(OPTIMISER_FIELDS[2].default_text);
-    if (const auto sizes = arguments.value("--sizes")) {  // one colon, checked with the command line
-        const auto colon = sizes->find(':');
-        texts.smallest_32 = sizes->substr(0, colon);
-        texts.largest_32 = sizes->substr(colon + 1);
-    }
-    texts.flows_gpm = text("--flows", OPTIMISER_FIELDS[3]);
-    texts.minimum_margin_psi = text("--min-margin", OPTIMISER_FIELDS[4]);
-    texts.loss_exponent = text("--exponent", OPTIMISER_FIELDS[5]);
-    return texts;
-}
-
-// Runs the optimiser as "Maximise bit HHP" or "Maximise impact force" does, without the chart
-// that only the window shows, and writes the CSV that "Export CSV" writes.
-void run_optimise(const std::vector<std::string>& arguments, std::ostream& out) {
-    const Arguments read =
-        read_arguments(arguments, {{"--count", true, false}, {"--sizes", true, false}, {"--flows", true, false},
-                                   {"--min-margin", true, false}, {"--exponent", true, false},
-                                   {"--objective", true, false}, {"--csv", true, false}});
-    optimiser::Objective objective = optimiser::Objective::hhp;
-    if (const auto name = read.value("--objective")) {
-        try {
-            objective = optimiser::read_objective(*name);
-        } catch (const core::ValidationError& unknown) {
-            throw UsageError(unknown.what());
-        }
-    }
-    if (const auto sizes = read.value("--sizes"); sizes && std::count(sizes->begin(), sizes->end(), ':') != 1) {
-        throw UsageError("--sizes needs A:B, not '" + *sizes + "'");
-    }
-    const FormInputs form = read_form_texts(project_texts(read));
-    const optimiser::OptimiserResult result =
-        optimiser::optimise(form.inputs, optimiser::read_settings(optimiser_texts(read, form), objective));
-    std::optional<fs::path> csv;
-    if (const auto file = read.value("--csv")) {
-        csv = fs::absolute(utf8_path(*file));
-        reports::export_optimiser_csv(*csv, result);
-    }
-    out << plain_lines(optimiser_summary_text(result, form.inputs)) << '\n';
-    if (csv) out << '\n' << path_text(*csv) << '\n';
-}
-
 // ---- help and dispatch ---------------------------------------------------------------------
 
 const Subcommand* find_subcommand(std::string_view name) {
@@ -416,7 +193,8 @@ bool is_subcommand(const std::vector<std::string>& arguments) {
     return find_subcommand(first) != nullptr || first == "--help" || first == "-h" || first == "--version";
 }
 
-int run_command_line(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+std::optional<int> run_calculation_subcommand(const std::vector<std::string>& arguments, std::ostream& out,
+                                              std::ostream& err) {
 #ifdef _WIN32
     // The texts hold "²", "·" and "–": the console shows them when it reads UTF-8.
     SetConsoleOutputCP(CP_UTF8);
@@ -429,28 +207,13 @@ int run_command_line(const std::vector<std::string>& arguments, std::ostream& ou
     const Subcommand* subcommand = find_subcommand(first);
     if (subcommand == nullptr) subcommand = &HELP;
     const std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
-    try {
-        if (subcommand->name == HELP.name) {
-            run_help(rest, out);
-        } else if (asks_for_help(rest)) {
-            out << help_text(*subcommand);
-        } else if (subcommand->name == CALC.name) {
-            run_calc(rest, out);
-        } else if (subcommand->name == STUDY.name) {
-            run_study_command(rest, out);
-        } else {
-            run_optimise(rest, out);
-        }
+    if (subcommand->name == HELP.name) return run_subcommand(HELP, [&] { run_help(rest, out); }, err);
+    if (asks_for_help(rest)) {
+        out << help_text(*subcommand);
         return COMMAND_SUCCEEDED;
-    } catch (const UsageError& usage) {
-        err << "orifexa " << subcommand->name << ": " << usage.what() << '\n' << "Usage: " << subcommand->usage;
-        if (subcommand->name != HELP.name) err << "  (orifexa help " << subcommand->name << " tells more)";
-        err << '\n';
-        return COMMAND_USAGE_ERROR;
-    } catch (const std::exception& refusal) {
-        err << refusal.what() << '\n';
-        return COMMAND_REFUSED;
     }
+    if (subcommand->name == CALC.name) return run_subcommand(CALC, [&] { run_calc(rest, out); }, err);
+    return std::nullopt;
 }
 
 }  // namespace win_app

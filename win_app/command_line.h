@@ -3,6 +3,7 @@
 // window, so they need no display.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,7 +23,14 @@ inline constexpr int COMMAND_USAGE_ERROR = 2;
 [[nodiscard]] bool is_subcommand(const std::vector<std::string>& arguments);
 
 // Runs the subcommand that the arguments name, printing results to out and failures and
-// usage hints to err, with plain line ends; returns one of the exit statuses above.
+// usage hints to err, with plain line ends; returns one of the exit statuses above. Defined
+// with the report subcommands in report_commands.cpp.
 int run_command_line(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+// As run_command_line for the subcommands that need no report libraries ("calc", "help",
+// "--version" and every subcommand's help); std::nullopt, with nothing printed, for "study"
+// and "optimise".
+[[nodiscard]] std::optional<int> run_calculation_subcommand(const std::vector<std::string>& arguments,
+                                                            std::ostream& out, std::ostream& err);
 
 }  // namespace win_app

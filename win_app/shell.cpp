@@ -12,21 +12,6 @@ std::filesystem::path& chosen_resource_folder() {
   return folder;
 }
 
-// The folder of the running program, which is where the data files are installed beside it.
-std::filesystem::path program_folder() {
-#ifdef _WIN32
-  std::vector<wchar_t> buffer(32768);
-  const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-  if (length == 0) return std::filesystem::current_path();
-  return std::filesystem::path(std::wstring(buffer.data(), length)).parent_path();
-#else
-  std::error_code error;
-  const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return std::filesystem::current_path();
-  return program.parent_path();
-#endif
-}
-
 UINT icon_flag(MessageIcon icon) {
   switch (icon) {
     case MessageIcon::information:
@@ -102,6 +87,20 @@ std::vector<std::string> command_line_arguments(int argc, char** argv) {
 }
 
 // ---- Resources ----------------------------------------------------------------------------
+
+std::filesystem::path program_folder() {
+#ifdef _WIN32
+  std::vector<wchar_t> buffer(32768);
+  const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+  if (length == 0) return std::filesystem::current_path();
+  return std::filesystem::path(std::wstring(buffer.data(), length)).parent_path();
+#else
+  std::error_code error;
+  const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return std::filesystem::current_path();
+  return program.parent_path();
+#endif
+}
 
 std::filesystem::path resource_folder() {
   if (!chosen_resource_folder().empty()) return chosen_resource_folder();

@@ -64,6 +64,8 @@ void declare_dpi_aware();
 
 // ---- Resources ----------------------------------------------------------------------------
 
+// The folder of the running program, which is where the data files are installed beside it.
+std::filesystem::path program_folder();
 // The folder that holds the program's data files (the "assets" folder among them): the
 // folder of the running program unless set_resource_folder chose another.
 std::filesystem::path resource_folder();

@@ -84,6 +84,9 @@ run_check "$work/d" 1 "$program" --ui-smoke-test ""
 # Without the brand bitmap only branding_loaded fails.
 mkdir -p "$work/nobrand/assets"
 cp "$program" "$work/nobrand/orifexa"
+# Where orifexa is the launcher, the whole program it starts sits beside it.
+desktop="$(dirname "$program")/orifexa-desktop"
+if [ -e "$desktop" ]; then cp "$desktop" "$work/nobrand/"; fi
 cp "$(dirname "$program")/assets/brevanto-logo.jpg" "$work/nobrand/assets/"
 run_check "$work/e" 1 "$work/nobrand/orifexa" --ui-smoke-test check.json
 check_report "$work/e/check.json" "$work/e/check" false false false
