@@ -1,7 +1,7 @@
 // The command line as whole processes, as a batch script starts them: "calc" on the example
-// (target 20 ms), "study" writing a 500-case package (target 0.5 s) and "optimise" over
-// 36,050 cases (target 0.1 s). Standard output goes
-// to /dev/null; the package folder is rewritten on every run.
+// (target 20 ms), "study" writing a 500-case package (target 0.5 s; the four-parameter one
+// 0.25 s) and "optimise" over 36,050 cases (target 0.1 s). Standard output goes to
+// /dev/null; the package folder is rewritten on every run.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -58,6 +58,13 @@ void BM_Study500CasePackageProcess(benchmark::State& state) {
                           "package"});
 }
 BENCHMARK(BM_Study500CasePackageProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The 500-case four-parameter package: 5 sizes, 5 flows, 5 mud weights and 4 SPP limits.
+void BM_Study500Cases4ParametersPackageProcess(benchmark::State& state) {
+    run_benchmark(state, {"study", "--vary", "nozzle_uniform_32=10:14:1", "--vary", "flow_gpm=400:600:50", "--vary",
+                          "mud_weight_ppg=9:11:0.5", "--vary", "max_spp_psi=3000:4500:500", "--out", "package"});
+}
+BENCHMARK(BM_Study500Cases4ParametersPackageProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // 12 nozzles, every set from 4/32 to 64/32 (721 sets) at 50 flows.
 void BM_Optimise36050CasesProcess(benchmark::State& state) {

@@ -1,8 +1,11 @@
 #include "reports/pdf/table_layout.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 namespace reports::pdf::detail {
 namespace {
@@ -67,13 +70,24 @@ TableLayout::TableLayout(PangoContext* context, const Table& table)
         }
     }
 
+    // A large study's table repeats most of its texts (the varied values, the verdicts) down
+    // its columns; a layout is only read once made, so cells of the same text, size and
+    // width share one instead of shaping the text again.
+    std::map<std::tuple<double, double, std::string_view>, PangoLayout*> laid_out;
     row_heights_.assign(static_cast<std::size_t>(rows), 0.0);
     for (int r = 0; r < rows; ++r) {
         double tallest = 0.0;
         for (int c = 0; c < columns_; ++c) {
             Cell& cell = cells_[static_cast<std::size_t>(r * columns_ + c)];
             const double inner = std::max(1.0, column_widths_[static_cast<std::size_t>(c)] - 2 * PADDING_X);
-            cell.text = plain_layout(context, {CELL_FONT, cell.font_size}, table.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], inner);
+            const std::string& text = table.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            const auto [same, fresh] = laid_out.try_emplace({cell.font_size, inner, text}, nullptr);
+            if (fresh) {
+                cell.text = plain_layout(context, {CELL_FONT, cell.font_size}, text, inner);
+                same->second = cell.text.get();
+            } else {
+                cell.text.reset(static_cast<PangoLayout*>(g_object_ref(same->second)));
+            }
             cell.lines = line_count(cell.text.get());
             tallest = std::max(tallest, cell.lines * cell.font_size * LEADING_FACTOR);
         }
