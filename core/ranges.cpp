@@ -21,7 +21,7 @@ constexpr double END_TOLERANCE = 1e-08;
 const char* const USAGE_MESSAGE = "Use start:end:step (for example 400:600:50) or comma-separated values.";
 const char* const COUNT_MESSAGE = "Each parameter must contain between 1 and 50 values.";
 
-double _read_part(std::string_view part) {
+double read_range_part(std::string_view part) {
     const auto value = read_real(part);
     if (!value) throw ValidationError(USAGE_MESSAGE);
     return *value;
@@ -30,17 +30,17 @@ double _read_part(std::string_view part) {
 // The value rounded to ten decimals exactly as its fixed text with ten decimals reads back,
 // which removes the error that start + index * step accumulates (0.1 + 2 * 0.1 is just
 // above 0.3).
-double _round_10(double value) {
+double rounded_to_ten_decimals(double value) {
     return read_real(fixed_text(value, 10)).value_or(value);
 }
 
-std::vector<double> _range_values(std::string_view text) {
+std::vector<double> stepped_values(std::string_view text) {
     double parts[3] = {};
     std::size_t part_count = 0;
     std::size_t begin = 0;
     while (true) {
         const auto colon = text.find(':', begin);
-        const double value = _read_part(text.substr(begin, colon == std::string_view::npos ? colon : colon - begin));
+        const double value = read_range_part(text.substr(begin, colon == std::string_view::npos ? colon : colon - begin));
         if (part_count == 3) throw ValidationError(USAGE_MESSAGE);
         parts[part_count++] = value;
         if (colon == std::string_view::npos) break;
@@ -64,20 +64,20 @@ std::vector<double> _range_values(std::string_view text) {
     values.reserve(whole_count + 1);
     for (std::size_t index = 0; index < whole_count; ++index) {
         const double product = static_cast<double>(index) * step;
-        values.push_back(_round_10(start + product));
+        values.push_back(rounded_to_ten_decimals(start + product));
     }
     if (values.back() < end - END_TOLERANCE) values.push_back(end);
     return values;
 }
 
-std::vector<double> _list_values(std::string_view text) {
+std::vector<double> listed_values(std::string_view text) {
     std::vector<double> values;
     std::size_t begin = 0;
     while (begin <= text.size()) {
         auto comma = text.find(',', begin);
         if (comma == std::string_view::npos) comma = text.size();
         const auto piece = core::trimmed(text.substr(begin, comma - begin));
-        if (!piece.empty()) values.push_back(_read_part(piece));
+        if (!piece.empty()) values.push_back(read_range_part(piece));
         begin = comma + 1;
     }
     return values;
@@ -89,7 +89,7 @@ std::vector<double> parse_range(std::string_view text, std::optional<double> min
                                 std::optional<double> maximum) {
     const auto trimmed = core::trimmed(text);
     if (trimmed.empty()) return {};
-    auto values = trimmed.find(':') != std::string_view::npos ? _range_values(trimmed) : _list_values(trimmed);
+    auto values = trimmed.find(':') != std::string_view::npos ? stepped_values(trimmed) : listed_values(trimmed);
     check_range_values(values, minimum, maximum);
     return values;
 }

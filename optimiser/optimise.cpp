@@ -9,7 +9,7 @@ namespace optimiser {
 
 namespace {
 
-CaseFigures _figures(const core::EngineeringInputs& inputs, core::NozzleResult result, double minimum_margin_psi) {
+CaseFigures case_figures(const core::EngineeringInputs& inputs, core::NozzleResult result, double minimum_margin_psi) {
     CaseFigures figures;
     figures.result = std::move(result);
     figures.impact_force_lbf = impact_force_lbf(inputs.discharge_coefficient, inputs.flow_gpm, inputs.mud_weight_ppg,
@@ -19,7 +19,7 @@ CaseFigures _figures(const core::EngineeringInputs& inputs, core::NozzleResult r
     return figures;
 }
 
-std::string _no_feasible_case(const core::EngineeringInputs& base, const Settings& settings) {
+std::string no_feasible_case_message(const core::EngineeringInputs& base, const Settings& settings) {
     return "No nozzle set keeps the estimated SPP at least " + core::general_text(settings.minimum_margin_psi) +
            " psi below the maximum SPP of " + core::general_text(base.max_spp_psi) +
            " psi at these flows; try larger sizes, lower flows or a smaller minimum margin.";
@@ -58,7 +58,7 @@ std::vector<std::size_t> ranked_feasible(const OptimiserResult& result) {
 OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& settings) {
     OptimiserResult out;
     // The baseline first, as the study lab reads the main form before its own boxes.
-    out.current = _figures(base, core::calculate_case(base), settings.minimum_margin_psi);
+    out.current = case_figures(base, core::calculate_case(base), settings.minimum_margin_psi);
     check_settings(settings);
 
     out.settings = settings;
@@ -83,13 +83,13 @@ OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& se
             c.flow_gpm = flows[flow_index];
             // The set's label names the nozzles; the engine's configuration text for every
             // case would cost more than the case itself.
-            c.figures = _figures(inputs, core::calculate_figures(inputs), settings.minimum_margin_psi);
+            c.figures = case_figures(inputs, core::calculate_figures(inputs), settings.minimum_margin_psi);
             if (c.figures.feasible) feasible.push_back(out.cases.size());
             out.cases.push_back(std::move(c));
         }
     }
     out.feasible_count = feasible.size();
-    if (feasible.empty()) throw core::ValidationError(_no_feasible_case(base, settings));
+    if (feasible.empty()) throw core::ValidationError(no_feasible_case_message(base, settings));
 
     const auto better = [&](std::size_t a, std::size_t b) {
         return ranks_before(out.cases[a], out.cases[b], settings.objective);

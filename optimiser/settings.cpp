@@ -27,13 +27,13 @@ constexpr const char* MINIMUM_MARGIN_MESSAGE = "Minimum margin must be a number 
 constexpr const char* LOSS_EXPONENT_MESSAGE = "Loss exponent must be a number from 1 to 2.5.";
 constexpr const char* OBJECTIVE_MESSAGE = "Objective must be hhp or impact.";
 
-int _whole_in(const std::string& text, long long minimum, long long maximum, const char* message) {
+int whole_number_in(const std::string& text, long long minimum, long long maximum, const char* message) {
     const std::optional<long long> value = core::read_whole(text);
     if (!value || *value < minimum || *value > maximum) throw core::ValidationError(message);
     return static_cast<int>(*value);
 }
 
-double _real(const std::string& text, const char* message) {
+double real_number(const std::string& text, const char* message) {
     const std::optional<double> value = core::read_real(text);
     if (!value) throw core::ValidationError(message);
     return *value;
@@ -41,7 +41,7 @@ double _real(const std::string& text, const char* message) {
 
 // The range reader's own sentence, after the box it is about.
 template <class Check>
-auto _flows_named(Check&& check) {
+auto with_flows_label(Check&& check) {
     try {
         return check();
     } catch (const core::ValidationError& error) {
@@ -61,12 +61,12 @@ Objective read_objective(std::string_view text) {
 
 Settings read_settings(const SettingsText& texts, Objective objective) {
     Settings settings;
-    settings.nozzle_count = _whole_in(texts.nozzle_count, MIN_NOZZLE_COUNT, MAX_NOZZLE_COUNT, NOZZLE_COUNT_MESSAGE);
-    settings.smallest_32 = _whole_in(texts.smallest_32, MIN_SIZE_32, MAX_SIZE_32, SMALLEST_SIZE_MESSAGE);
-    settings.largest_32 = _whole_in(texts.largest_32, MIN_SIZE_32, MAX_SIZE_32, LARGEST_SIZE_MESSAGE);
-    settings.flows_gpm = _flows_named([&] { return core::parse_range(texts.flows_gpm, MIN_FLOW_GPM, MAX_FLOW_GPM); });
-    settings.minimum_margin_psi = _real(texts.minimum_margin_psi, MINIMUM_MARGIN_MESSAGE);
-    settings.loss_exponent = _real(texts.loss_exponent, LOSS_EXPONENT_MESSAGE);
+    settings.nozzle_count = whole_number_in(texts.nozzle_count, MIN_NOZZLE_COUNT, MAX_NOZZLE_COUNT, NOZZLE_COUNT_MESSAGE);
+    settings.smallest_32 = whole_number_in(texts.smallest_32, MIN_SIZE_32, MAX_SIZE_32, SMALLEST_SIZE_MESSAGE);
+    settings.largest_32 = whole_number_in(texts.largest_32, MIN_SIZE_32, MAX_SIZE_32, LARGEST_SIZE_MESSAGE);
+    settings.flows_gpm = with_flows_label([&] { return core::parse_range(texts.flows_gpm, MIN_FLOW_GPM, MAX_FLOW_GPM); });
+    settings.minimum_margin_psi = real_number(texts.minimum_margin_psi, MINIMUM_MARGIN_MESSAGE);
+    settings.loss_exponent = real_number(texts.loss_exponent, LOSS_EXPONENT_MESSAGE);
     settings.objective = objective;
     check_settings(settings);
     return settings;
@@ -84,7 +84,7 @@ void check_settings(const Settings& settings) {
     }
     if (settings.smallest_32 > settings.largest_32) throw core::ValidationError(SIZE_ORDER_MESSAGE);
     if (!settings.flows_gpm.empty()) {
-        _flows_named([&] { core::check_range_values(settings.flows_gpm, MIN_FLOW_GPM, MAX_FLOW_GPM); });
+        with_flows_label([&] { core::check_range_values(settings.flows_gpm, MIN_FLOW_GPM, MAX_FLOW_GPM); });
     }
     // Written so that not-a-number fails too.
     if (!(settings.minimum_margin_psi >= 0.0) || !std::isfinite(settings.minimum_margin_psi)) {

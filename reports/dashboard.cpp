@@ -52,7 +52,7 @@ std::vector<double> GroupMeans::mean(double core::NozzleResult::*field) const {
     return means;
 }
 
-GroupMeans _aggregate(const std::vector<study::StudyCase>& cases, std::string_view key) {
+GroupMeans group_means(const std::vector<study::StudyCase>& cases, std::string_view key) {
     std::map<double, std::vector<const core::NozzleResult*>> groups;
     for (const auto& study_case : cases) {
         const auto value = study::parameter_value(study_case, key);
@@ -130,7 +130,7 @@ chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases,
     if (active.empty()) throw std::invalid_argument("Select at least one sensitivity parameter range.");
     if (cases.empty()) throw std::invalid_argument("Study contains no cases.");
     const study::SweepSpec& primary = *active[0];
-    const GroupMeans groups = _aggregate(cases, primary.parameter);
+    const GroupMeans groups = group_means(cases, primary.parameter);
     const std::string& x_title = primary.label();
 
     auto& defaults = chart::text_defaults();

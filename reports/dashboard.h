@@ -17,7 +17,7 @@ namespace reports {
 struct GroupMeans {
     std::vector<double> values;  // the distinct values, ascending
     // The results of each group's cases, in case order; they point into the cases given to
-    // _aggregate and are valid while those live.
+    // group_means and are valid while those live.
     std::vector<std::vector<const core::NozzleResult*>> members;
 
     // One arithmetic mean of the field per distinct value, in the order of `values`.
@@ -25,7 +25,7 @@ struct GroupMeans {
 };
 
 // Every case must hold a value for the key; a case without one fails with a sentence.
-[[nodiscard]] GroupMeans _aggregate(const std::vector<study::StudyCase>& cases, std::string_view key);
+[[nodiscard]] GroupMeans group_means(const std::vector<study::StudyCase>& cases, std::string_view key);
 
 // The mean pressure margin per (primary value, secondary value) pair.
 struct MarginMap {

@@ -52,7 +52,7 @@ std::string summary_markup(const study::StudySummary& summary) {
 pdf::Table input_table(const core::EngineeringInputs& inputs) {
     pdf::Table table;
     table.rows.push_back({"Input", "Value"});
-    for (const auto& [label, value] : _input_rows(inputs)) table.rows.push_back({label, value});
+    for (const auto& [label, value] : input_rows(inputs)) table.rows.push_back({label, value});
     table.column_widths = {2.5 * INCH, 2.2 * INCH};
     table.style = {
         pdf::Background{{0, 0, -1, 0}, parse_color(NAVY)},
@@ -66,7 +66,7 @@ pdf::Table input_table(const core::EngineeringInputs& inputs) {
 
 pdf::Table case_table(const std::vector<study::StudyCase>& cases, const std::vector<study::SweepSpec>& specs) {
     pdf::Table table;
-    table.rows = _case_rows(cases, specs);
+    table.rows = case_rows(cases, specs);
     table.column_widths.assign(table.rows.front().size(), 0.72 * INCH);
     table.column_widths.front() = 0.35 * INCH;
     table.repeat_rows = 1;
@@ -83,7 +83,7 @@ pdf::Table case_table(const std::vector<study::StudyCase>& cases, const std::vec
 
 }  // namespace
 
-void _pdf_footer(pdf::Canvas& canvas, const pdf::DocTemplate& doc) {
+void draw_page_footer(pdf::Canvas& canvas, const pdf::DocTemplate& doc) {
     canvas.save_state();
     canvas.set_font("Helvetica", 7.0);
     canvas.set_fill_color(parse_color(GRAY));
@@ -128,7 +128,7 @@ void generate_pdf_report(const std::filesystem::path& path, const std::string& p
     story.push_back(pdf::Paragraph{std::string(NOTICE), styles.body});
 
     pdf::DocTemplate doc(PAGE, document_title(shown_project), std::string(REPORT_AUTHOR));
-    doc.build_file(path, story, _pdf_footer);
+    doc.build_file(path, story, draw_page_footer);
 }
 
 }  // namespace reports

@@ -8,6 +8,6 @@ namespace reports {
 
 // "Brevanto · Orifexa · Engineering screening aid" at the left and "Page {n}" at the right,
 // 18 points above the bottom edge, in 7-point Helvetica and the palette's gray.
-void _pdf_footer(pdf::Canvas& canvas, const pdf::DocTemplate& doc);
+void draw_page_footer(pdf::Canvas& canvas, const pdf::DocTemplate& doc);
 
 }  // namespace reports

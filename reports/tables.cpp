@@ -22,7 +22,7 @@ void require_catalogue_key(const std::string& key) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> _input_rows(const core::EngineeringInputs& inputs) {
+std::vector<std::pair<std::string, std::string>> input_rows(const core::EngineeringInputs& inputs) {
     std::string nozzles;
     for (const double size : inputs.nozzle_sizes_32) {
         if (!nozzles.empty()) nozzles += ", ";
@@ -42,7 +42,7 @@ std::vector<std::pair<std::string, std::string>> _input_rows(const core::Enginee
     };
 }
 
-std::vector<Row> _case_rows(const std::vector<study::StudyCase>& cases, const std::vector<study::SweepSpec>& specs) {
+std::vector<Row> case_rows(const std::vector<study::StudyCase>& cases, const std::vector<study::SweepSpec>& specs) {
     std::vector<const study::SweepSpec*> active;
     for (const auto& spec : specs) {
         if (spec.active()) active.push_back(&spec);
@@ -69,7 +69,7 @@ std::vector<Row> _case_rows(const std::vector<study::StudyCase>& cases, const st
     return rows;
 }
 
-std::string _parameter_text(const study::StudyCase& study_case) {
+std::string parameter_text(const study::StudyCase& study_case) {
     std::string text;
     for (const auto& [key, value] : study_case.parameters) {
         if (!text.empty()) text += "; ";

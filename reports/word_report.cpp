@@ -45,14 +45,14 @@ std::string summary_sentence(const study::StudySummary& summary) {
 
 std::vector<Row> input_table(const core::EngineeringInputs& inputs) {
     std::vector<Row> rows{{"Input", "Value"}};
-    for (const auto& [label, value] : _input_rows(inputs)) rows.push_back({label, value});
+    for (const auto& [label, value] : input_rows(inputs)) rows.push_back({label, value});
     return rows;
 }
 
 std::vector<Row> ranked_table(const std::vector<study::StudyCase>& cases) {
     std::vector<Row> rows{{"Case", "Varied parameters", "HSI", "Estimated SPP", "Margin"}};
     for (const study::StudyCase& c : study::ranked_cases(cases, 10)) {
-        rows.push_back({std::to_string(c.case_number), _parameter_text(c), core::fixed_text(c.result.hsi, 2),
+        rows.push_back({std::to_string(c.case_number), parameter_text(c), core::fixed_text(c.result.hsi, 2),
                         core::fixed_text(c.result.estimated_spp_psi, 0) + " psi",
                         core::fixed_text(c.result.pressure_margin_psi, 0) + " psi"});
     }
@@ -108,8 +108,8 @@ void generate_word_report(const std::filesystem::path& path, const std::string& 
 
     document.add_page_break();
     document.add_paragraph(std::string(CASE_TABLE_HEADING), docx::STYLE_HEADING_1);
-    const std::vector<Row> case_rows = _case_rows(cases, specs);
-    document.add_table(case_rows, docx::STYLE_TABLE_GRID, case_table_widths(case_rows.front().size()));
+    const std::vector<Row> table_rows = case_rows(cases, specs);
+    document.add_table(table_rows, docx::STYLE_TABLE_GRID, case_table_widths(table_rows.front().size()));
 
     for (docx::Block& block : document.body()) {
         auto* table = std::get_if<docx::Table>(&block);

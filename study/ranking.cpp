@@ -9,17 +9,17 @@ namespace {
 
 // Descending order of one key, with a not-a-number value after every number so that the
 // order stays a strict weak ordering whatever the results hold.
-bool _greater(double left, double right) {
+bool higher_first(double left, double right) {
     if (std::isnan(left) || std::isnan(right)) return !std::isnan(left) && std::isnan(right);
     return left > right;
 }
 
-bool _ranks_before(const StudyCase& left, const StudyCase& right) {
+bool ranks_before(const StudyCase& left, const StudyCase& right) {
     const double left_hsi = left.result.hsi;
     const double right_hsi = right.result.hsi;
-    if (_greater(left_hsi, right_hsi)) return true;
-    if (_greater(right_hsi, left_hsi)) return false;
-    return _greater(left.result.pressure_margin_psi, right.result.pressure_margin_psi);
+    if (higher_first(left_hsi, right_hsi)) return true;
+    if (higher_first(right_hsi, left_hsi)) return false;
+    return higher_first(left.result.pressure_margin_psi, right.result.pressure_margin_psi);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ std::vector<StudyCase> ranked_cases(const std::vector<StudyCase>& cases, std::si
     }
     // Stable, so cases equal on both keys keep their case-number order.
     std::stable_sort(pool.begin(), pool.end(),
-                     [](const StudyCase* left, const StudyCase* right) { return _ranks_before(*left, *right); });
+                     [](const StudyCase* left, const StudyCase* right) { return ranks_before(*left, *right); });
     std::vector<StudyCase> ranked;
     const std::size_t kept = std::min(limit, pool.size());
     ranked.reserve(kept);

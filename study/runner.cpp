@@ -16,13 +16,13 @@ constexpr std::string_view UNIFORM_NOZZLE_KEY = "nozzle_uniform_32";
 // Failures whose sentences are assembled are built by functions returning the error, so
 // the throw sites hold no temporaries to clean up while the exception unwinds: a refusal
 // then costs little more than the throw itself.
-core::ValidationError _unknown_parameter(std::string_view key) {
+core::ValidationError unknown_parameter_error(std::string_view key) {
     return core::ValidationError("Unknown sensitivity parameter: " + std::string(key));
 }
 
 // The exact product of the value counts in grouped digits, for sweeps long enough to
 // multiply beyond a 64-bit integer (four lists of 65,536 values do).
-std::string _grouped_large_product(std::span<const std::size_t> counts) {
+std::string grouped_exact_product(std::span<const std::size_t> counts) {
     std::vector<unsigned> digits{1};  // least significant first
     for (const std::size_t count : counts) {
         std::vector<unsigned> factor;
@@ -51,7 +51,7 @@ struct CaseTotal {
     bool beyond_64_bits = false;
 };
 
-CaseTotal _case_total(std::span<const std::size_t> counts) {
+CaseTotal case_total(std::span<const std::size_t> counts) {
     CaseTotal total;
     for (const std::size_t count : counts) {
         if (count > static_cast<unsigned long long>(LLONG_MAX / total.value)) {
@@ -63,10 +63,10 @@ CaseTotal _case_total(std::span<const std::size_t> counts) {
     return total;
 }
 
-core::ValidationError _too_many_cases(std::span<const std::size_t> counts, const CaseTotal& total,
+core::ValidationError too_many_cases_error(std::span<const std::size_t> counts, const CaseTotal& total,
                                       long long maximum_cases) {
     const auto total_text =
-        total.beyond_64_bits ? _grouped_large_product(counts) : core::grouped_integer_text(total.value);
+        total.beyond_64_bits ? grouped_exact_product(counts) : core::grouped_integer_text(total.value);
     return core::ValidationError("Sensitivity contains " + total_text + " cases; reduce the ranges to " +
                                  core::grouped_integer_text(maximum_cases) + " cases or fewer.");
 }
@@ -80,7 +80,7 @@ struct ActiveSpecs {
 };
 
 // Keeps the active specs in their order and checks them, all before any case is computed.
-ActiveSpecs _checked_active_specs(const std::vector<SweepSpec>& specs, long long maximum_cases) {
+ActiveSpecs checked_active_specs(const std::vector<SweepSpec>& specs, long long maximum_cases) {
     ActiveSpecs active;
     for (const auto& spec : specs) {
         if (!spec.active()) continue;
@@ -93,12 +93,12 @@ ActiveSpecs _checked_active_specs(const std::vector<SweepSpec>& specs, long long
     if (active.size == 0) throw core::ValidationError("Select at least one sensitivity parameter range.");
     for (std::size_t i = 0; i < active.size; ++i) {
         const auto& key = active.specs[i]->parameter;
-        if (!is_parameter_key(key)) throw _unknown_parameter(key);
+        if (!is_parameter_key(key)) throw unknown_parameter_error(key);
         active.counts[i] = active.specs[i]->values.size();
     }
     const std::span<const std::size_t> counts(active.counts.data(), active.size);
-    const auto total = _case_total(counts);
-    if (total.beyond_64_bits || total.value > maximum_cases) throw _too_many_cases(counts, total, maximum_cases);
+    const auto total = case_total(counts);
+    if (total.beyond_64_bits || total.value > maximum_cases) throw too_many_cases_error(counts, total, maximum_cases);
     active.total = static_cast<std::size_t>(total.value);
     return active;
 }
@@ -107,7 +107,7 @@ ActiveSpecs _checked_active_specs(const std::vector<SweepSpec>& specs, long long
 
 namespace detail {
 
-core::EngineeringInputs _apply(const core::EngineeringInputs& base, const ParameterValues& values) {
+core::EngineeringInputs apply_values(const core::EngineeringInputs& base, const ParameterValues& values) {
     core::EngineeringInputs applied = base;
     std::optional<double> uniform_size;
     for (const auto& [key, value] : values) {
@@ -117,7 +117,7 @@ core::EngineeringInputs _apply(const core::EngineeringInputs& base, const Parame
         }
         // Every catalogue key but the uniform nozzle size names a real field of the input record.
         const core::RealInputField* field = core::find_real_input(key);
-        if (field == nullptr) throw _unknown_parameter(key);
+        if (field == nullptr) throw unknown_parameter_error(key);
         applied.*(field->member) = value;
     }
     // The uniform size goes to every nozzle of the baseline; the nozzle count stays.
@@ -129,7 +129,7 @@ core::EngineeringInputs _apply(const core::EngineeringInputs& base, const Parame
 
 std::vector<StudyCase> run_study(const core::EngineeringInputs& base, const std::vector<SweepSpec>& specs,
                                  long long maximum_cases) {
-    const auto active = _checked_active_specs(specs, maximum_cases);
+    const auto active = checked_active_specs(specs, maximum_cases);
     std::vector<StudyCase> cases;
     cases.reserve(active.total);
 
@@ -141,7 +141,7 @@ std::vector<StudyCase> run_study(const core::EngineeringInputs& base, const std:
         for (std::size_t i = 0; i < active.size; ++i) {
             parameters.emplace_back(active.specs[i]->parameter, active.specs[i]->values[position[i]]);
         }
-        const auto inputs = detail::_apply(base, parameters);
+        const auto inputs = detail::apply_values(base, parameters);
         auto result = core::calculate_case(inputs);
         // No limit entered means every case is feasible.
         const bool feasible = inputs.max_spp_psi == 0.0 || result.pressure_margin_psi >= 0.0;

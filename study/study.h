@@ -76,7 +76,7 @@ struct StudySummary {
 
 namespace detail {
 // Applies one combination to the base record (private to run_study; exposed for tests).
-[[nodiscard]] core::EngineeringInputs _apply(const core::EngineeringInputs& base, const ParameterValues& values);
+[[nodiscard]] core::EngineeringInputs apply_values(const core::EngineeringInputs& base, const ParameterValues& values);
 }  // namespace detail
 
 }  // namespace study

@@ -54,9 +54,8 @@ const fs::path& path_for(const std::vector<std::pair<std::string, fs::path>>& pa
     throw std::runtime_error("The chart writer gave no " + std::string(key) + " file.");
 }
 
-}  // namespace
-
-optimiser::Settings _read_optimiser_settings(optimiser::Objective objective) {
+// The optimiser's settings from the window's boxes; fails with the sentence naming the box.
+optimiser::Settings read_optimiser_settings(optimiser::Objective objective) {
     const OptimiserWindowState& window = current_optimiser_window();
     optimiser::SettingsText texts;
     texts.nozzle_count = window_text(control_of(window, OPT_NOZZLE_COUNT_ID));
@@ -67,6 +66,8 @@ optimiser::Settings _read_optimiser_settings(optimiser::Objective objective) {
     texts.loss_exponent = window_text(control_of(window, OPT_LOSS_EXPONENT_ID));
     return optimiser::read_settings(texts, objective);
 }
+
+}  // namespace
 
 void release_optimiser_preview(OptimiserWindowState& window) {
     if (window.preview != nullptr) {
@@ -79,7 +80,7 @@ bool run_optimiser(optimiser::Objective objective, bool show_errors, const std::
     try {
         // The main form first, as the study lab reads it before its own boxes.
         const core::EngineeringInputs base = read_form().inputs;
-        optimiser::OptimiserResult result = optimiser::optimise(base, _read_optimiser_settings(objective));
+        optimiser::OptimiserResult result = optimiser::optimise(base, read_optimiser_settings(objective));
         OptimiserWindowState& window = current_optimiser_window();
         const HWND preview_control = control_of(window, OPT_PREVIEW_ID);
         const HWND result_control = control_of(window, OPT_RESULT_ID);
@@ -96,7 +97,7 @@ bool run_optimiser(optimiser::Objective objective, bool show_errors, const std::
         SendMessageW(preview_control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(image));
         release_optimiser_preview(window);
         window.preview = static_cast<HBITMAP>(image);
-        set_window_text(result_control, _optimiser_summary(stored.result, stored.base));
+        set_window_text(result_control, optimiser_summary_text(stored.result, stored.base));
         return true;
     } catch (const std::exception& failure) {
         if (show_errors) message_box(box_owner(), failure.what(), OPTIMISER_FAILED_CAPTION, MessageIcon::error);

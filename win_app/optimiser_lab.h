@@ -45,9 +45,6 @@ inline constexpr std::string_view OPT_PREVIEW_LOAD_FAILED =
 // Folder under TEMP that every run rewrites with the chart and its preview.
 inline constexpr std::string_view OPT_PREVIEW_FOLDER_NAME = "Brevanto-Nozzle-Optimiser-preview";
 
-// The optimiser's settings from the window's boxes; fails with the sentence naming the box.
-[[nodiscard]] optimiser::Settings _read_optimiser_settings(optimiser::Objective objective);
-
 // "Maximise bit HHP" / "Maximise impact force": reads the main form and the boxes, runs the
 // optimiser, stores the result, draws the chart into the preview folder (output_folder, or
 // TEMP's optimiser folder), shows the preview and writes the result pane. A failure changes

@@ -76,7 +76,7 @@ std::vector<std::string> table_lines(const optimiser::OptimiserResult& result) {
 
 }  // namespace
 
-std::string _optimiser_summary(const optimiser::OptimiserResult& result, const core::EngineeringInputs& base) {
+std::string optimiser_summary_text(const optimiser::OptimiserResult& result, const core::EngineeringInputs& base) {
     using core::fixed_text;
     using core::grouped_fixed_text;
     const bool hhp = result.settings.objective == optimiser::Objective::hhp;

@@ -146,7 +146,7 @@ void run_optimise(const std::vector<std::string>& arguments, std::ostream& out) 
         csv = fs::absolute(utf8_path(*file));
         reports::export_optimiser_csv(*csv, result);
     }
-    out << plain_lines(_optimiser_summary(result, form.inputs)) << '\n';
+    out << plain_lines(optimiser_summary_text(result, form.inputs)) << '\n';
     if (csv) out << '\n' << path_text(*csv) << '\n';
 }
 

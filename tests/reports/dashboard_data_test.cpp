@@ -29,7 +29,7 @@ StudyCase made_case(int number, study::ParameterValues parameters, double margin
 
 TEST(Aggregate, GroupsByExactValueSortedWithMeansInCaseOrder) {
     const auto cases = reports_test::example_cases();
-    const auto groups = reports::_aggregate(cases, "nozzle_uniform_32");
+    const auto groups = reports::group_means(cases, "nozzle_uniform_32");
     EXPECT_EQ(groups.values, (std::vector<double>{10, 11, 12, 13, 14, 15, 16}));
     const auto spp = groups.mean(&core::NozzleResult::estimated_spp_psi);
     ASSERT_EQ(spp.size(), 7u);
@@ -44,9 +44,9 @@ TEST(Aggregate, GroupsByExactValueSortedWithMeansInCaseOrder) {
 TEST(Aggregate, ListOrderAndRepeatedValues) {
     const std::vector<SweepSpec> specs{{"nozzle_uniform_32", {14, 12, 12}}, {"flow_gpm", {600, 400, 500}}};
     const auto cases = study::run_study({}, specs);
-    const auto by_flow = reports::_aggregate(cases, "flow_gpm");
+    const auto by_flow = reports::group_means(cases, "flow_gpm");
     EXPECT_EQ(by_flow.values, (std::vector<double>{400, 500, 600}));
-    const auto by_size = reports::_aggregate(cases, "nozzle_uniform_32");
+    const auto by_size = reports::group_means(cases, "nozzle_uniform_32");
     EXPECT_EQ(by_size.values, (std::vector<double>{12, 14}));
     EXPECT_EQ(by_size.members[0].size(), 6u);  // both 12 entries, three flows each
     const auto hsi = by_size.mean(&core::NozzleResult::hsi);
@@ -57,7 +57,7 @@ TEST(Aggregate, ListOrderAndRepeatedValues) {
 
 TEST(Aggregate, CaseWithoutTheKeyFails) {
     const std::vector<StudyCase> cases{made_case(1, {{"flow_gpm", 400}}, 0), made_case(2, {}, 0)};
-    EXPECT_THROW_MESSAGE(reports::_aggregate(cases, "flow_gpm"), std::invalid_argument,
+    EXPECT_THROW_MESSAGE(reports::group_means(cases, "flow_gpm"), std::invalid_argument,
                          "Case 2 has no value for Circulating flow (gpm).");
 }
 

@@ -25,7 +25,7 @@ TEST(InputRows, MainFormExample) {
         {"Annular loss", "250 psi"},
         {"Maximum SPP", "5000 psi"},
     };
-    EXPECT_EQ(reports::_input_rows({}), expected);
+    EXPECT_EQ(reports::input_rows({}), expected);
 }
 
 TEST(InputRows, MixedNozzlesAndFractions) {
@@ -33,14 +33,14 @@ TEST(InputRows, MixedNozzlesAndFractions) {
     inputs.nozzle_sizes_32 = {11, 12.5, 13, 13, 14};
     inputs.max_spp_psi = 0;
     inputs.flow_gpm = 30000;
-    const auto rows = reports::_input_rows(inputs);
+    const auto rows = reports::input_rows(inputs);
     EXPECT_EQ(rows[0].second, "11/32, 12.5/32, 13/32, 13/32, 14/32");
     EXPECT_EQ(rows[1].second, "30000 gpm");
     EXPECT_EQ(rows[9].second, "0 psi");
 }
 
 TEST(CaseRows, WorkedExample) {
-    const auto rows = reports::_case_rows(reports_test::example_cases(), reports_test::example_specs());
+    const auto rows = reports::case_rows(reports_test::example_cases(), reports_test::example_specs());
     ASSERT_EQ(rows.size(), 36u);
     EXPECT_EQ(rows[0], (Row{"Case", "Uniform nozzle size (32nds)", "Circulating flow (gpm)", "Feasible", "TFA",
                             "Velocity", "Bit ΔP", "SPP", "Margin", "HSI"}));
@@ -52,7 +52,7 @@ TEST(CaseRows, NoLimitMarginsAreZeroAndEveryCaseFeasible) {
     core::EngineeringInputs base;
     base.max_spp_psi = 0;
     const auto specs = reports_test::example_specs();
-    const auto rows = reports::_case_rows(study::run_study(base, specs), specs);
+    const auto rows = reports::case_rows(study::run_study(base, specs), specs);
     for (std::size_t i = 1; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i][3], "Yes");
         EXPECT_EQ(rows[i][8], "0");
@@ -62,7 +62,7 @@ TEST(CaseRows, NoLimitMarginsAreZeroAndEveryCaseFeasible) {
 TEST(CaseRows, InactiveSpecBetweenActiveOnesGivesNoColumn) {
     const std::vector<study::SweepSpec> specs{
         {"discharge_coefficient", {0.95}}, {"mud_weight_ppg", {}}, {"flow_gpm", {450}}};
-    const auto rows = reports::_case_rows(study::run_study({}, specs), specs);
+    const auto rows = reports::case_rows(study::run_study({}, specs), specs);
     ASSERT_EQ(rows.size(), 2u);
     ASSERT_EQ(rows[0].size(), 10u);
     EXPECT_EQ(rows[0][1], "Discharge coefficient");
@@ -73,23 +73,23 @@ TEST(CaseRows, InactiveSpecBetweenActiveOnesGivesNoColumn) {
 
 TEST(CaseRows, RefusesCasesThatDoNotMatchTheSpecs) {
     auto cases = study::run_study({}, {{"flow_gpm", {450}}});
-    EXPECT_THROW((void)reports::_case_rows(cases, {{"flow_gpm", {450}}, {"mud_weight_ppg", {10}}}),
+    EXPECT_THROW((void)reports::case_rows(cases, {{"flow_gpm", {450}}, {"mud_weight_ppg", {10}}}),
                  std::invalid_argument);
     cases[0].parameters.emplace_back("pump_rate", 1.0);
-    EXPECT_THROW((void)reports::_case_rows(cases, {{"flow_gpm", {450}}}), std::invalid_argument);
+    EXPECT_THROW((void)reports::case_rows(cases, {{"flow_gpm", {450}}}), std::invalid_argument);
 }
 
 TEST(ParameterText, CaseTwentyOfTheWorkedExample) {
     const auto cases = reports_test::example_cases();
-    EXPECT_EQ(reports::_parameter_text(cases.at(19)), "Uniform nozzle size (32nds)=13; Circulating flow (gpm)=600");
+    EXPECT_EQ(reports::parameter_text(cases.at(19)), "Uniform nozzle size (32nds)=13; Circulating flow (gpm)=600");
 }
 
 TEST(ParameterText, SingleParameterAndUnknownKey) {
     study::StudyCase one;
     one.parameters = {{"discharge_coefficient", 0.95}};
-    EXPECT_EQ(reports::_parameter_text(one), "Discharge coefficient=0.95");
+    EXPECT_EQ(reports::parameter_text(one), "Discharge coefficient=0.95");
     one.parameters.emplace_back("pump_rate", 3.0);
-    EXPECT_THROW_MESSAGE(reports::_parameter_text(one), std::invalid_argument,
+    EXPECT_THROW_MESSAGE(reports::parameter_text(one), std::invalid_argument,
                          "Unknown sensitivity parameter: pump_rate");
 }
 

@@ -163,21 +163,21 @@ TEST(RunStudy, DuplicateValuesGiveDistinctCases) {
 TEST(ApplyCombination, ReplacesNamedFieldsAndSpreadsTheUniformSize) {
     core::EngineeringInputs mixed;
     mixed.nozzle_sizes_32 = {10, 11, 12, 13, 14};
-    const auto applied = study::detail::_apply(mixed, {{"flow_gpm", 420}, {"nozzle_uniform_32", 15}, {"max_spp_psi", 0}});
+    const auto applied = study::detail::apply_values(mixed, {{"flow_gpm", 420}, {"nozzle_uniform_32", 15}, {"max_spp_psi", 0}});
     core::EngineeringInputs expected = mixed;
     expected.nozzle_sizes_32 = {15, 15, 15, 15, 15};
     expected.flow_gpm = 420;
     expected.max_spp_psi = 0;
     EXPECT_EQ(applied, expected);
-    EXPECT_EQ(study::detail::_apply(mixed, {}), mixed);
+    EXPECT_EQ(study::detail::apply_values(mixed, {}), mixed);
 
     // Each catalogue key reaches its own field and no other.
     for (const auto& [key, member] : core::REAL_INPUT_FIELDS) {
         core::EngineeringInputs marked = mixed;
         marked.*member = 777.0;
-        EXPECT_EQ(study::detail::_apply(mixed, {{std::string(key), 777.0}}), marked) << key;
+        EXPECT_EQ(study::detail::apply_values(mixed, {{std::string(key), 777.0}}), marked) << key;
     }
-    EXPECT_THROW_MESSAGE(study::detail::_apply(mixed, {{"nozzle_sizes_32", 12}}), core::ValidationError,
+    EXPECT_THROW_MESSAGE(study::detail::apply_values(mixed, {{"nozzle_sizes_32", 12}}), core::ValidationError,
               "Unknown sensitivity parameter: nozzle_sizes_32");
 }
 

@@ -492,7 +492,7 @@ TEST_F(CommandLine, OptimisePrintsTheResultPaneAndWritesTheCsv) {
         const Outcome outcome = run(run_case.arguments);
         ASSERT_EQ(outcome.status, 0) << outcome.err;
         EXPECT_EQ(outcome.err, "");
-        const std::string pane = crlf_to_lf(win_app::_optimiser_summary(result, inputs)) + "\n";
+        const std::string pane = crlf_to_lf(win_app::optimiser_summary_text(result, inputs)) + "\n";
         if (run_case.arguments.size() == 1) {
             EXPECT_EQ(outcome.out, pane);
             continue;
