@@ -11,18 +11,17 @@
 
 #include "reports/chart/figure.h"
 #include "reports/chart/text.h"
+#include "reports/chart_style.h"
 #include "reports/report_text.h"
 
 namespace reports {
 
 namespace {
 
-constexpr double DPI = 180.0;
 constexpr double WIDTH_IN = 14.0;
 constexpr double HEIGHT_IN = 8.5;
 constexpr int PREVIEW_WIDTH = 700;
 constexpr int PREVIEW_HEIGHT = 425;
-constexpr double GRID_OPACITY = 0.22;
 
 std::vector<const study::SweepSpec*> active_specs(const std::vector<study::SweepSpec>& specs) {
     std::vector<const study::SweepSpec*> active;
@@ -133,14 +132,7 @@ chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases,
     const GroupMeans groups = group_means(cases, primary.parameter);
     const std::string& x_title = primary.label();
 
-    auto& defaults = chart::text_defaults();
-    defaults.family = "DejaVu Sans";
-    defaults.size_pt = 9.0;
-    defaults.bold_titles = true;
-
-    chart::Figure figure(2, 2, WIDTH_IN, HEIGHT_IN);
-    figure.set_background(parse_color("white"));
-    figure.set_title("Brevanto Bit Hydraulics Sensitivity Dashboard", 18.0, true, parse_color(NAVY));
+    chart::Figure figure = house_figure(2, 2, WIDTH_IN, HEIGHT_IN, "Brevanto Bit Hydraulics Sensitivity Dashboard", 18.0);
 
     chart::Panel& pressure = figure.panel(0, 0);
     pressure.plot({groups.values, groups.mean(&core::NozzleResult::estimated_spp_psi), parse_color(NAVY), 2.2,
@@ -207,9 +199,9 @@ PathMap generate_charts(const std::filesystem::path& folder, const std::vector<s
 
 DrawnDashboard draw_dashboard(const std::vector<study::StudyCase>& cases, const std::vector<study::SweepSpec>& specs) {
     const chart::Figure figure = dashboard_figure(cases, specs);
-    chart::Drawing drawing = figure.draw(DPI);
+    chart::Drawing drawing = figure.draw(CHART_DPI);
     DrawnDashboard drawn;
-    drawn.png = drawing.surface.png(DPI);
+    drawn.png = drawing.surface.png(CHART_DPI);
     drawn.bmp = chart::bmp_bytes(chart::resize_lanczos3(drawing.surface.pixels(), PREVIEW_WIDTH, PREVIEW_HEIGHT));
     drawn.pixels = std::make_shared<const chart::Surface>(std::move(drawing.surface));
     return drawn;

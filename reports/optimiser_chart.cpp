@@ -7,7 +7,7 @@
 
 #include "core/core.h"
 #include "reports/chart/raster.h"
-#include "reports/chart/text.h"
+#include "reports/chart_style.h"
 #include "reports/optimiser_report.h"
 #include "reports/reports.h"
 
@@ -15,12 +15,9 @@ namespace reports {
 
 namespace {
 
-// The dashboard's resolution: the chart layer's standard quality.
-constexpr double DPI = 180.0;
 constexpr double WIDTH_IN = 10.0;
 constexpr double HEIGHT_IN = 6.0;
 constexpr std::size_t MAX_CHART_FLOWS = 6;
-constexpr double GRID_OPACITY = 0.22;
 
 // The palette's navy, cyan and gray first, then three colours apart from the red of the best case.
 constexpr std::array<std::string_view, MAX_CHART_FLOWS> FLOW_COLOURS{NAVY, CYAN, GRAY, "#2e8b57", "#8e6bbf", "#e08a1e"};
@@ -45,15 +42,9 @@ chart::Figure optimiser_figure(const optimiser::OptimiserResult& result) {
     const bool hhp = objective == optimiser::Objective::hhp;
     const auto& flows = result.settings.flows_gpm;
 
-    auto& defaults = chart::text_defaults();
-    defaults.family = "DejaVu Sans";
-    defaults.size_pt = 9.0;
-    defaults.bold_titles = true;
-
-    chart::Figure figure(1, 1, WIDTH_IN, HEIGHT_IN);
-    figure.set_background(parse_color("white"));
-    figure.set_title(hhp ? "Nozzle optimiser: maximise bit HHP" : "Nozzle optimiser: maximise jet impact force", 14.0,
-                     true, parse_color(NAVY));
+    chart::Figure figure = house_figure(
+        1, 1, WIDTH_IN, HEIGHT_IN,
+        hhp ? "Nozzle optimiser: maximise bit HHP" : "Nozzle optimiser: maximise jet impact force", 14.0);
     chart::Panel& panel = figure.panel(0, 0);
 
     const std::vector<std::size_t> chosen = chart_flow_indexes(flows.size());
@@ -105,18 +96,18 @@ chart::Figure optimiser_figure(const optimiser::OptimiserResult& result) {
 std::filesystem::path write_optimiser_chart(const std::filesystem::path& folder,
                                             const optimiser::OptimiserResult& result) {
     core::create_folders(folder);
-    const chart::Drawing drawing = optimiser_figure(result).draw(DPI);
+    const chart::Drawing drawing = optimiser_figure(result).draw(CHART_DPI);
     const auto path = folder / OPTIMISER_CHART_NAME;
-    core::write_file_atomic(path, drawing.surface.png(DPI));
+    core::write_file_atomic(path, drawing.surface.png(CHART_DPI));
     return path;
 }
 
 std::vector<std::pair<std::string, std::filesystem::path>> write_optimiser_chart_and_preview(
     const std::filesystem::path& folder, const optimiser::OptimiserResult& result) {
     core::create_folders(folder);
-    const chart::Drawing drawing = optimiser_figure(result).draw(DPI);
+    const chart::Drawing drawing = optimiser_figure(result).draw(CHART_DPI);
     const auto png_path = folder / OPTIMISER_CHART_NAME;
-    core::write_file_atomic(png_path, drawing.surface.png(DPI));
+    core::write_file_atomic(png_path, drawing.surface.png(CHART_DPI));
     const auto bmp_path = folder / OPTIMISER_PREVIEW_NAME;
     const chart::RgbImage preview =
         chart::resize_lanczos3(drawing.surface.pixels(), OPTIMISER_PREVIEW_WIDTH, OPTIMISER_PREVIEW_HEIGHT);

@@ -1,9 +1,7 @@
 #include "win_app/main_window.h"
 
-#include <exception>
 #include <filesystem>
 #include <string>
-#include <utility>
 
 #include "win_app/app.h"
 #include "win_app/control_ids.h"
@@ -14,6 +12,7 @@
 #include "win_app/quick_package.h"
 #include "win_app/shell.h"
 #include "win_app/study_window.h"
+#include "win_app/top_level_window.h"
 #include "win_app/version.h"
 #include "win_app/wide_text.h"
 #include "win_app/window_styles.h"
@@ -102,17 +101,11 @@ LRESULT main_on_create(HWND window) {
     MainWindowState& state = app().main_window;
     state.window = window;
     attach_state(window, &state);
-    try {
-        build_controls(window, state);
-        return 0;
-    } catch (...) {
-        app().build_failure = std::current_exception();
-        return -1;  // CreateWindowExW then destroys the window and returns 0
-    }
+    return build_or_keep_failure([&] { build_controls(window, state); });
 }
 
-void main_on_command(int command) {
-    switch (command) {
+void main_on_command(HWND, WPARAM wparam) {
+    switch (LOWORD(wparam)) {
     case CALCULATE_ID:
         static_cast<void>(calculate_and_display(true));
         break;
@@ -139,44 +132,19 @@ void main_on_command(int command) {
     }
 }
 
+// Closing the main window ends the program; its entries stay readable.
+void main_on_destroy(HWND) { PostQuitMessage(0); }
+
 }  // namespace
 
 LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    switch (message) {
-    case WM_CREATE:
-        return main_on_create(window);
-    case WM_COMMAND:
-        main_on_command(LOWORD(wparam));
-        return 0;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLOREDIT:
-        return control_colour(message, wparam, lparam);
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProcW(window, message, wparam, lparam);
-    }
+    return handle_window_message({main_on_create, main_on_command, main_on_destroy}, window, message, wparam, lparam);
 }
 
 HWND create_main_window(bool show) {
     initialize_theme();
-    register_window_class(MAIN_WINDOW_CLASS, main_window_proc);
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    const std::wstring class_name = to_wide(MAIN_WINDOW_CLASS);
-    const std::wstring title = to_wide(APP_TITLE);
-    app().build_failure = nullptr;
-    const HWND window = CreateWindowExW(0, class_name.c_str(), title.c_str(), TOP_LEVEL_STYLE, CW_USEDEFAULT,
-                                        CW_USEDEFAULT, MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, nullptr, nullptr,
-                                        instance, nullptr);
-    if (window == nullptr) {
-        if (app().build_failure) std::rethrow_exception(std::exchange(app().build_failure, nullptr));
-        throw WindowsError::last();
-    }
-    ShowWindow(window, show ? SW_SHOW : SW_HIDE);
-    UpdateWindow(window);
-    return window;
+    return create_top_level_window(
+        {MAIN_WINDOW_CLASS, main_window_proc, APP_TITLE, MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, nullptr}, show);
 }
 
 void run_gui() {

@@ -12,6 +12,7 @@
 #include "win_app/optimiser_pane.h"
 #include "win_app/project_files.h"
 #include "win_app/shell.h"
+#include "win_app/top_level_window.h"
 #include "win_app/wide_text.h"
 
 namespace win_app {
@@ -20,19 +21,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::string_view NOT_OPEN = "The nozzle optimiser window is not open.";
+
 // The optimiser window's state; the commands that use its controls only run while it exists.
-OptimiserWindowState& current_optimiser_window() {
-    std::optional<OptimiserWindowState>& window = app().optimiser_window;
-    if (!window) throw std::runtime_error("The nozzle optimiser window is not open.");
-    return *window;
-}
+OptimiserWindowState& current_optimiser_window() { return open_window_state(app().optimiser_window, NOT_OPEN); }
 
 HWND control_of(const OptimiserWindowState& window, int control_id) {
-    const auto found = window.controls.find(control_id);
-    if (found == window.controls.end() || found->second == nullptr) {
-        throw std::runtime_error("The nozzle optimiser window is not open.");
-    }
-    return found->second;
+    return win_app::control_of(window, control_id, NOT_OPEN);
 }
 
 // Boxes are owned by the optimiser window, else by the main window, else by none.
@@ -69,13 +64,6 @@ optimiser::Settings read_optimiser_settings(optimiser::Objective objective) {
 
 }  // namespace
 
-void release_optimiser_preview(OptimiserWindowState& window) {
-    if (window.preview != nullptr) {
-        DeleteObject(window.preview);
-        window.preview = nullptr;
-    }
-}
-
 bool run_optimiser(optimiser::Objective objective, bool show_errors, const std::optional<fs::path>& output_folder) {
     try {
         // The main form first, as the study lab reads it before its own boxes.
@@ -95,7 +83,7 @@ bool run_optimiser(optimiser::Objective objective, bool show_errors, const std::
         const StoredOptimisation& stored =
             app().stored_optimisation.emplace(StoredOptimisation{base, std::move(result)});
         SendMessageW(preview_control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(image));
-        release_optimiser_preview(window);
+        release_preview(window.preview);
         window.preview = static_cast<HBITMAP>(image);
         set_window_text(result_control, optimiser_summary_text(stored.result, stored.base));
         return true;

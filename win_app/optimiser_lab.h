@@ -62,8 +62,4 @@ bool use_best_set(bool show_messages = true);
 std::optional<std::filesystem::path> export_optimiser_files(
     bool show_message = true, const std::optional<std::filesystem::path>& destination = std::nullopt);
 
-// Deletes the preview bitmap the optimiser window holds, if any; call only once the control
-// no longer shows it.
-void release_optimiser_preview(OptimiserWindowState& window);
-
 }  // namespace win_app

@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <string>
-#include <utility>
 
 #include "win_app/app.h"
 #include "win_app/form.h"
@@ -10,8 +9,8 @@
 #include "win_app/optimiser_lab.h"
 #include "win_app/project_files.h"
 #include "win_app/shell.h"
+#include "win_app/top_level_window.h"
 #include "win_app/version.h"
-#include "win_app/wide_text.h"
 #include "win_app/window_styles.h"
 
 namespace win_app {
@@ -29,27 +28,18 @@ std::string main_form_nozzle_count() {
 
 // Builds every control of the new window; nothing is calculated and no optimisation runs.
 void build_controls(HWND window, OptimiserWindowState& state) {
-    app().roles.header.insert(create_control("STATIC", "", PANEL_STYLE, 0, 0, 1120, 78, window, 0, Font::body));
-    HWND banner = create_control("STATIC", "", BITMAP_STYLE, 18, 8, 270, 62, window, 0, Font::body);
-    if (app().logo != nullptr) {
-        SendMessageW(banner, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(app().logo));
-    }
-    create_label("NOZZLE OPTIMISER", 310, 15, 520, 30, window, Font::title, HEADER_ROLE);
-    create_label("Buyable nozzle sets \u00B7 the flows the pumps can give \u00B7 bit HHP or jet impact force within the "
-           "pressure budget",
-           310, 48, 760, 21, window, Font::small, HEADER_ROLE);
-    create_label("OPTIMISER SETTINGS", 20, 95, 350, 24, window, Font::section, ACCENT_ROLE);
-    create_label("Whole 32nds for sizes. Flows as start:end:step or comma-separated values; blank for the main form's "
-           "flow.",
-           20, 121, 360, 42, window, Font::small, MUTED_ROLE);
+    build_header_band(window, "NOZZLE OPTIMISER",
+                      "Buyable nozzle sets \u00B7 the flows the pumps can give \u00B7 bit HHP or jet impact force within "
+                      "the pressure budget",
+                      760);
+    build_box_column_heading(window, "OPTIMISER SETTINGS",
+                             "Whole 32nds for sizes. Flows as start:end:step or comma-separated values; blank for the "
+                             "main form's flow.");
     for (std::size_t i = 0; i < OPTIMISER_FIELDS.size(); ++i) {
         const OptimiserField& field = OPTIMISER_FIELDS[i];
-        const int top = 166 + 34 * static_cast<int>(i);
         const std::string text =
             field.control_id == OPT_NOZZLE_COUNT_ID ? main_form_nozzle_count() : std::string(field.default_text);
-        create_label(field.label, 20, top + 4, 230, 22, window, Font::small);
-        state.controls[field.control_id] =
-            create_control("EDIT", text, FIELD_STYLE, 250, top, 130, 26, window, field.control_id, Font::body);
+        state.controls[field.control_id] = create_labelled_box(window, i, field.label, text, field.control_id);
     }
     create_control("BUTTON", "Maximise bit HHP", BUTTON_STYLE, 20, 384, 175, 36, window, MAXIMISE_HHP_ID, Font::body);
     create_control("BUTTON", "Maximise impact force", BUTTON_STYLE, 205, 384, 175, 36, window, MAXIMISE_IMPACT_ID, Font::body);
@@ -64,20 +54,7 @@ void build_controls(HWND window, OptimiserWindowState& state) {
                  TABLE_PANE_STYLE, 20, 526, 1080, 300, window, OPT_RESULT_ID, Font::mono);
 }
 
-LRESULT on_create(HWND window) {
-    OptimiserWindowState& state = app().optimiser_window.emplace(OptimiserWindowState{window, {}, nullptr});
-    attach_state(window, &state);
-    try {
-        build_controls(window, state);
-        return 0;
-    } catch (...) {
-        // A window whose controls could not be built has no state.
-        attach_state(window, nullptr);
-        app().optimiser_window.reset();
-        app().build_failure = std::current_exception();
-        return -1;  // CreateWindowExW then destroys the window and returns 0
-    }
-}
+LRESULT on_create(HWND window) { return create_window_state(window, app().optimiser_window, build_controls); }
 
 void on_command(HWND window, WPARAM w_param) {
     switch (LOWORD(w_param)) {
@@ -101,14 +78,9 @@ void on_command(HWND window, WPARAM w_param) {
     }
 }
 
-// The preview control goes away with the window, so its bitmap can go too; the stored
-// optimisation stays for the next optimiser window.
+// The stored optimisation stays for the next optimiser window.
 void on_destroy(HWND window) {
-    if (OptimiserWindowState* state = optimiser_window_state(window)) {
-        release_optimiser_preview(*state);
-        attach_state(window, nullptr);
-        app().optimiser_window.reset();
-    }
+    destroy_window_state(window, optimiser_window_state(window), app().optimiser_window);
 }
 
 }  // namespace
@@ -116,53 +88,16 @@ void on_destroy(HWND window) {
 std::string optimiser_title() { return "Brevanto - Nozzle Optimiser v" + std::string(VERSION); }
 
 LRESULT CALLBACK optimiser_window_proc(HWND window, UINT message, WPARAM w_param, LPARAM l_param) {
-    switch (message) {
-    case WM_CREATE:
-        return on_create(window);
-    case WM_COMMAND:
-        on_command(window, w_param);
-        return 0;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLOREDIT:
-        return control_colour(message, w_param, l_param);
-    case WM_DESTROY:
-        on_destroy(window);
-        return 0;
-    default:
-        return DefWindowProcW(window, message, w_param, l_param);
-    }
+    return handle_window_message({on_create, on_command, on_destroy}, window, message, w_param, l_param);
 }
 
 HWND create_optimiser_window(bool show) {
-    const int show_command = show ? SW_SHOW : SW_HIDE;
-    if (const std::optional<OptimiserWindowState>& existing = app().optimiser_window) {
-        ShowWindow(existing->window, show_command);
-        SetForegroundWindow(existing->window);
-        return existing->window;
-    }
-    register_window_class(OPTIMISER_CLASS_NAME, optimiser_window_proc);
-    const std::wstring class_name = to_wide(OPTIMISER_CLASS_NAME);
-    const std::wstring title = to_wide(optimiser_title());
-    app().build_failure = nullptr;
-    const HWND window = CreateWindowExW(0, class_name.c_str(), title.c_str(), TOP_LEVEL_STYLE, CW_USEDEFAULT,
-                                        CW_USEDEFAULT, OPTIMISER_WIDTH, OPTIMISER_HEIGHT, main_window_handle(),
-                                        nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (window == nullptr) {
-        if (app().build_failure) std::rethrow_exception(std::exchange(app().build_failure, nullptr));
-        throw WindowsError::last();
-    }
-    ShowWindow(window, show_command);
-    UpdateWindow(window);
-    return window;
+    return show_or_create_window(app().optimiser_window,
+                                 {OPTIMISER_CLASS_NAME, optimiser_window_proc, optimiser_title(), OPTIMISER_WIDTH,
+                                  OPTIMISER_HEIGHT, app().main_window.window},
+                                 show);
 }
 
-void open_optimiser_window() {
-    try {
-        create_optimiser_window(true);
-    } catch (const std::exception&) {
-        // The main window carries on without the optimiser; nothing is shown.
-    }
-}
+void open_optimiser_window() { open_window_quietly(create_optimiser_window); }
 
 }  // namespace win_app

@@ -11,6 +11,7 @@
 #include "win_app/project_files.h"
 #include "win_app/shell.h"
 #include "win_app/time_stamps.h"
+#include "win_app/top_level_window.h"
 #include "win_app/wide_text.h"
 
 namespace win_app {
@@ -21,19 +22,13 @@ namespace {
 
 constexpr std::string_view MIDDLE_DOT = " \u00B7 ";
 
+constexpr std::string_view NOT_OPEN = "The study window is not open.";
+
 // The study window's state; the commands that use its controls only run while it exists.
-StudyWindowState& open_study_window() {
-    std::optional<StudyWindowState>& window = app().study_window;
-    if (!window) throw std::runtime_error("The study window is not open.");
-    return *window;
-}
+StudyWindowState& open_study_window() { return open_window_state(app().study_window, NOT_OPEN); }
 
 HWND control_of(const StudyWindowState& window, int control_id) {
-    const auto found = window.controls.find(control_id);
-    if (found == window.controls.end() || found->second == nullptr) {
-        throw std::runtime_error("The study window is not open.");
-    }
-    return found->second;
+    return win_app::control_of(window, control_id, NOT_OPEN);
 }
 
 // The study window, or nullptr when it does not exist.
@@ -58,7 +53,7 @@ const fs::path& path_for(const reports::PathMap& paths, std::string_view key) {
 // Shows the new preview, and only then lets the old bitmap go.
 void show_preview(StudyWindowState& window, HWND preview_control, HBITMAP bitmap) {
     SendMessageW(preview_control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
-    release_study_preview(window);
+    release_preview(window.preview);
     window.preview = bitmap;
 }
 
@@ -121,13 +116,6 @@ std::string study_summary_text(const std::vector<study::StudyCase>& cases) {
                 " psi | Margin " + core::grouped_fixed_text(ranked.result.pressure_margin_psi, 0) + " psi";
     }
     return text;
-}
-
-void release_study_preview(StudyWindowState& window) {
-    if (window.preview != nullptr) {
-        DeleteObject(window.preview);
-        window.preview = nullptr;
-    }
 }
 
 bool run_advanced_study(bool show_errors, const std::optional<fs::path>& output_folder) {

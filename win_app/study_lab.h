@@ -79,9 +79,6 @@ bool run_advanced_study(bool show_errors = true,
 // The nine-or-fewer-line summary of a study, lines joined with CR LF.
 [[nodiscard]] std::string study_summary_text(const std::vector<study::StudyCase>& cases);
 
-// Deletes the preview bitmap the study window holds, if any; call only once the control no
-// longer shows it.
-void release_study_preview(StudyWindowState& window);
 
 // The "Export Word + PDF" command: the package folder, or nullopt on failure.
 std::optional<std::filesystem::path> export_advanced_package(

@@ -1,5 +1,5 @@
-// The window and control styles of both top-level windows, and the colour roles their labels
-// take: one table, so the two windows cannot drift apart.
+// The window and control styles of the top-level windows, and the colour roles their labels
+// take: one table, so the windows cannot drift apart.
 #pragma once
 
 #include "win_app/platform.h"

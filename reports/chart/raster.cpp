@@ -151,9 +151,19 @@ std::uint8_t to_byte(std::int32_t sum) {
     return static_cast<std::uint8_t>(std::clamp((sum + half) >> OUTPUT_SHIFT, 0, 255));
 }
 
+// The resize is vector multiplies along pixel rows, twice as wide with AVX2. GCC builds it
+// once for processors with AVX2 and once for any x86-64, and the loader picks one when the
+// program starts; that choice needs the indirect functions of ELF systems. The two give the
+// same bytes: the arithmetic is integer throughout.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__)
+#define RESIZE_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define RESIZE_CLONES
+#endif
+
 }  // namespace
 
-RgbImage resize_lanczos3(const PixelView& source, int width, int height) {
+RESIZE_CLONES RgbImage resize_lanczos3(const PixelView& source, int width, int height) {
     if (width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) {
         throw std::invalid_argument("An image can only be resized between non-empty sizes.");
     }

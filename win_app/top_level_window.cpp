@@ -1,0 +1,87 @@
+#include "win_app/top_level_window.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "win_app/shell.h"
+#include "win_app/wide_text.h"
+#include "win_app/window_styles.h"
+
+namespace win_app {
+
+LRESULT handle_window_message(const WindowHandlers& handlers, HWND window, UINT message, WPARAM w_param,
+                              LPARAM l_param) {
+    switch (message) {
+    case WM_CREATE:
+        return handlers.on_create(window);
+    case WM_COMMAND:
+        handlers.on_command(window, w_param);
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+        return control_colour(message, w_param, l_param);
+    case WM_DESTROY:
+        handlers.on_destroy(window);
+        return 0;
+    default:
+        return DefWindowProcW(window, message, w_param, l_param);
+    }
+}
+
+HWND create_top_level_window(const TopLevelWindow& window, bool show) {
+    register_window_class(window.class_name, window.procedure);
+    const std::wstring class_name = to_wide(window.class_name);
+    const std::wstring title = to_wide(window.title);
+    app().build_failure = nullptr;
+    const HWND created = CreateWindowExW(0, class_name.c_str(), title.c_str(), TOP_LEVEL_STYLE, CW_USEDEFAULT,
+                                         CW_USEDEFAULT, window.width, window.height, window.owner, nullptr,
+                                         GetModuleHandleW(nullptr), nullptr);
+    if (created == nullptr) {
+        if (app().build_failure) std::rethrow_exception(std::exchange(app().build_failure, nullptr));
+        throw WindowsError::last();
+    }
+    ShowWindow(created, show ? SW_SHOW : SW_HIDE);
+    UpdateWindow(created);
+    return created;
+}
+
+void open_window_quietly(HWND (*create)(bool show)) {
+    try {
+        create(true);
+    } catch (const std::exception&) {
+        // Nothing is shown.
+    }
+}
+
+void release_preview(HBITMAP& preview) {
+    if (preview != nullptr) {
+        DeleteObject(preview);
+        preview = nullptr;
+    }
+}
+
+void build_header_band(HWND window, std::string_view title, std::string_view subtitle, int subtitle_width) {
+    app().roles.header.insert(create_control("STATIC", "", PANEL_STYLE, 0, 0, 1120, 78, window));
+    const HWND banner = create_control("STATIC", "", BITMAP_STYLE, 18, 8, 270, 62, window);
+    if (app().logo != nullptr) {
+        SendMessageW(banner, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(app().logo));
+    }
+    create_label(title, 310, 15, 520, 30, window, Font::title, HEADER_ROLE);
+    create_label(subtitle, 310, 48, subtitle_width, 21, window, Font::small, HEADER_ROLE);
+}
+
+void build_box_column_heading(HWND window, std::string_view heading, std::string_view hint) {
+    create_label(heading, 20, 95, 350, 24, window, Font::section, ACCENT_ROLE);
+    create_label(hint, 20, 121, 360, 42, window, Font::small, MUTED_ROLE);
+}
+
+HWND create_labelled_box(HWND window, std::size_t row, std::string_view label, std::string_view text,
+                         int control_id) {
+    const int top = 166 + 34 * static_cast<int>(row);
+    create_label(label, 20, top + 4, 230, 22, window, Font::small);
+    return create_control("EDIT", text, FIELD_STYLE, 250, top, 130, 26, window, control_id);
+}
+
+}  // namespace win_app
