@@ -34,16 +34,24 @@ constexpr const char* NEGATIVE_LOSSES = "Pressure losses and maximum SPP cannot 
 constexpr const char* SIZE_NOT_POSITIVE = "All nozzle sizes must be positive.";
 constexpr const char* RESULTS_TOO_LARGE =
     "The inputs give results too large to calculate; check each entry for a misplaced exponent.";
-constexpr const char* SWEEP_RANGE = "Sensitivity range must be between 4/32 and 64/32 inch, with minimum no greater than maximum.";
+constexpr const char* SWEEP_RANGE =
+    "Sensitivity range must be between 4/32 and 64/32 inch, with minimum no greater than maximum.";
 constexpr const char* SWEEP_SPAN = "Sensitivity range cannot span more than 31 nozzle sizes.";
 
 // Inputs that pass the checks can still overflow a double (a flow of 1e300, a coefficient of
 // 1e-300); such a case is refused so that no pane, CSV or report ever shows "inf" or "nan".
 void check_finite(const NozzleResult& r) {
-    const double values[] = {r.tfa_in2,           r.velocity_fts,        r.nozzle_dp_psi,
-                             r.hhp,               r.hsi,                 r.estimated_spp_psi,
-                             r.pressure_margin_psi, r.spp_utilization_pct, r.bit_pressure_fraction_pct,
-                             r.system_hhp,        r.max_flow_at_spp_gpm.value_or(0.0)};
+    const double values[] = {r.tfa_in2,
+                             r.velocity_fts,
+                             r.nozzle_dp_psi,
+                             r.hhp,
+                             r.hsi,
+                             r.estimated_spp_psi,
+                             r.pressure_margin_psi,
+                             r.spp_utilization_pct,
+                             r.bit_pressure_fraction_pct,
+                             r.system_hhp,
+                             r.max_flow_at_spp_gpm.value_or(0.0)};
     for (const double value : values) {
         if (!std::isfinite(value)) throw ValidationError(RESULTS_TOO_LARGE);
     }
@@ -255,7 +263,8 @@ std::vector<std::string> recommendations(const NozzleResult& result, const Engin
 
     // The dash is U+2014 written as its UTF-8 bytes, whatever the compiler's source charset.
     notes.emplace_back(
-        "Screening result only\xE2\x80\x94" "confirm the complete hydraulics model, pump curve, motor limits, ECD and hole "
+        "Screening result only\xE2\x80\x94"
+        "confirm the complete hydraulics model, pump curve, motor limits, ECD and hole "
         "cleaning.");
     return notes;
 }

@@ -66,13 +66,11 @@ struct NozzleResult {
 // same figures to the last digit, for callers that compute many cases of a few nozzle sets
 // and name the sets themselves.
 [[nodiscard]] NozzleResult calculate_figures(const EngineeringInputs& inputs);
-[[nodiscard]] NozzleResult calculate(double nozzle_count, double nozzle_size_32, double flow_gpm,
-                                     double mud_weight_ppg, double discharge_coefficient,
-                                     double bit_diameter_in, double other_losses_psi = 0.0,
-                                     double max_spp_psi = 0.0);
+[[nodiscard]] NozzleResult calculate(double nozzle_count, double nozzle_size_32, double flow_gpm, double mud_weight_ppg,
+                                     double discharge_coefficient, double bit_diameter_in,
+                                     double other_losses_psi = 0.0, double max_spp_psi = 0.0);
 [[nodiscard]] std::vector<NozzleResult> sensitivity(const EngineeringInputs& inputs, long long minimum_32,
                                                     long long maximum_32);
-[[nodiscard]] std::vector<std::string> recommendations(const NozzleResult& result,
-                                                       const EngineeringInputs& inputs);
+[[nodiscard]] std::vector<std::string> recommendations(const NozzleResult& result, const EngineeringInputs& inputs);
 
 }  // namespace core

@@ -28,13 +28,27 @@ void append_quoted(std::string& out, std::string_view utf8) {
         // valid JSON.
         const std::uint32_t code = core::utf8::decode(utf8, i).value_or(core::utf8::REPLACEMENT);
         switch (code) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
             default:
                 if (code >= 0x20 && code < 0x7F) {
                     out.push_back(static_cast<char>(code));
@@ -96,9 +110,7 @@ struct Writer {
     }
 };
 
-void append_value(std::string& out, const Value& value, int depth) {
-    std::visit(Writer{out, depth}, value.variant());
-}
+void append_value(std::string& out, const Value& value, int depth) { std::visit(Writer{out, depth}, value.variant()); }
 
 }  // namespace
 

@@ -10,9 +10,7 @@ namespace core {
 
 namespace {
 
-bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -145,8 +143,8 @@ std::string general_text(double value) {
 std::string fixed_text(double value, int decimals) {
     // Up to 309 integer digits plus the requested decimals; grown when a caller asks for more.
     std::string buffer(static_cast<std::size_t>(330 + (decimals > 0 ? decimals : 0)), '\0');
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, decimals < 0 ? 0 : decimals);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
+                                      decimals < 0 ? 0 : decimals);
     buffer.resize(static_cast<std::size_t>(result.ptr - buffer.data()));
     return buffer;
 }

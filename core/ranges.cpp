@@ -30,9 +30,7 @@ double read_range_part(std::string_view part) {
 // The value rounded to ten decimals exactly as its fixed text with ten decimals reads back,
 // which removes the error that start + index * step accumulates (0.1 + 2 * 0.1 is just
 // above 0.3).
-double rounded_to_ten_decimals(double value) {
-    return read_real(fixed_text(value, 10)).value_or(value);
-}
+double rounded_to_ten_decimals(double value) { return read_real(fixed_text(value, 10)).value_or(value); }
 
 std::vector<double> stepped_values(std::string_view text) {
     double parts[3] = {};
@@ -40,7 +38,8 @@ std::vector<double> stepped_values(std::string_view text) {
     std::size_t begin = 0;
     while (true) {
         const auto colon = text.find(':', begin);
-        const double value = read_range_part(text.substr(begin, colon == std::string_view::npos ? colon : colon - begin));
+        const double value =
+            read_range_part(text.substr(begin, colon == std::string_view::npos ? colon : colon - begin));
         if (part_count == 3) throw ValidationError(USAGE_MESSAGE);
         parts[part_count++] = value;
         if (colon == std::string_view::npos) break;
@@ -85,8 +84,7 @@ std::vector<double> listed_values(std::string_view text) {
 
 }  // namespace
 
-std::vector<double> parse_range(std::string_view text, std::optional<double> minimum,
-                                std::optional<double> maximum) {
+std::vector<double> parse_range(std::string_view text, std::optional<double> minimum, std::optional<double> maximum) {
     const auto trimmed = core::trimmed(text);
     if (trimmed.empty()) return {};
     auto values = trimmed.find(':') != std::string_view::npos ? stepped_values(trimmed) : listed_values(trimmed);

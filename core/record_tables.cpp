@@ -22,7 +22,8 @@ std::vector<std::string> result_csv_header() {
 std::vector<std::string> result_csv_cells(const NozzleResult& result) {
     std::vector<std::string> cells;
     cells.reserve(RESULT_COLUMNS.size() + 1);
-    for (const ResultColumn& column : RESULT_COLUMNS) cells.push_back(fixed_text(result.*column.member, column.csv_decimals));
+    for (const ResultColumn& column : RESULT_COLUMNS)
+        cells.push_back(fixed_text(result.*column.member, column.csv_decimals));
     cells.push_back(result.max_flow_at_spp_gpm ? fixed_text(*result.max_flow_at_spp_gpm, MAX_FLOW_CSV_DECIMALS)
                                                : std::string());
     return cells;

@@ -29,7 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const double size_32 : core::parse_nozzle_sizes(text)) {
             if (!(size_32 >= 4 && size_32 <= 64)) __builtin_trap();
         }
-    } catch (const core::ValidationError&) {
-    }
+    } catch (const core::ValidationError&) {}
     return 0;
 }

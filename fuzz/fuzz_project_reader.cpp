@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& field : texts) {
             if (field.find('\0') != std::string::npos) __builtin_trap();  // a field would be cut at it
         }
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     static_cast<void>(win_app::saved_project_name(text));
     return 0;
 }

@@ -20,8 +20,7 @@ void check(std::string_view text, std::optional<double> minimum, std::optional<d
             if (minimum && value < *minimum) __builtin_trap();
             if (maximum && value > *maximum) __builtin_trap();
         }
-    } catch (const core::ValidationError&) {
-    }
+    } catch (const core::ValidationError&) {}
 }
 
 }  // namespace

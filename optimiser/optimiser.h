@@ -113,12 +113,12 @@ struct Case {
 struct OptimiserResult {
     Settings settings;  // as run, the flows resolved
     std::vector<NozzleSet> sets;
-    std::vector<Case> cases;               // case order
-    std::vector<std::size_t> ranked;       // indexes into cases: the ten best feasible, best first
+    std::vector<Case> cases;          // case order
+    std::vector<std::size_t> ranked;  // indexes into cases: the ten best feasible, best first
     std::size_t feasible_count = 0;
-    CaseFigures current;                   // the baseline's own nozzles at the baseline flow
-    double classic_share_pct = 0.0;        // m/(m+1) for HHP, m/(m+2) for impact force, in %
-    double best_share_pct = 0.0;           // the best case's bit dP over (SPP - motor differential), in %
+    CaseFigures current;             // the baseline's own nozzles at the baseline flow
+    double classic_share_pct = 0.0;  // m/(m+1) for HHP, m/(m+2) for impact force, in %
+    double best_share_pct = 0.0;     // the best case's bit dP over (SPP - motor differential), in %
 
     [[nodiscard]] const Case& best() const { return cases[ranked.front()]; }
     [[nodiscard]] const NozzleSet& set_of(const Case& c) const { return sets[c.set_index]; }

@@ -61,10 +61,12 @@ Objective read_objective(std::string_view text) {
 
 Settings read_settings(const SettingsText& texts, Objective objective) {
     Settings settings;
-    settings.nozzle_count = whole_number_in(texts.nozzle_count, MIN_NOZZLE_COUNT, MAX_NOZZLE_COUNT, NOZZLE_COUNT_MESSAGE);
+    settings.nozzle_count =
+        whole_number_in(texts.nozzle_count, MIN_NOZZLE_COUNT, MAX_NOZZLE_COUNT, NOZZLE_COUNT_MESSAGE);
     settings.smallest_32 = whole_number_in(texts.smallest_32, MIN_SIZE_32, MAX_SIZE_32, SMALLEST_SIZE_MESSAGE);
     settings.largest_32 = whole_number_in(texts.largest_32, MIN_SIZE_32, MAX_SIZE_32, LARGEST_SIZE_MESSAGE);
-    settings.flows_gpm = with_flows_label([&] { return core::parse_range(texts.flows_gpm, MIN_FLOW_GPM, MAX_FLOW_GPM); });
+    settings.flows_gpm =
+        with_flows_label([&] { return core::parse_range(texts.flows_gpm, MIN_FLOW_GPM, MAX_FLOW_GPM); });
     settings.minimum_margin_psi = real_number(texts.minimum_margin_psi, MINIMUM_MARGIN_MESSAGE);
     settings.loss_exponent = real_number(texts.loss_exponent, LOSS_EXPONENT_MESSAGE);
     settings.objective = objective;

@@ -115,16 +115,15 @@ double spp_limit_line(const std::vector<study::StudyCase>& cases) {
 std::vector<RankedBar> ranked_bars(const std::vector<study::StudyCase>& cases) {
     std::vector<RankedBar> bars;
     for (const auto& study_case : study::ranked_cases(cases, 8)) {
-        bars.push_back({study_case.case_number, "Case " + std::to_string(study_case.case_number),
-                        study_case.result.hsi, study_case.feasible ? CYAN : RED});
+        bars.push_back({study_case.case_number, "Case " + std::to_string(study_case.case_number), study_case.result.hsi,
+                        study_case.feasible ? CYAN : RED});
     }
     return bars;
 }
 
 void setup_chart_renderer() { chart::setup_renderer(); }
 
-chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases,
-                               const std::vector<study::SweepSpec>& specs) {
+chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases, const std::vector<study::SweepSpec>& specs) {
     const auto active = active_specs(specs);
     if (active.empty()) throw std::invalid_argument("Select at least one sensitivity parameter range.");
     if (cases.empty()) throw std::invalid_argument("Study contains no cases.");
@@ -132,14 +131,16 @@ chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases,
     const GroupMeans groups = group_means(cases, primary.parameter);
     const std::string& x_title = primary.label();
 
-    chart::Figure figure = house_figure(2, 2, WIDTH_IN, HEIGHT_IN, "Brevanto Bit Hydraulics Sensitivity Dashboard", 18.0);
+    chart::Figure figure =
+        house_figure(2, 2, WIDTH_IN, HEIGHT_IN, "Brevanto Bit Hydraulics Sensitivity Dashboard", 18.0);
 
     chart::Panel& pressure = figure.panel(0, 0);
     pressure.plot({groups.values, groups.mean(&core::NozzleResult::estimated_spp_psi), parse_color(NAVY), 2.2,
                    chart::Marker::circle, chart::LineStyle::solid, "Estimated SPP"});
     pressure.plot({groups.values, groups.mean(&core::NozzleResult::nozzle_dp_psi), parse_color(CYAN), 2.0,
                    chart::Marker::square, chart::LineStyle::solid, "Bit nozzle ΔP"});
-    pressure.reference_line({spp_limit_line(cases), parse_color(RED), 1.2, chart::LineStyle::dashed, "Entered SPP limit"});
+    pressure.reference_line(
+        {spp_limit_line(cases), parse_color(RED), 1.2, chart::LineStyle::dashed, "Entered SPP limit"});
     pressure.set_title("Pressure response");
     pressure.set_x_title(x_title);
     pressure.set_y_title("Pressure (psi)");

@@ -32,7 +32,7 @@ struct MarginMap {
     std::vector<double> column_values;  // the primary spec's values, as given
     std::vector<double> row_values;     // the secondary spec's values, as given; row 0 at the bottom
     std::vector<std::vector<std::optional<double>>> cells;  // [row][column]; empty without cases
-    double colour_limit = 1.0;  // the colour scale runs from -colour_limit to +colour_limit
+    double colour_limit = 1.0;                              // the colour scale runs from -colour_limit to +colour_limit
 };
 
 // The margin map when there are at least two active specs and the second has more than one

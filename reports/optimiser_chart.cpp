@@ -42,9 +42,9 @@ chart::Figure optimiser_figure(const optimiser::OptimiserResult& result) {
     const bool hhp = objective == optimiser::Objective::hhp;
     const auto& flows = result.settings.flows_gpm;
 
-    chart::Figure figure = house_figure(
-        1, 1, WIDTH_IN, HEIGHT_IN,
-        hhp ? "Nozzle optimiser: maximise bit HHP" : "Nozzle optimiser: maximise jet impact force", 14.0);
+    chart::Figure figure =
+        house_figure(1, 1, WIDTH_IN, HEIGHT_IN,
+                     hhp ? "Nozzle optimiser: maximise bit HHP" : "Nozzle optimiser: maximise jet impact force", 14.0);
     chart::Panel& panel = figure.panel(0, 0);
 
     const std::vector<std::size_t> chosen = chart_flow_indexes(flows.size());

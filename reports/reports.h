@@ -34,7 +34,7 @@ void export_study_csv(const std::filesystem::path& path, const std::vector<study
                       const std::vector<study::SweepSpec>& specs);
 [[nodiscard]] std::vector<std::pair<std::string, std::string>> input_rows(const core::EngineeringInputs& inputs);
 [[nodiscard]] std::vector<Row> case_rows(const std::vector<study::StudyCase>& cases,
-                                          const std::vector<study::SweepSpec>& specs);
+                                         const std::vector<study::SweepSpec>& specs);
 [[nodiscard]] std::string parameter_text(const study::StudyCase& study_case);
 
 // Renderer set-up, once at program start, before any window and before the command line.

@@ -36,8 +36,7 @@ void set_up_page(docx::Section& section) {
 
 std::string summary_sentence(const study::StudySummary& summary) {
     return "The study evaluated " + std::to_string(summary.case_count) + " combinations. " +
-           std::to_string(summary.feasible_count) +
-           " cases remained within the entered standpipe-pressure limit and " +
+           std::to_string(summary.feasible_count) + " cases remained within the entered standpipe-pressure limit and " +
            std::to_string(summary.infeasible_count) + " exceeded it. The highest-HSI feasible case was Case " +
            std::to_string(summary.best_case_number) + " at " + core::fixed_text(summary.best_hsi, 2) +
            " hp/in\u00b2 with " + core::fixed_text(summary.best_margin_psi, 0) + " psi pressure margin.";
@@ -82,8 +81,7 @@ void generate_word_report(const std::filesystem::path& path, const std::string& 
     if (std::filesystem::is_regular_file(logo)) {
         document.add_picture(read_image_file(logo), LOGO_WIDTH_IN).alignment = docx::Alignment::center;
     }
-    document.add_paragraph(std::string(REPORT_TITLE), docx::STYLE_TITLE).alignment =
-        docx::Alignment::center;
+    document.add_paragraph(std::string(REPORT_TITLE), docx::STYLE_TITLE).alignment = docx::Alignment::center;
     document.add_paragraph("Project: " + shown_project + " \u00b7 Brevanto Orifexa", docx::STYLE_SUBTITLE);
 
     document.add_paragraph(std::string(SUMMARY_HEADING), docx::STYLE_HEADING_1);

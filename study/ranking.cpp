@@ -54,8 +54,8 @@ StudySummary study_summary(const std::vector<StudyCase>& cases) {
     summary.best_case_number = best.case_number;
     summary.best_hsi = best.result.hsi;
     summary.best_margin_psi = best.result.pressure_margin_psi;
-    const auto [lowest, highest] = std::minmax_element(
-        cases.begin(), cases.end(), [](const StudyCase& left, const StudyCase& right) {
+    const auto [lowest, highest] =
+        std::minmax_element(cases.begin(), cases.end(), [](const StudyCase& left, const StudyCase& right) {
             return left.result.estimated_spp_psi < right.result.estimated_spp_psi;
         });
     summary.minimum_spp_psi = lowest->result.estimated_spp_psi;

@@ -64,7 +64,7 @@ CaseTotal case_total(std::span<const std::size_t> counts) {
 }
 
 core::ValidationError too_many_cases_error(std::span<const std::size_t> counts, const CaseTotal& total,
-                                      long long maximum_cases) {
+                                           long long maximum_cases) {
     const auto total_text =
         total.beyond_64_bits ? grouped_exact_product(counts) : core::grouped_integer_text(total.value);
     return core::ValidationError("Sensitivity contains " + total_text + " cases; reduce the ranges to " +

@@ -62,8 +62,7 @@ struct StudySummary {
 // Every combination of the active specs (at most four, at most maximum_cases cases), first
 // spec slowest; throws core::ValidationError before computing anything when refused, and
 // with calculate_case's own message when a combination is invalid.
-[[nodiscard]] std::vector<StudyCase> run_study(const core::EngineeringInputs& base,
-                                               const std::vector<SweepSpec>& specs,
+[[nodiscard]] std::vector<StudyCase> run_study(const core::EngineeringInputs& base, const std::vector<SweepSpec>& specs,
                                                long long maximum_cases = 500);
 // At most limit cases, highest HSI first, then highest margin, ties in case order; only the
 // feasible cases are ranked unless there is none.

@@ -26,6 +26,5 @@ template <class Exception, class Call>
 
 }  // namespace test_support
 
-#define EXPECT_THROW_MESSAGE(statement, exception_type, message)                                           \
-    EXPECT_TRUE(::test_support::throws_message<exception_type>([&] { static_cast<void>(statement); }, \
-                                                               (message)))
+#define EXPECT_THROW_MESSAGE(statement, exception_type, message) \
+    EXPECT_TRUE(::test_support::throws_message<exception_type>([&] { static_cast<void>(statement); }, (message)))

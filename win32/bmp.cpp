@@ -18,180 +18,180 @@ constexpr std::int64_t MAX_SIDE = 32767;
 constexpr std::int64_t MAX_PIXELS = std::int64_t{1} << 24;
 
 class Reader {
- public:
-  explicit Reader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
-  bool has(std::uint64_t offset, std::uint64_t count) const {
-    return offset <= bytes_.size() && count <= bytes_.size() - offset;
-  }
-  std::uint32_t u16(std::size_t at) const { return bytes_[at] | (bytes_[at + 1] << 8); }
-  std::uint32_t u32(std::size_t at) const {
-    return static_cast<std::uint32_t>(bytes_[at]) | (static_cast<std::uint32_t>(bytes_[at + 1]) << 8) |
-           (static_cast<std::uint32_t>(bytes_[at + 2]) << 16) |
-           (static_cast<std::uint32_t>(bytes_[at + 3]) << 24);
-  }
-  std::int32_t i32(std::size_t at) const { return static_cast<std::int32_t>(u32(at)); }
-  std::uint8_t byte(std::size_t at) const { return bytes_[at]; }
+public:
+    explicit Reader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+    bool has(std::uint64_t offset, std::uint64_t count) const {
+        return offset <= bytes_.size() && count <= bytes_.size() - offset;
+    }
+    std::uint32_t u16(std::size_t at) const { return bytes_[at] | (bytes_[at + 1] << 8); }
+    std::uint32_t u32(std::size_t at) const {
+        return static_cast<std::uint32_t>(bytes_[at]) | (static_cast<std::uint32_t>(bytes_[at + 1]) << 8) |
+               (static_cast<std::uint32_t>(bytes_[at + 2]) << 16) | (static_cast<std::uint32_t>(bytes_[at + 3]) << 24);
+    }
+    std::int32_t i32(std::size_t at) const { return static_cast<std::int32_t>(u32(at)); }
+    std::uint8_t byte(std::size_t at) const { return bytes_[at]; }
 
- private:
-  const std::vector<std::uint8_t>& bytes_;
+private:
+    const std::vector<std::uint8_t>& bytes_;
 };
 
 // One colour channel described by a bit mask, scaled to 0..255.
 struct Channel {
-  std::uint32_t mask = 0;
-  int shift = 0;
-  std::uint32_t maximum = 0;
+    std::uint32_t mask = 0;
+    int shift = 0;
+    std::uint32_t maximum = 0;
 
-  explicit Channel(std::uint32_t m) : mask(m) {
-    if (mask == 0) return;
-    while (((mask >> shift) & 1u) == 0) ++shift;
-    maximum = mask >> shift;
-  }
-  std::uint32_t value(std::uint32_t pixel) const {
-    if (maximum == 0) return 0;
-    return (((pixel & mask) >> shift) * 255u + maximum / 2) / maximum;
-  }
+    explicit Channel(std::uint32_t m) : mask(m) {
+        if (mask == 0) return;
+        while (((mask >> shift) & 1u) == 0) ++shift;
+        maximum = mask >> shift;
+    }
+    std::uint32_t value(std::uint32_t pixel) const {
+        if (maximum == 0) return 0;
+        return (((pixel & mask) >> shift) * 255u + maximum / 2) / maximum;
+    }
 };
 
 struct Header {
-  std::int64_t width = 0;
-  std::int64_t height = 0;  // rows in the file
-  bool top_down = false;
-  std::uint32_t bits = 0;
-  std::uint32_t compression = BI_RGB;
-  std::uint32_t colours_used = 0;
-  std::uint32_t header_size = 0;
-  std::uint32_t data_offset = 0;
-  std::uint32_t masks[3] = {0x00FF0000, 0x0000FF00, 0x000000FF};
+    std::int64_t width = 0;
+    std::int64_t height = 0;  // rows in the file
+    bool top_down = false;
+    std::uint32_t bits = 0;
+    std::uint32_t compression = BI_RGB;
+    std::uint32_t colours_used = 0;
+    std::uint32_t header_size = 0;
+    std::uint32_t data_offset = 0;
+    std::uint32_t masks[3] = {0x00FF0000, 0x0000FF00, 0x000000FF};
 };
 
 bool read_header(const Reader& in, Header& h) {
-  if (!in.has(0, FILE_HEADER_SIZE + 4) || in.byte(0) != 'B' || in.byte(1) != 'M') return false;
-  h.data_offset = in.u32(10);
-  h.header_size = in.u32(14);
-  if (h.header_size == 12) {  // the old core header: 16-bit sizes, 3-byte palette entries
-    if (!in.has(14, 12) || in.u16(22) != 1) return false;
-    h.width = in.u16(18);
-    h.height = in.u16(20);
-    h.bits = in.u16(24);
-  } else {
-    if (h.header_size < 40 || !in.has(14, h.header_size) || in.u16(26) != 1) return false;
-    h.width = in.i32(18);
-    const std::int64_t rows = in.i32(22);
-    h.top_down = rows < 0;
-    h.height = rows < 0 ? -rows : rows;
-    h.bits = in.u16(28);
-    h.compression = in.u32(30);
-    h.colours_used = in.u32(46);
-    if (h.compression == BI_BITFIELDS) {
-      // The masks follow a 40-byte header, or lie inside a longer one.
-      if (!in.has(54, 12)) return false;
-      for (int c = 0; c < 3; ++c) h.masks[c] = in.u32(54 + 4 * static_cast<std::size_t>(c));
+    if (!in.has(0, FILE_HEADER_SIZE + 4) || in.byte(0) != 'B' || in.byte(1) != 'M') return false;
+    h.data_offset = in.u32(10);
+    h.header_size = in.u32(14);
+    if (h.header_size == 12) {  // the old core header: 16-bit sizes, 3-byte palette entries
+        if (!in.has(14, 12) || in.u16(22) != 1) return false;
+        h.width = in.u16(18);
+        h.height = in.u16(20);
+        h.bits = in.u16(24);
+    } else {
+        if (h.header_size < 40 || !in.has(14, h.header_size) || in.u16(26) != 1) return false;
+        h.width = in.i32(18);
+        const std::int64_t rows = in.i32(22);
+        h.top_down = rows < 0;
+        h.height = rows < 0 ? -rows : rows;
+        h.bits = in.u16(28);
+        h.compression = in.u32(30);
+        h.colours_used = in.u32(46);
+        if (h.compression == BI_BITFIELDS) {
+            // The masks follow a 40-byte header, or lie inside a longer one.
+            if (!in.has(54, 12)) return false;
+            for (int c = 0; c < 3; ++c) h.masks[c] = in.u32(54 + 4 * static_cast<std::size_t>(c));
+        }
     }
-  }
-  if (h.width <= 0 || h.height <= 0 || h.width > MAX_SIDE || h.height > MAX_SIDE) return false;
-  if (h.width * h.height > MAX_PIXELS) return false;
-  const bool palette = h.bits == 1 || h.bits == 4 || h.bits == 8;
-  if (h.compression == BI_RGB) return palette || h.bits == 24 || h.bits == 32;
-  return h.compression == BI_BITFIELDS && h.bits == 32;
+    if (h.width <= 0 || h.height <= 0 || h.width > MAX_SIDE || h.height > MAX_SIDE) return false;
+    if (h.width * h.height > MAX_PIXELS) return false;
+    const bool palette = h.bits == 1 || h.bits == 4 || h.bits == 8;
+    if (h.compression == BI_RGB) return palette || h.bits == 24 || h.bits == 32;
+    return h.compression == BI_BITFIELDS && h.bits == 32;
 }
 
 bool read_palette(const Reader& in, const Header& h, std::vector<std::uint32_t>& palette) {
-  const std::uint32_t limit = 1u << h.bits;
-  const std::uint32_t count = h.colours_used == 0 || h.colours_used > limit ? limit : h.colours_used;
-  const std::size_t entry = h.header_size == 12 ? 3 : 4;
-  const std::size_t start = FILE_HEADER_SIZE + h.header_size;
-  if (!in.has(start, count * entry)) return false;
-  palette.resize(limit, 0);
-  for (std::uint32_t i = 0; i < count; ++i) {
-    const std::size_t at = start + i * entry;
-    palette[i] = (static_cast<std::uint32_t>(in.byte(at + 2)) << 16) |
-                 (static_cast<std::uint32_t>(in.byte(at + 1)) << 8) | in.byte(at);
-  }
-  return true;
+    const std::uint32_t limit = 1u << h.bits;
+    const std::uint32_t count = h.colours_used == 0 || h.colours_used > limit ? limit : h.colours_used;
+    const std::size_t entry = h.header_size == 12 ? 3 : 4;
+    const std::size_t start = FILE_HEADER_SIZE + h.header_size;
+    if (!in.has(start, count * entry)) return false;
+    palette.resize(limit, 0);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::size_t at = start + i * entry;
+        palette[i] = (static_cast<std::uint32_t>(in.byte(at + 2)) << 16) |
+                     (static_cast<std::uint32_t>(in.byte(at + 1)) << 8) | in.byte(at);
+    }
+    return true;
 }
 
 std::uint32_t pixel_at(const Reader& in, const Header& h, std::size_t row_start, std::int64_t x,
                        const std::vector<std::uint32_t>& palette, const Channel* channels) {
-  switch (h.bits) {
-    case 32: {
-      const std::uint32_t raw = in.u32(row_start + static_cast<std::size_t>(x) * 4);
-      return (channels[0].value(raw) << 16) | (channels[1].value(raw) << 8) | channels[2].value(raw);
+    switch (h.bits) {
+        case 32: {
+            const std::uint32_t raw = in.u32(row_start + static_cast<std::size_t>(x) * 4);
+            return (channels[0].value(raw) << 16) | (channels[1].value(raw) << 8) | channels[2].value(raw);
+        }
+        case 24: {
+            const std::size_t at = row_start + static_cast<std::size_t>(x) * 3;
+            return (static_cast<std::uint32_t>(in.byte(at + 2)) << 16) |
+                   (static_cast<std::uint32_t>(in.byte(at + 1)) << 8) | in.byte(at);
+        }
+        default: {
+            const auto bit = static_cast<std::size_t>(x) * h.bits;
+            const std::uint8_t packed = in.byte(row_start + bit / 8);
+            const int shift = 8 - static_cast<int>(h.bits) - static_cast<int>(bit % 8);
+            return palette[(packed >> shift) & ((1u << h.bits) - 1)];
+        }
     }
-    case 24: {
-      const std::size_t at = row_start + static_cast<std::size_t>(x) * 3;
-      return (static_cast<std::uint32_t>(in.byte(at + 2)) << 16) |
-             (static_cast<std::uint32_t>(in.byte(at + 1)) << 8) | in.byte(at);
-    }
-    default: {
-      const auto bit = static_cast<std::size_t>(x) * h.bits;
-      const std::uint8_t packed = in.byte(row_start + bit / 8);
-      const int shift = 8 - static_cast<int>(h.bits) - static_cast<int>(bit % 8);
-      return palette[(packed >> shift) & ((1u << h.bits) - 1)];
-    }
-  }
 }
 
 }  // namespace
 
 bool decode_bmp(const std::vector<std::uint8_t>& bytes, Pixels& out) {
-  const Reader in(bytes);
-  Header h;
-  if (!read_header(in, h)) return false;
-  std::vector<std::uint32_t> palette;
-  if (h.bits <= 8 && !read_palette(in, h, palette)) return false;
-  const std::uint64_t stride = ((static_cast<std::uint64_t>(h.width) * h.bits + 31) / 32) * 4;
-  if (!in.has(h.data_offset, stride * static_cast<std::uint64_t>(h.height))) return false;
+    const Reader in(bytes);
+    Header h;
+    if (!read_header(in, h)) return false;
+    std::vector<std::uint32_t> palette;
+    if (h.bits <= 8 && !read_palette(in, h, palette)) return false;
+    const std::uint64_t stride = ((static_cast<std::uint64_t>(h.width) * h.bits + 31) / 32) * 4;
+    if (!in.has(h.data_offset, stride * static_cast<std::uint64_t>(h.height))) return false;
 
-  const Channel channels[3] = {Channel(h.masks[0]), Channel(h.masks[1]), Channel(h.masks[2])};
-  out.width = static_cast<int>(h.width);
-  out.height = static_cast<int>(h.height);
-  out.data.assign(static_cast<std::size_t>(h.width * h.height), 0);
-  for (std::int64_t y = 0; y < h.height; ++y) {
-    const std::int64_t file_row = h.top_down ? y : h.height - 1 - y;
-    const auto row_start = static_cast<std::size_t>(h.data_offset + stride * static_cast<std::uint64_t>(file_row));
-    std::uint32_t* target = out.data.data() + y * h.width;
-    for (std::int64_t x = 0; x < h.width; ++x) target[x] = pixel_at(in, h, row_start, x, palette, channels);
-  }
-  return true;
+    const Channel channels[3] = {Channel(h.masks[0]), Channel(h.masks[1]), Channel(h.masks[2])};
+    out.width = static_cast<int>(h.width);
+    out.height = static_cast<int>(h.height);
+    out.data.assign(static_cast<std::size_t>(h.width * h.height), 0);
+    for (std::int64_t y = 0; y < h.height; ++y) {
+        const std::int64_t file_row = h.top_down ? y : h.height - 1 - y;
+        const auto row_start = static_cast<std::size_t>(h.data_offset + stride * static_cast<std::uint64_t>(file_row));
+        std::uint32_t* target = out.data.data() + y * h.width;
+        for (std::int64_t x = 0; x < h.width; ++x) target[x] = pixel_at(in, h, row_start, x, palette, channels);
+    }
+    return true;
 }
 
 Pixels stretch(const Pixels& source, int width, int height) {
-  if (width == source.width && height == source.height) return source;
-  Pixels out;
-  out.width = width;
-  out.height = height;
-  out.data.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-  if (source.width == 0 || source.height == 0) return out;
-  const auto at = [&](int x, int y) {
-    x = std::clamp(x, 0, source.width - 1);
-    y = std::clamp(y, 0, source.height - 1);
-    return source.data[static_cast<std::size_t>(y) * static_cast<std::size_t>(source.width) +
-                       static_cast<std::size_t>(x)];
-  };
-  const double scale_x = static_cast<double>(source.width) / width;
-  const double scale_y = static_cast<double>(source.height) / height;
-  for (int y = 0; y < height; ++y) {
-    const double sy = (y + 0.5) * scale_y - 0.5;
-    const int y0 = static_cast<int>(std::floor(sy));
-    const double fy = sy - y0;
-    for (int x = 0; x < width; ++x) {
-      const double sx = (x + 0.5) * scale_x - 0.5;
-      const int x0 = static_cast<int>(std::floor(sx));
-      const double fx = sx - x0;
-      const std::uint32_t corners[4] = {at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1), at(x0 + 1, y0 + 1)};
-      std::uint32_t pixel = 0;
-      for (int shift = 0; shift <= 16; shift += 8) {
-        const auto channel = [&](int i) { return static_cast<double>((corners[i] >> shift) & 0xFF); };
-        const double top = channel(0) * (1 - fx) + channel(1) * fx;
-        const double bottom = channel(2) * (1 - fx) + channel(3) * fx;
-        const auto value = static_cast<std::uint32_t>(std::lround(top * (1 - fy) + bottom * fy));
-        pixel |= std::min<std::uint32_t>(value, 255) << shift;
-      }
-      out.data[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = pixel;
+    if (width == source.width && height == source.height) return source;
+    Pixels out;
+    out.width = width;
+    out.height = height;
+    out.data.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    if (source.width == 0 || source.height == 0) return out;
+    const auto at = [&](int x, int y) {
+        x = std::clamp(x, 0, source.width - 1);
+        y = std::clamp(y, 0, source.height - 1);
+        return source
+            .data[static_cast<std::size_t>(y) * static_cast<std::size_t>(source.width) + static_cast<std::size_t>(x)];
+    };
+    const double scale_x = static_cast<double>(source.width) / width;
+    const double scale_y = static_cast<double>(source.height) / height;
+    for (int y = 0; y < height; ++y) {
+        const double sy = (y + 0.5) * scale_y - 0.5;
+        const int y0 = static_cast<int>(std::floor(sy));
+        const double fy = sy - y0;
+        for (int x = 0; x < width; ++x) {
+            const double sx = (x + 0.5) * scale_x - 0.5;
+            const int x0 = static_cast<int>(std::floor(sx));
+            const double fx = sx - x0;
+            const std::uint32_t corners[4] = {at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1), at(x0 + 1, y0 + 1)};
+            std::uint32_t pixel = 0;
+            for (int shift = 0; shift <= 16; shift += 8) {
+                const auto channel = [&](int i) { return static_cast<double>((corners[i] >> shift) & 0xFF); };
+                const double top = channel(0) * (1 - fx) + channel(1) * fx;
+                const double bottom = channel(2) * (1 - fx) + channel(3) * fx;
+                const auto value = static_cast<std::uint32_t>(std::lround(top * (1 - fy) + bottom * fy));
+                pixel |= std::min<std::uint32_t>(value, 255) << shift;
+            }
+            out.data[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+                pixel;
+        }
     }
-  }
-  return out;
+    return out;
 }
 
 }  // namespace win32::detail

@@ -35,26 +35,26 @@ std::wstring fold_case(std::wstring_view text);
 enum class ControlKind { application, static_text, edit, button };
 
 struct Window {
-  HWND handle = nullptr;
-  ControlKind kind = ControlKind::application;
-  WNDPROC procedure = nullptr;
-  HBRUSH class_background = nullptr;
-  std::wstring text;
-  DWORD style = 0;
-  DWORD ex_style = 0;
-  int x = 0;  // parent client coordinates for a child, screen coordinates otherwise
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  HWND parent = nullptr;  // children only
-  HWND owner = nullptr;   // top-level windows only
-  int id = 0;
-  HFONT font = nullptr;
-  HANDLE image = nullptr;  // bitmap shown by an SS_BITMAP static
-  LONG_PTR user_data = 0;  // GWLP_USERDATA, the application's own value
-  bool visible = false;
-  bool destroying = false;
-  std::vector<HWND> children;  // in creation order
+    HWND handle = nullptr;
+    ControlKind kind = ControlKind::application;
+    WNDPROC procedure = nullptr;
+    HBRUSH class_background = nullptr;
+    std::wstring text;
+    DWORD style = 0;
+    DWORD ex_style = 0;
+    int x = 0;  // parent client coordinates for a child, screen coordinates otherwise
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    HWND parent = nullptr;  // children only
+    HWND owner = nullptr;   // top-level windows only
+    int id = 0;
+    HFONT font = nullptr;
+    HANDLE image = nullptr;  // bitmap shown by an SS_BITMAP static
+    LONG_PTR user_data = 0;  // GWLP_USERDATA, the application's own value
+    bool visible = false;
+    bool destroying = false;
+    std::vector<HWND> children;  // in creation order
 };
 
 // The live window of a handle, or nullptr. The pointer is valid until the window is gone.
@@ -94,21 +94,21 @@ LRESULT CALLBACK button_procedure(HWND, UINT, WPARAM, LPARAM);
 // A font as CreateFontW described it; the height is a character height when negative and a
 // cell height when positive.
 struct Font {
-  LOGFONTW description{};
+    LOGFONTW description{};
 };
 
 // Pixels as 0x00RRGGBB, top row first; in memory each is blue, green, red, unused.
 struct Pixels {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> data;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> data;
 };
 
 struct DeviceContext {
-  HWND window = nullptr;
-  COLORREF text_colour = 0x000000;
-  COLORREF background_colour = 0xFFFFFF;
-  int background_mode = OPAQUE;
+    HWND window = nullptr;
+    COLORREF text_colour = 0x000000;
+    COLORREF background_colour = 0xFFFFFF;
+    int background_mode = OPAQUE;
 };
 
 const Font* find_font(HFONT font);

@@ -8,8 +8,8 @@ namespace win32 {
 namespace {
 
 std::vector<MessageBoxRecord>& records() {
-  static std::vector<MessageBoxRecord> list;
-  return list;
+    static std::vector<MessageBoxRecord> list;
+    return list;
 }
 
 }  // namespace
@@ -21,15 +21,15 @@ void clear_message_boxes() { records().clear(); }
 }  // namespace win32
 
 int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
-  using namespace win32::detail;
-  if (owner != nullptr && find_window(owner) == nullptr) {
-    set_last_error(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
-  const std::string utf8_text = to_utf8(from_api(text));
-  // A box without a caption is titled "Error", as the system titles it.
-  const std::string utf8_caption = caption == nullptr ? "Error" : to_utf8(caption);
-  win32::records().push_back(win32::MessageBoxRecord{owner, utf8_text, utf8_caption, type});
-  if (!display_available()) return IDOK;
-  return screen().message_box(owner, utf8_text, utf8_caption, type);
+    using namespace win32::detail;
+    if (owner != nullptr && find_window(owner) == nullptr) {
+        set_last_error(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    const std::string utf8_text = to_utf8(from_api(text));
+    // A box without a caption is titled "Error", as the system titles it.
+    const std::string utf8_caption = caption == nullptr ? "Error" : to_utf8(caption);
+    win32::records().push_back(win32::MessageBoxRecord{owner, utf8_text, utf8_caption, type});
+    if (!display_available()) return IDOK;
+    return screen().message_box(owner, utf8_text, utf8_caption, type);
 }

@@ -15,8 +15,8 @@ bool allowed = true;
 void install_screen(Screen& screen) { installed = &screen; }
 
 Screen& screen() {
-  static Screen nothing;
-  return installed != nullptr ? *installed : nothing;
+    static Screen nothing;
+    return installed != nullptr ? *installed : nothing;
 }
 
 bool display_available() { return allowed && screen().open(); }

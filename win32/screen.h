@@ -12,41 +12,41 @@
 namespace win32::detail {
 
 class Screen {
- public:
-  Screen() = default;
-  Screen(const Screen&) = delete;
-  Screen& operator=(const Screen&) = delete;
-  virtual ~Screen() = default;
+public:
+    Screen() = default;
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+    virtual ~Screen() = default;
 
-  // Opens the display on first need; true when windows can be shown on it.
-  virtual bool open() { return false; }
-  // True while at least one top-level window is on screen.
-  virtual bool active() { return false; }
+    // Opens the display on first need; true when windows can be shown on it.
+    virtual bool open() { return false; }
+    // True while at least one top-level window is on screen.
+    virtual bool active() { return false; }
 
-  // A shown top-level window goes on screen with all its controls.
-  virtual void show(HWND /*top_level*/) {}
-  virtual void hide(HWND /*top_level*/) {}
-  virtual void raise(HWND /*top_level*/) {}
-  // A top-level window or control changed its text, font, image, size or visibility.
-  virtual void changed(HWND /*window*/) {}
-  // A control was created under a window that may be on screen.
-  virtual void control_created(HWND /*control*/) {}
-  // A window is about to leave the model; whatever shows it goes with it.
-  virtual void destroyed(HWND /*window*/) {}
+    // A shown top-level window goes on screen with all its controls.
+    virtual void show(HWND /*top_level*/) {}
+    virtual void hide(HWND /*top_level*/) {}
+    virtual void raise(HWND /*top_level*/) {}
+    // A top-level window or control changed its text, font, image, size or visibility.
+    virtual void changed(HWND /*window*/) {}
+    // A control was created under a window that may be on screen.
+    virtual void control_created(HWND /*control*/) {}
+    // A window is about to leave the model; whatever shows it goes with it.
+    virtual void destroyed(HWND /*window*/) {}
 
-  // Draws whatever is pending.
-  virtual void flush() {}
-  // Waits for the next on-screen event and handles it.
-  virtual void wait() {}
-  // Handles on-screen events that are pending, without waiting.
-  virtual void check() {}
+    // Draws whatever is pending.
+    virtual void flush() {}
+    // Waits for the next on-screen event and handles it.
+    virtual void wait() {}
+    // Handles on-screen events that are pending, without waiting.
+    virtual void check() {}
 
-  // A modal box with the caption, the text, the icon of the type's icon flag and an OK button;
-  // returns once the user has dismissed it.
-  virtual int message_box(HWND /*owner*/, const std::string& /*text*/, const std::string& /*caption*/,
-                          UINT /*type*/) {
-    return IDOK;
-  }
+    // A modal box with the caption, the text, the icon of the type's icon flag and an OK button;
+    // returns once the user has dismissed it.
+    virtual int message_box(HWND /*owner*/, const std::string& /*text*/, const std::string& /*caption*/,
+                            UINT /*type*/) {
+        return IDOK;
+    }
 };
 
 // Makes the screen the one the model uses from now on; it must outlive the model's use of it.

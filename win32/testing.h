@@ -11,10 +11,10 @@ namespace win32 {
 
 // One MessageBoxW call as the user would have seen it. Texts are UTF-8.
 struct MessageBoxRecord {
-  HWND owner = nullptr;
-  std::string text;
-  std::string caption;
-  UINT type = 0;  // MB_OK combined with the icon flag
+    HWND owner = nullptr;
+    std::string text;
+    std::string caption;
+    UINT type = 0;  // MB_OK combined with the icon flag
 };
 
 // Every MessageBoxW call since the start or since the last clear, oldest first. Boxes are
@@ -24,9 +24,9 @@ void clear_message_boxes();
 
 // One ShellExecuteW call: the verb (empty for none) and the path it was asked to open.
 struct ShellExecuteRecord {
-  std::string verb;
-  std::string file;
-  INT_PTR result = 0;
+    std::string verb;
+    std::string file;
+    INT_PTR result = 0;
 };
 const std::vector<ShellExecuteRecord>& shell_executions();
 void clear_shell_executions();

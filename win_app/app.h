@@ -111,11 +111,11 @@ struct App {
     // study and optimiser windows' headers and never released. nullptr while none is loaded.
     HBITMAP logo = nullptr;
     MainWindowState main_window;
-    std::optional<StudyWindowState> study_window;  // absent while no study window exists
+    std::optional<StudyWindowState> study_window;          // absent while no study window exists
     std::optional<OptimiserWindowState> optimiser_window;  // absent while no optimiser window exists
     LastCalculation calculation;
-    std::optional<StoredStudy> stored_study;  // absent until a study has been computed
-    std::optional<std::filesystem::path> report_folder;  // the last package exported
+    std::optional<StoredStudy> stored_study;                // absent until a study has been computed
+    std::optional<std::filesystem::path> report_folder;     // the last package exported
     std::optional<StoredOptimisation> stored_optimisation;  // absent until an optimisation succeeds
     // A failure while WM_CREATE built a window's controls. It cannot travel through the
     // Windows callback, so the procedure leaves it here for the call that creates the window.

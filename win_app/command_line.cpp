@@ -115,8 +115,9 @@ core::json::Value result_json(const core::NozzleResult& result) {
     object.emplace_back("spp_utilization_pct", result.spp_utilization_pct);
     object.emplace_back("bit_pressure_fraction_pct", result.bit_pressure_fraction_pct);
     object.emplace_back("system_hhp", result.system_hhp);
-    object.emplace_back("max_flow_at_spp_gpm", result.max_flow_at_spp_gpm ? core::json::Value(*result.max_flow_at_spp_gpm)
-                                                                         : core::json::Value(nullptr));
+    object.emplace_back("max_flow_at_spp_gpm", result.max_flow_at_spp_gpm
+                                                   ? core::json::Value(*result.max_flow_at_spp_gpm)
+                                                   : core::json::Value(nullptr));
     return object;
 }
 
@@ -207,12 +208,16 @@ std::optional<int> run_calculation_subcommand(const std::vector<std::string>& ar
     const Subcommand* subcommand = find_subcommand(first);
     if (subcommand == nullptr) subcommand = &HELP;
     const std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
-    if (subcommand->name == HELP.name) return run_subcommand(HELP, [&] { run_help(rest, out); }, err);
+    if (subcommand->name == HELP.name)
+        return run_subcommand(
+            HELP, [&] { run_help(rest, out); }, err);
     if (asks_for_help(rest)) {
         out << help_text(*subcommand);
         return COMMAND_SUCCEEDED;
     }
-    if (subcommand->name == CALC.name) return run_subcommand(CALC, [&] { run_calc(rest, out); }, err);
+    if (subcommand->name == CALC.name)
+        return run_subcommand(
+            CALC, [&] { run_calc(rest, out); }, err);
     return std::nullopt;
 }
 

@@ -42,8 +42,8 @@ void create_header(HWND window, MainWindowState& state) {
     app().roles.header.insert(panel);
     load_brand_banner(create_control("STATIC", "", BITMAP_STYLE, 20, 11, 280, 76, window));
     create_label("ORIFEXA", 330, 17, 470, 35, window, Font::title, HEADER_ROLE);
-    create_label("Nozzle configuration \u00b7 pressure budget \u00b7 sensitivity \u00b7 auditable reports", 330, 55, 560,
-                 24, window, Font::body, HEADER_ROLE);
+    create_label("Nozzle configuration \u00b7 pressure budget \u00b7 sensitivity \u00b7 auditable reports", 330, 55,
+                 560, 24, window, Font::body, HEADER_ROLE);
 }
 
 void create_form(HWND window, MainWindowState& state) {
@@ -73,7 +73,8 @@ void create_buttons(HWND window) {
         {"Advanced study + reports", 245, 696, 195, 32, ADVANCED_ID},
         {"Nozzle optimiser", 20, 740, 160, 32, NOZZLE_OPTIMISER_ID},
     };
-    for (const Button& b : BUTTONS) create_control("BUTTON", b.text, BUTTON_STYLE, b.x, b.y, b.width, b.height, window, b.id);
+    for (const Button& b : BUTTONS)
+        create_control("BUTTON", b.text, BUTTON_STYLE, b.x, b.y, b.width, b.height, window, b.id);
 }
 
 void create_panes(HWND window, MainWindowState& state) {
@@ -106,29 +107,29 @@ LRESULT main_on_create(HWND window) {
 
 void main_on_command(HWND, WPARAM wparam) {
     switch (LOWORD(wparam)) {
-    case CALCULATE_ID:
-        static_cast<void>(calculate_and_display(true));
-        break;
-    case SAVE_PROJECT_ID:
-        static_cast<void>(save_project(true));
-        break;
-    case LOAD_PROJECT_ID:
-        static_cast<void>(load_project(true));
-        break;
-    case EXPORT_ID:
-        static_cast<void>(export_package(true));
-        break;
-    case RESET_ID:
-        reset_example();
-        break;
-    case ADVANCED_ID:
-        open_advanced_window();  // the study lab window
-        break;
-    case NOZZLE_OPTIMISER_ID:
-        open_optimiser_window();
-        break;
-    default:
-        break;
+        case CALCULATE_ID:
+            static_cast<void>(calculate_and_display(true));
+            break;
+        case SAVE_PROJECT_ID:
+            static_cast<void>(save_project(true));
+            break;
+        case LOAD_PROJECT_ID:
+            static_cast<void>(load_project(true));
+            break;
+        case EXPORT_ID:
+            static_cast<void>(export_package(true));
+            break;
+        case RESET_ID:
+            reset_example();
+            break;
+        case ADVANCED_ID:
+            open_advanced_window();  // the study lab window
+            break;
+        case NOZZLE_OPTIMISER_ID:
+            open_optimiser_window();
+            break;
+        default:
+            break;
     }
 }
 

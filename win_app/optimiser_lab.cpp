@@ -96,7 +96,8 @@ bool run_optimiser(optimiser::Objective objective, bool show_errors, const std::
 bool use_best_set(bool show_messages) {
     const std::optional<StoredOptimisation>& stored = app().stored_optimisation;
     if (!stored) {
-        if (show_messages) message_box(box_owner(), NO_OPTIMISATION_TEXT, NO_OPTIMISATION_CAPTION, MessageIcon::warning);
+        if (show_messages)
+            message_box(box_owner(), NO_OPTIMISATION_TEXT, NO_OPTIMISATION_CAPTION, MessageIcon::warning);
         return false;
     }
     try {
@@ -119,16 +120,17 @@ std::optional<fs::path> export_optimiser_files(bool show_message, const std::opt
     }
     try {
         const std::string project = read_form().project_name;
-        const fs::path folder = fs::absolute(
-            destination ? *destination
-                        : reports_directory() /
-                              utf8_path(safe_name(project) + "-nozzle-optimiser-" + package_time_stamp()));
+        const fs::path folder =
+            fs::absolute(destination ? *destination
+                                     : reports_directory() /
+                                           utf8_path(safe_name(project) + "-nozzle-optimiser-" + package_time_stamp()));
         const fs::path csv = folder / reports::OPTIMISER_CSV_NAME;
         reports::export_optimiser_csv(csv, stored->result);
         const fs::path chart = reports::write_optimiser_chart(folder, stored->result);
         if (show_message) {
-            const std::string text = "Nozzle optimiser files saved to:\n" + path_text(folder) + "\n\nCSV: " +
-                                     path_text(csv.filename()) + "\nChart: " + path_text(chart.filename());
+            const std::string text = "Nozzle optimiser files saved to:\n" + path_text(folder) +
+                                     "\n\nCSV: " + path_text(csv.filename()) +
+                                     "\nChart: " + path_text(chart.filename());
             message_box(box_owner(), text, OPTIMISER_EXPORTED_CAPTION, MessageIcon::information);
         }
         return folder;

@@ -18,9 +18,8 @@ using Row = std::array<std::string, COLUMNS>;
 
 // The width a monospaced pane gives a UTF-8 text: one cell per character.
 std::size_t cells(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string padded(const std::string& text, std::size_t width, bool left) {
@@ -99,8 +98,8 @@ std::string optimiser_summary_text(const optimiser::OptimiserResult& result, con
                     std::to_string(result.feasible_count) + " FEASIBLE");
     lines.push_back("OPTIMUM SHARE · best case " + fixed_text(result.best_share_pct, 1) + "% of SPP − motor (" +
                     grouped_fixed_text(pressure_left, 0) + " psi) · classic " + (hhp ? "m/(m+1) " : "m/(m+2) ") +
-                    fixed_text(result.classic_share_pct, 1) + "% with m = " +
-                    core::general_text(result.settings.loss_exponent));
+                    fixed_text(result.classic_share_pct, 1) +
+                    "% with m = " + core::general_text(result.settings.loss_exponent));
 
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {

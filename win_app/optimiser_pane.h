@@ -11,6 +11,6 @@ namespace win_app {
 // The current main-form set (its HHP, impact force and share of SPP), the ranked table of the
 // best feasible cases, the counts and the optimum-share line; lines joined with CR LF.
 [[nodiscard]] std::string optimiser_summary_text(const optimiser::OptimiserResult& result,
-                                             const core::EngineeringInputs& base);
+                                                 const core::EngineeringInputs& base);
 
 }  // namespace win_app

@@ -28,10 +28,11 @@ std::string main_form_nozzle_count() {
 
 // Builds every control of the new window; nothing is calculated and no optimisation runs.
 void build_controls(HWND window, OptimiserWindowState& state) {
-    build_header_band(window, "NOZZLE OPTIMISER",
-                      "Buyable nozzle sets \u00B7 the flows the pumps can give \u00B7 bit HHP or jet impact force within "
-                      "the pressure budget",
-                      760);
+    build_header_band(
+        window, "NOZZLE OPTIMISER",
+        "Buyable nozzle sets \u00B7 the flows the pumps can give \u00B7 bit HHP or jet impact force within "
+        "the pressure budget",
+        760);
     build_box_column_heading(window, "OPTIMISER SETTINGS",
                              "Whole 32nds for sizes. Flows as start:end:step or comma-separated values; blank for the "
                              "main form's flow.");
@@ -42,46 +43,46 @@ void build_controls(HWND window, OptimiserWindowState& state) {
         state.controls[field.control_id] = create_labelled_box(window, i, field.label, text, field.control_id);
     }
     create_control("BUTTON", "Maximise bit HHP", BUTTON_STYLE, 20, 384, 175, 36, window, MAXIMISE_HHP_ID, Font::body);
-    create_control("BUTTON", "Maximise impact force", BUTTON_STYLE, 205, 384, 175, 36, window, MAXIMISE_IMPACT_ID, Font::body);
+    create_control("BUTTON", "Maximise impact force", BUTTON_STYLE, 205, 384, 175, 36, window, MAXIMISE_IMPACT_ID,
+                   Font::body);
     create_control("BUTTON", "Use best set", BUTTON_STYLE, 20, 428, 120, 32, window, USE_BEST_SET_ID, Font::body);
     create_control("BUTTON", "Export CSV", BUTTON_STYLE, 150, 428, 110, 32, window, EXPORT_OPTIMISER_ID, Font::body);
     create_control("BUTTON", "Close", BUTTON_STYLE, 270, 428, 80, 32, window, CLOSE_OPTIMISER_ID, Font::body);
     create_label("OBJECTIVE AGAINST FLOW AREA", 405, 95, 690, 24, window, Font::section, ACCENT_ROLE);
-    state.controls[OPT_PREVIEW_ID] = create_control("STATIC", "", BITMAP_STYLE, 405, 124, 600, 360, window, OPT_PREVIEW_ID, Font::body);
+    state.controls[OPT_PREVIEW_ID] =
+        create_control("STATIC", "", BITMAP_STYLE, 405, 124, 600, 360, window, OPT_PREVIEW_ID, Font::body);
     create_label("BEST NOZZLE SETS", 20, 498, 1080, 24, window, Font::section, ACCENT_ROLE);
     state.controls[OPT_RESULT_ID] =
         create_control("EDIT", "Ready. Set the search and press \"Maximise bit HHP\" or \"Maximise impact force\".",
-                 TABLE_PANE_STYLE, 20, 526, 1080, 300, window, OPT_RESULT_ID, Font::mono);
+                       TABLE_PANE_STYLE, 20, 526, 1080, 300, window, OPT_RESULT_ID, Font::mono);
 }
 
 LRESULT on_create(HWND window) { return create_window_state(window, app().optimiser_window, build_controls); }
 
 void on_command(HWND window, WPARAM w_param) {
     switch (LOWORD(w_param)) {
-    case MAXIMISE_HHP_ID:
-        run_optimiser(optimiser::Objective::hhp, true);
-        break;
-    case MAXIMISE_IMPACT_ID:
-        run_optimiser(optimiser::Objective::impact, true);
-        break;
-    case USE_BEST_SET_ID:
-        use_best_set(true);
-        break;
-    case EXPORT_OPTIMISER_ID:
-        export_optimiser_files(true);
-        break;
-    case CLOSE_OPTIMISER_ID:
-        DestroyWindow(window);
-        break;
-    default:
-        break;
+        case MAXIMISE_HHP_ID:
+            run_optimiser(optimiser::Objective::hhp, true);
+            break;
+        case MAXIMISE_IMPACT_ID:
+            run_optimiser(optimiser::Objective::impact, true);
+            break;
+        case USE_BEST_SET_ID:
+            use_best_set(true);
+            break;
+        case EXPORT_OPTIMISER_ID:
+            export_optimiser_files(true);
+            break;
+        case CLOSE_OPTIMISER_ID:
+            DestroyWindow(window);
+            break;
+        default:
+            break;
     }
 }
 
 // The stored optimisation stays for the next optimiser window.
-void on_destroy(HWND window) {
-    destroy_window_state(window, optimiser_window_state(window), app().optimiser_window);
-}
+void on_destroy(HWND window) { destroy_window_state(window, optimiser_window_state(window), app().optimiser_window); }
 
 }  // namespace
 

@@ -60,8 +60,8 @@ std::string selected_case_text(const core::NozzleResult& result, const core::Eng
         summary_line("TOTAL FLOW AREA", fixed_text(result.tfa_in2, 5) + " in\u00b2"),
         summary_line("JET VELOCITY", grouped_fixed_text(result.velocity_fts, 1) + " ft/s"),
         summary_line("NOZZLE PRESSURE LOSS", grouped_fixed_text(result.nozzle_dp_psi, 0) + " psi"),
-        summary_line("BIT HHP / HSI", grouped_fixed_text(result.hhp, 1) + " hp / " + fixed_text(result.hsi, 2) +
-                                          " hp/in\u00b2"),
+        summary_line("BIT HHP / HSI",
+                     grouped_fixed_text(result.hhp, 1) + " hp / " + fixed_text(result.hsi, 2) + " hp/in\u00b2"),
         summary_line("ESTIMATED SPP", grouped_fixed_text(result.estimated_spp_psi, 0) + " psi"),
         summary_line("PRESSURE MARGIN", grouped_fixed_text(result.pressure_margin_psi, 0) + " psi"),
         summary_line("OPERATING STATUS", within ? "WITHIN LIMIT" : "LIMIT EXCEEDED"),
@@ -78,8 +78,7 @@ std::string selected_case_text(const core::NozzleResult& result, const core::Eng
     return text;
 }
 
-std::string sensitivity_table_text(const std::vector<core::NozzleResult>& rows,
-                                   const core::EngineeringInputs& inputs) {
+std::string sensitivity_table_text(const std::vector<core::NozzleResult>& rows, const core::EngineeringInputs& inputs) {
     std::string text = pad_right("NOZZLES", 15);
     for (const core::CompactColumn& column : core::COMPACT_COLUMNS) {
         text += pad_left(column.pane_header, static_cast<std::size_t>(column.pane_width));

@@ -12,13 +12,11 @@
 #include "win_app/project_reader.h"
 #include "win_app/version.h"
 
-
 namespace win_app {
 
 namespace {
 
 constexpr std::string_view LOAD_HINT = "The project name must match a saved project file.";
-
 
 std::string read_project_text(const std::filesystem::path& path) {
     std::error_code error;

@@ -36,8 +36,8 @@ inline constexpr std::uintmax_t MAXIMUM_PROJECT_FILE_BYTES = 1024 * 1024;
 
 // "Save project": the path written, or nullopt on failure (shown when show_message is on). A
 // derived path whose file holds a different project is refused; a destination is used as given.
-std::optional<std::filesystem::path> save_project(bool show_message = true,
-                                                  const std::optional<std::filesystem::path>& destination = std::nullopt);
+std::optional<std::filesystem::path> save_project(
+    bool show_message = true, const std::optional<std::filesystem::path>& destination = std::nullopt);
 // "Load": finds the project by the name in the form unless a source is given.
 bool load_project(bool show_message = true, const std::optional<std::filesystem::path>& source = std::nullopt);
 

@@ -49,23 +49,23 @@ std::string shown_value(const Json& value) {
 // refused rather than cut short at it.
 std::string value_text(const Json& value, std::string_view key) {
     switch (value.type()) {
-    case Json::value_t::number_float:
-        return core::round_trip_text(value.get<double>());
-    case Json::value_t::number_integer:
-        return std::to_string(value.get<std::int64_t>());
-    case Json::value_t::number_unsigned:
-        return std::to_string(value.get<std::uint64_t>());
-    case Json::value_t::string: {
-        const auto& text = value.get_ref<const std::string&>();
-        if (text.find('\0') != std::string::npos) {
-            throw std::runtime_error("The '" + std::string(key) +
-                                     "' member of the project file holds a NUL character, which no form field "
-                                     "can hold.");
+        case Json::value_t::number_float:
+            return core::round_trip_text(value.get<double>());
+        case Json::value_t::number_integer:
+            return std::to_string(value.get<std::int64_t>());
+        case Json::value_t::number_unsigned:
+            return std::to_string(value.get<std::uint64_t>());
+        case Json::value_t::string: {
+            const auto& text = value.get_ref<const std::string&>();
+            if (text.find('\0') != std::string::npos) {
+                throw std::runtime_error("The '" + std::string(key) +
+                                         "' member of the project file holds a NUL character, which no form field "
+                                         "can hold.");
+            }
+            return text;
         }
-        return text;
-    }
-    default:
-        return shown_value(value);
+        default:
+            return shown_value(value);
     }
 }
 
@@ -103,7 +103,8 @@ ProjectFieldTexts project_field_texts(std::string_view json_text, std::string_vi
     const Json& inputs = member(project, "inputs");
     if (!inputs.is_object()) throw std::runtime_error("The 'inputs' member of the project file is not an object.");
     const Json& nozzles = member(inputs, core::NOZZLE_SIZES_KEY);
-    if (!nozzles.is_array()) throw std::runtime_error("The 'nozzle_sizes_32' member of the project file is not a list.");
+    if (!nozzles.is_array())
+        throw std::runtime_error("The 'nozzle_sizes_32' member of the project file is not a list.");
     for (const auto& element : nozzles) {
         if (!texts[0].empty()) texts[0] += ",";
         texts[0] += core::general_text(nozzle_size(element));

@@ -86,14 +86,14 @@ void run_study_command(const std::vector<std::string>& arguments, std::ostream& 
     const std::vector<study::StudyCase> cases = study::run_study(form.inputs, specs, ADV_MAXIMUM_CASES);
 
     const auto destination = read.value("--out");
-    const fs::path folder = fs::absolute(
-        destination ? utf8_path(*destination)
-                    : reports_directory() /
-                          utf8_path(safe_name(form.project_name) + "-multi-parameter-" + package_time_stamp()));
+    const fs::path folder =
+        fs::absolute(destination ? utf8_path(*destination)
+                                 : reports_directory() / utf8_path(safe_name(form.project_name) + "-multi-parameter-" +
+                                                                   package_time_stamp()));
     keep_freed_memory();
     reports::setup_chart_renderer();
-    const reports::PathMap files = reports::generate_report_package(
-        folder, form.project_name, form.inputs, specs, cases, resource_path("assets/brevanto-logo.jpg"));
+    const reports::PathMap files = reports::generate_report_package(folder, form.project_name, form.inputs, specs,
+                                                                    cases, resource_path("assets/brevanto-logo.jpg"));
     out << plain_lines(study_summary_text(cases)) << "\n\n";
     for (const auto& file : files) out << path_text(file.second) << '\n';
 }
@@ -123,10 +123,13 @@ optimiser::SettingsText optimiser_texts(const Arguments& arguments, const FormIn
 // Runs the optimiser as "Maximise bit HHP" or "Maximise impact force" does, without the chart
 // that only the window shows, and writes the CSV that "Export CSV" writes.
 void run_optimise(const std::vector<std::string>& arguments, std::ostream& out) {
-    const Arguments read =
-        read_arguments(arguments, {{"--count", true, false}, {"--sizes", true, false}, {"--flows", true, false},
-                                   {"--min-margin", true, false}, {"--exponent", true, false},
-                                   {"--objective", true, false}, {"--csv", true, false}});
+    const Arguments read = read_arguments(arguments, {{"--count", true, false},
+                                                      {"--sizes", true, false},
+                                                      {"--flows", true, false},
+                                                      {"--min-margin", true, false},
+                                                      {"--exponent", true, false},
+                                                      {"--objective", true, false},
+                                                      {"--csv", true, false}});
     optimiser::Objective objective = optimiser::Objective::hhp;
     if (const auto name = read.value("--objective")) {
         try {
@@ -155,8 +158,11 @@ void run_optimise(const std::vector<std::string>& arguments, std::ostream& out) 
 int run_command_line(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     if (const std::optional<int> status = run_calculation_subcommand(arguments, out, err)) return *status;
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
-    if (arguments.front() == STUDY.name) return run_subcommand(STUDY, [&] { run_study_command(rest, out); }, err);
-    return run_subcommand(OPTIMISE, [&] { run_optimise(rest, out); }, err);
+    if (arguments.front() == STUDY.name)
+        return run_subcommand(
+            STUDY, [&] { run_study_command(rest, out); }, err);
+    return run_subcommand(
+        OPTIMISE, [&] { run_optimise(rest, out); }, err);
 }
 
 }  // namespace win_app

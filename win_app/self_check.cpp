@@ -172,8 +172,7 @@ int run_ui_smoke_test(const std::string& output_path, const std::function<HWND(b
             const std::optional<StoredStudy>& stored = app().stored_study;
             return stored ? stored->cases.size() : std::size_t{0};
         };
-        const bool graph_dashboard_created = run_advanced_study(false, paths->preview_folder) &&
-                                             stored_cases() == 35 &&
+        const bool graph_dashboard_created = run_advanced_study(false, paths->preview_folder) && stored_cases() == 35 &&
                                              all_exist(paths->preview_folder, {"sensitivity-dashboard.png"});
 
         const std::optional<fs::path> package = export_advanced_package(false, paths->advanced_report);

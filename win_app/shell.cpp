@@ -8,24 +8,24 @@ namespace win_app {
 namespace {
 
 std::filesystem::path& chosen_resource_folder() {
-  static std::filesystem::path folder;
-  return folder;
+    static std::filesystem::path folder;
+    return folder;
 }
 
 UINT icon_flag(MessageIcon icon) {
-  switch (icon) {
-    case MessageIcon::information:
-      return MB_ICONINFORMATION;
-    case MessageIcon::warning:
-      return MB_ICONWARNING;
-    case MessageIcon::error:
-      return MB_ICONERROR;
-  }
-  return MB_ICONINFORMATION;
+    switch (icon) {
+        case MessageIcon::information:
+            return MB_ICONINFORMATION;
+        case MessageIcon::warning:
+            return MB_ICONWARNING;
+        case MessageIcon::error:
+            return MB_ICONERROR;
+    }
+    return MB_ICONINFORMATION;
 }
 
 std::string describe(DWORD code, const std::string& system_message) {
-  return "Windows error " + std::to_string(code) + ": " + system_message;
+    return "Windows error " + std::to_string(code) + ": " + system_message;
 }
 
 }  // namespace
@@ -33,221 +33,213 @@ std::string describe(DWORD code, const std::string& system_message) {
 // ---- Errors -------------------------------------------------------------------------------
 
 WindowsError::WindowsError(DWORD code, std::string system_message)
-    : std::runtime_error(describe(code, system_message)),
-      code_(code),
-      system_message_(std::move(system_message)) {}
+    : std::runtime_error(describe(code, system_message)), code_(code), system_message_(std::move(system_message)) {}
 
 WindowsError WindowsError::last() {
-  const DWORD code = GetLastError();
-  return WindowsError(code, system_message_text(code));
+    const DWORD code = GetLastError();
+    return WindowsError(code, system_message_text(code));
 }
 
 std::string system_message_text(DWORD code) {
-  std::array<wchar_t, 1024> buffer{};
-  const DWORD length =
-      FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-                     buffer.data(), static_cast<DWORD>(buffer.size()), nullptr);
-  if (length == 0) return "Unknown error.";
-  std::wstring text(buffer.data(), length);
-  while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) {
-    text.pop_back();
-  }
-  return to_utf8(text);
+    std::array<wchar_t, 1024> buffer{};
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+                                        buffer.data(), static_cast<DWORD>(buffer.size()), nullptr);
+    if (length == 0) return "Unknown error.";
+    std::wstring text(buffer.data(), length);
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) {
+        text.pop_back();
+    }
+    return to_utf8(text);
 }
 
 // ---- Process start ------------------------------------------------------------------------
 
 void declare_dpi_aware() {
 #ifdef _WIN32
-  // Looked up at run time: older systems have no such function in user32.
-  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-  if (user32 == nullptr) return;
-  const auto entry = GetProcAddress(user32, "SetProcessDPIAware");
-  if (entry == nullptr) return;
-  using SetAware = BOOL(WINAPI*)();
-  reinterpret_cast<SetAware>(reinterpret_cast<void*>(entry))();
+    // Looked up at run time: older systems have no such function in user32.
+    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    if (user32 == nullptr) return;
+    const auto entry = GetProcAddress(user32, "SetProcessDPIAware");
+    if (entry == nullptr) return;
+    using SetAware = BOOL(WINAPI*)();
+    reinterpret_cast<SetAware>(reinterpret_cast<void*>(entry))();
 #else
-  SetProcessDPIAware();
+    SetProcessDPIAware();
 #endif
 }
 
 std::vector<std::string> command_line_arguments(int argc, char** argv) {
 #ifdef _WIN32
-  int count = 0;
-  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (wide != nullptr) {
-    std::vector<std::string> arguments;
-    for (int i = 1; i < count; ++i) arguments.push_back(to_utf8(wide[i]));
-    LocalFree(wide);
-    return arguments;
-  }
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide != nullptr) {
+        std::vector<std::string> arguments;
+        for (int i = 1; i < count; ++i) arguments.push_back(to_utf8(wide[i]));
+        LocalFree(wide);
+        return arguments;
+    }
 #endif
-  if (argc < 1) return {};
-  return std::vector<std::string>(argv + 1, argv + argc);
+    if (argc < 1) return {};
+    return std::vector<std::string>(argv + 1, argv + argc);
 }
 
 // ---- Resources ----------------------------------------------------------------------------
 
 std::filesystem::path program_folder() {
 #ifdef _WIN32
-  std::vector<wchar_t> buffer(32768);
-  const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-  if (length == 0) return std::filesystem::current_path();
-  return std::filesystem::path(std::wstring(buffer.data(), length)).parent_path();
+    std::vector<wchar_t> buffer(32768);
+    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0) return std::filesystem::current_path();
+    return std::filesystem::path(std::wstring(buffer.data(), length)).parent_path();
 #else
-  std::error_code error;
-  const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return std::filesystem::current_path();
-  return program.parent_path();
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::filesystem::current_path();
+    return program.parent_path();
 #endif
 }
 
 std::filesystem::path resource_folder() {
-  if (!chosen_resource_folder().empty()) return chosen_resource_folder();
-  return program_folder();
+    if (!chosen_resource_folder().empty()) return chosen_resource_folder();
+    return program_folder();
 }
 
-void set_resource_folder(std::filesystem::path folder) {
-  chosen_resource_folder() = std::move(folder);
-}
+void set_resource_folder(std::filesystem::path folder) { chosen_resource_folder() = std::move(folder); }
 
 std::filesystem::path resource_path(std::string_view relative) {
-  std::filesystem::path path = resource_folder();
-  std::size_t start = 0;
-  while (start <= relative.size()) {
-    const std::size_t slash = relative.find('/', start);
-    const std::size_t end = slash == std::string_view::npos ? relative.size() : slash;
-    if (end > start) path /= std::filesystem::path(to_wide(relative.substr(start, end - start)));
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
-  }
-  return path;
+    std::filesystem::path path = resource_folder();
+    std::size_t start = 0;
+    while (start <= relative.size()) {
+        const std::size_t slash = relative.find('/', start);
+        const std::size_t end = slash == std::string_view::npos ? relative.size() : slash;
+        if (end > start) path /= std::filesystem::path(to_wide(relative.substr(start, end - start)));
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return path;
 }
 
 // ---- Fonts and brushes --------------------------------------------------------------------
 
 HFONT create_font(int height, int weight, std::string_view face) {
-  const std::wstring wide_face = to_wide(face);
-  return CreateFontW(-height, 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, 0, wide_face.c_str());
+    const std::wstring wide_face = to_wide(face);
+    return CreateFontW(-height, 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       CLEARTYPE_QUALITY, 0, wide_face.c_str());
 }
 
 void initialize_theme() {
-  Theme& theme = app().theme;
-  if (theme.created()) return;
-  // In the order of the Font and Brush keys.
-  theme.fonts = {create_font(15), create_font(13), create_font(16, 700), create_font(25, 700),
-                 create_font(14, 400, "Consolas")};
-  theme.brushes = {CreateSolidBrush(NAVY), CreateSolidBrush(BACKGROUND), CreateSolidBrush(WHITE)};
+    Theme& theme = app().theme;
+    if (theme.created()) return;
+    // In the order of the Font and Brush keys.
+    theme.fonts = {create_font(15), create_font(13), create_font(16, 700), create_font(25, 700),
+                   create_font(14, 400, "Consolas")};
+    theme.brushes = {CreateSolidBrush(NAVY), CreateSolidBrush(BACKGROUND), CreateSolidBrush(WHITE)};
 }
 
 void set_font(HWND control, Font font) {
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(app().theme.font(font)), 1);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(app().theme.font(font)), 1);
 }
 
 // ---- Controls and fields ------------------------------------------------------------------
 
-HWND create_control(std::string_view class_name, std::string_view text, DWORD style, int x, int y,
-                    int width, int height, HWND parent, int control_id, Font font) {
-  const std::wstring wide_class = to_wide(class_name);
-  std::wstring wide_text = to_wide(text);
+HWND create_control(std::string_view class_name, std::string_view text, DWORD style, int x, int y, int width,
+                    int height, HWND parent, int control_id, Font font) {
+    const std::wstring wide_class = to_wide(class_name);
+    std::wstring wide_text = to_wide(text);
 #ifdef _WIN32
-  // Windows reads "&" in a label or button text as the mark of a keyboard mnemonic, while
-  // the program's texts mean the character itself ("Calculate & review"). Labels have a style
-  // for that; buttons have none, so their "&" is doubled. Our own layer draws texts as given.
-  if (class_name == "STATIC") {
-    style |= SS_NOPREFIX;
-  } else if (class_name == "BUTTON") {
-    for (std::size_t at = wide_text.find(L'&'); at != std::wstring::npos; at = wide_text.find(L'&', at + 2)) {
-      wide_text.insert(at, 1, L'&');
+    // Windows reads "&" in a label or button text as the mark of a keyboard mnemonic, while
+    // the program's texts mean the character itself ("Calculate & review"). Labels have a style
+    // for that; buttons have none, so their "&" is doubled. Our own layer draws texts as given.
+    if (class_name == "STATIC") {
+        style |= SS_NOPREFIX;
+    } else if (class_name == "BUTTON") {
+        for (std::size_t at = wide_text.find(L'&'); at != std::wstring::npos; at = wide_text.find(L'&', at + 2)) {
+            wide_text.insert(at, 1, L'&');
+        }
     }
-  }
 #endif
-  const HWND control = CreateWindowExW(
-      0, wide_class.c_str(), wide_text.c_str(), style, x, y, width, height, parent,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)), nullptr, nullptr);
-  if (control == nullptr) throw WindowsError::last();
-  set_font(control, font);
-  return control;
+    const HWND control = CreateWindowExW(0, wide_class.c_str(), wide_text.c_str(), style, x, y, width, height, parent,
+                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)), nullptr, nullptr);
+    if (control == nullptr) throw WindowsError::last();
+    set_font(control, font);
+    return control;
 }
 
-HWND create_label(std::string_view text, int x, int y, int width, int height, HWND parent,
-                  Font font, LabelRole role) {
-  const HWND label =
-      create_control("STATIC", text, WS_CHILD | WS_VISIBLE, x, y, width, height, parent, 0, font);
-  ColourRoles& roles = app().roles;
-  if (role.accent) roles.accent.insert(label);
-  if (role.muted) roles.muted.insert(label);
-  if (role.header) roles.header.insert(label);
-  return label;
+HWND create_label(std::string_view text, int x, int y, int width, int height, HWND parent, Font font, LabelRole role) {
+    const HWND label = create_control("STATIC", text, WS_CHILD | WS_VISIBLE, x, y, width, height, parent, 0, font);
+    ColourRoles& roles = app().roles;
+    if (role.accent) roles.accent.insert(label);
+    if (role.muted) roles.muted.insert(label);
+    if (role.header) roles.header.insert(label);
+    return label;
 }
 
 std::string window_text(HWND window) {
-  const int length = GetWindowTextLengthW(window);
-  std::vector<wchar_t> buffer(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
-  GetWindowTextW(window, buffer.data(), static_cast<int>(buffer.size()));
-  return to_utf8(std::wstring(buffer.data()));
+    const int length = GetWindowTextLengthW(window);
+    std::vector<wchar_t> buffer(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
+    GetWindowTextW(window, buffer.data(), static_cast<int>(buffer.size()));
+    return to_utf8(std::wstring(buffer.data()));
 }
 
 void set_window_text(HWND window, std::string_view text) {
-  const std::wstring wide = to_wide(text);
-  SetWindowTextW(window, wide.c_str());
+    const std::wstring wide = to_wide(text);
+    SetWindowTextW(window, wide.c_str());
 }
 
 // ---- Window classes -----------------------------------------------------------------------
 
 void register_window_class(std::string_view class_name, WNDPROC procedure) {
-  const HINSTANCE instance = GetModuleHandleW(nullptr);
-  const std::wstring wide_name = to_wide(class_name);
-  WNDCLASSW window_class{};
-  window_class.lpfnWndProc = procedure;
-  window_class.hInstance = instance;
-  window_class.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  window_class.hbrBackground = app().theme.brush(Brush::background);
-  window_class.lpszClassName = wide_name.c_str();
-  if (RegisterClassW(&window_class) != 0) return;
-  const DWORD code = GetLastError();
-  if (code == ERROR_CLASS_ALREADY_EXISTS) return;
-  throw WindowsError(code, system_message_text(code));
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const std::wstring wide_name = to_wide(class_name);
+    WNDCLASSW window_class{};
+    window_class.lpfnWndProc = procedure;
+    window_class.hInstance = instance;
+    window_class.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    window_class.hbrBackground = app().theme.brush(Brush::background);
+    window_class.lpszClassName = wide_name.c_str();
+    if (RegisterClassW(&window_class) != 0) return;
+    const DWORD code = GetLastError();
+    if (code == ERROR_CLASS_ALREADY_EXISTS) return;
+    throw WindowsError(code, system_message_text(code));
 }
 
 // ---- Colour rule --------------------------------------------------------------------------
 
 LRESULT control_colour(UINT message, WPARAM wparam, LPARAM lparam) {
-  const HDC dc = reinterpret_cast<HDC>(wparam);
-  const HWND control = reinterpret_cast<HWND>(lparam);
-  const Theme& theme = app().theme;
-  const ColourRoles& roles = app().roles;
-  HBRUSH brush = nullptr;
-  if (message == WM_CTLCOLOREDIT) {
-    SetTextColor(dc, TEXT);
-    SetBkColor(dc, WHITE);
-    brush = theme.brush(Brush::white);
-  } else if (roles.header.contains(control)) {
-    SetTextColor(dc, WHITE);
-    SetBkColor(dc, NAVY);
-    brush = theme.brush(Brush::navy);
-  } else {
-    SetBkMode(dc, TRANSPARENT);
-    if (roles.accent.contains(control)) {
-      SetTextColor(dc, CYAN);
-    } else if (roles.muted.contains(control)) {
-      SetTextColor(dc, MUTED);
+    const HDC dc = reinterpret_cast<HDC>(wparam);
+    const HWND control = reinterpret_cast<HWND>(lparam);
+    const Theme& theme = app().theme;
+    const ColourRoles& roles = app().roles;
+    HBRUSH brush = nullptr;
+    if (message == WM_CTLCOLOREDIT) {
+        SetTextColor(dc, TEXT);
+        SetBkColor(dc, WHITE);
+        brush = theme.brush(Brush::white);
+    } else if (roles.header.contains(control)) {
+        SetTextColor(dc, WHITE);
+        SetBkColor(dc, NAVY);
+        brush = theme.brush(Brush::navy);
     } else {
-      SetTextColor(dc, TEXT);
+        SetBkMode(dc, TRANSPARENT);
+        if (roles.accent.contains(control)) {
+            SetTextColor(dc, CYAN);
+        } else if (roles.muted.contains(control)) {
+            SetTextColor(dc, MUTED);
+        } else {
+            SetTextColor(dc, TEXT);
+        }
+        brush = theme.brush(Brush::background);
     }
-    brush = theme.brush(Brush::background);
-  }
-  return reinterpret_cast<LRESULT>(brush);
+    return reinterpret_cast<LRESULT>(brush);
 }
 
 // ---- Message box --------------------------------------------------------------------------
 
 void message_box(HWND owner, std::string_view text, std::string_view caption, MessageIcon icon) {
-  const std::wstring wide_text = to_wide(text);
-  const std::wstring wide_caption = to_wide(caption);
-  MessageBoxW(owner, wide_text.c_str(), wide_caption.c_str(), MB_OK | icon_flag(icon));
+    const std::wstring wide_text = to_wide(text);
+    const std::wstring wide_caption = to_wide(caption);
+    MessageBoxW(owner, wide_text.c_str(), wide_caption.c_str(), MB_OK | icon_flag(icon));
 }
 
 }  // namespace win_app

@@ -21,8 +21,7 @@ namespace win_app {
 
 // Packs red, green and blue (each 0 to 255) into a COLORREF: red in the low byte.
 constexpr COLORREF rgb(int red, int green, int blue) {
-  return static_cast<COLORREF>(red) + 256u * static_cast<COLORREF>(green) +
-         65536u * static_cast<COLORREF>(blue);
+    return static_cast<COLORREF>(red) + 256u * static_cast<COLORREF>(green) + 65536u * static_cast<COLORREF>(blue);
 }
 
 inline constexpr COLORREF NAVY = rgb(9, 40, 62);
@@ -36,18 +35,18 @@ inline constexpr COLORREF MUTED = rgb(91, 108, 121);
 
 // A failed Windows API call: the thread's last-error code and the system's text for it.
 class WindowsError : public std::runtime_error {
- public:
-  WindowsError(DWORD code, std::string system_message);
+public:
+    WindowsError(DWORD code, std::string system_message);
 
-  // The error of the thread's last failed call (GetLastError), read at once.
-  static WindowsError last();
+    // The error of the thread's last failed call (GetLastError), read at once.
+    static WindowsError last();
 
-  DWORD code() const noexcept { return code_; }
-  const std::string& system_message() const noexcept { return system_message_; }
+    DWORD code() const noexcept { return code_; }
+    const std::string& system_message() const noexcept { return system_message_; }
 
- private:
-  DWORD code_;
-  std::string system_message_;
+private:
+    DWORD code_;
+    std::string system_message_;
 };
 
 // The system's message text for an error code, without its trailing line break.
@@ -87,19 +86,19 @@ void set_font(HWND control, Font font = Font::body);
 // ---- Controls and fields ------------------------------------------------------------------
 
 // Creates one child control; throws WindowsError when the system refuses it.
-HWND create_control(std::string_view class_name, std::string_view text, DWORD style, int x, int y,
-                    int width, int height, HWND parent, int control_id = 0, Font font = Font::body);
+HWND create_control(std::string_view class_name, std::string_view text, DWORD style, int x, int y, int width,
+                    int height, HWND parent, int control_id = 0, Font font = Font::body);
 
 // The colour role of a label; several flags may be set, the colour rule decides precedence.
 struct LabelRole {
-  bool accent = false;
-  bool muted = false;
-  bool header = false;
+    bool accent = false;
+    bool muted = false;
+    bool header = false;
 };
 
 // Creates a left-aligned, word-wrapping "STATIC" label with ID 0 and joins its role sets.
-HWND create_label(std::string_view text, int x, int y, int width, int height, HWND parent,
-                  Font font = Font::body, LabelRole role = {});
+HWND create_label(std::string_view text, int x, int y, int width, int height, HWND parent, Font font = Font::body,
+                  LabelRole role = {});
 
 // A control's or window's whole text, and its replacement.
 [[nodiscard]] std::string window_text(HWND window);

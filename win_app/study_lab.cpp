@@ -110,10 +110,10 @@ std::string study_summary_text(const std::vector<study::StudyCase>& cases) {
     text += "\r\n";
     text += "TOP FEASIBLE CASES";
     for (const study::StudyCase& ranked : study::ranked_cases(cases, 5)) {
-        text += "\r\nCase " + std::to_string(ranked.case_number) + ": " + parameters_text(ranked) +
-                " | HSI " + core::fixed_text(ranked.result.hsi, 2) +
-                " | SPP " + core::grouped_fixed_text(ranked.result.estimated_spp_psi, 0) +
-                " psi | Margin " + core::grouped_fixed_text(ranked.result.pressure_margin_psi, 0) + " psi";
+        text += "\r\nCase " + std::to_string(ranked.case_number) + ": " + parameters_text(ranked) + " | HSI " +
+                core::fixed_text(ranked.result.hsi, 2) + " | SPP " +
+                core::grouped_fixed_text(ranked.result.estimated_spp_psi, 0) + " psi | Margin " +
+                core::grouped_fixed_text(ranked.result.pressure_margin_psi, 0) + " psi";
     }
     return text;
 }
@@ -125,8 +125,7 @@ bool run_advanced_study(bool show_errors, const std::optional<fs::path>& output_
         std::vector<study::StudyCase> cases = study::run_study(baseline, specs, ADV_MAXIMUM_CASES);
 
         // The stored study changes here, as a whole, and not before.
-        StoredStudy& stored =
-            app().stored_study.emplace(StoredStudy{baseline, std::move(specs), std::move(cases), {}});
+        StoredStudy& stored = app().stored_study.emplace(StoredStudy{baseline, std::move(specs), std::move(cases), {}});
 
         const fs::path folder = output_folder ? *output_folder : default_preview_folder();
         const reports::PathMap charts = reports::generate_charts(folder, stored.cases, stored.specs, &stored.dashboard);
@@ -135,8 +134,8 @@ bool run_advanced_study(bool show_errors, const std::optional<fs::path>& output_
         const HWND preview_control = control_of(window, ADV_PREVIEW_ID);
         const HWND summary_control = control_of(window, ADV_SUMMARY_ID);
         const std::wstring preview_file = to_wide(path_text(path_for(charts, "preview")));
-        HANDLE image = LoadImageW(nullptr, preview_file.c_str(), IMAGE_BITMAP, ADV_PREVIEW_WIDTH,
-                                  ADV_PREVIEW_HEIGHT, LR_LOADFROMFILE);
+        HANDLE image = LoadImageW(nullptr, preview_file.c_str(), IMAGE_BITMAP, ADV_PREVIEW_WIDTH, ADV_PREVIEW_HEIGHT,
+                                  LR_LOADFROMFILE);
         if (image == nullptr) throw std::runtime_error(std::string(PREVIEW_LOAD_FAILED));
         show_preview(window, preview_control, static_cast<HBITMAP>(image));
         set_window_text(summary_control, study_summary_text(stored.cases));
@@ -151,15 +150,14 @@ std::optional<fs::path> export_advanced_package(bool show_message, const std::op
     if (!app().stored_study && !run_advanced_study(show_message)) return std::nullopt;
     try {
         const std::string project = read_form().project_name;
-        const fs::path folder = fs::absolute(
-            destination ? *destination
-                        : reports_directory() / utf8_path(safe_name(project) + "-multi-parameter-" +
-                                                               package_time_stamp()));
+        const fs::path folder =
+            fs::absolute(destination ? *destination
+                                     : reports_directory() /
+                                           utf8_path(safe_name(project) + "-multi-parameter-" + package_time_stamp()));
         const fs::path logo = resource_path("assets/brevanto-logo.jpg");
         StoredStudy& stored = *app().stored_study;
-        const reports::PathMap files =
-            reports::generate_report_package(folder, project, stored.inputs, stored.specs, stored.cases, logo,
-                                             &stored.dashboard);
+        const reports::PathMap files = reports::generate_report_package(folder, project, stored.inputs, stored.specs,
+                                                                        stored.cases, logo, &stored.dashboard);
         app().report_folder = folder;
         if (show_message) {
             const std::string text = "Comprehensive report package saved to:\n" + path_text(folder) +

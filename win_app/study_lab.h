@@ -79,7 +79,6 @@ bool run_advanced_study(bool show_errors = true,
 // The nine-or-fewer-line summary of a study, lines joined with CR LF.
 [[nodiscard]] std::string study_summary_text(const std::vector<study::StudyCase>& cases);
 
-
 // The "Export Word + PDF" command: the package folder, or nullopt on failure.
 std::optional<std::filesystem::path> export_advanced_package(
     bool show_message = true, const std::optional<std::filesystem::path>& destination = std::nullopt);

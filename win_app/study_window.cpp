@@ -14,9 +14,10 @@ namespace {
 
 // Builds every control of the new window; nothing is calculated and no study runs.
 void build_controls(HWND window, StudyWindowState& state) {
-    build_header_band(window, "MULTI-PARAMETER SENSITIVITY LAB",
-                      "Up to 500 combinations \u00B7 ranked feasibility \u00B7 Word \u00B7 PDF \u00B7 CSV \u00B7 graph dashboard",
-                      650);
+    build_header_band(
+        window, "MULTI-PARAMETER SENSITIVITY LAB",
+        "Up to 500 combinations \u00B7 ranked feasibility \u00B7 Word \u00B7 PDF \u00B7 CSV \u00B7 graph dashboard",
+        650);
     build_box_column_heading(window, "PARAMETER RANGES",
                              "Use start:end:step or comma-separated values. Leave blank to hold the current baseline.");
     for (std::size_t i = 0; i < ADVANCED_FIELDS.size(); ++i) {
@@ -42,20 +43,20 @@ LRESULT on_create(HWND window) { return create_window_state(window, app().study_
 
 void on_command(HWND window, WPARAM w_param) {
     switch (LOWORD(w_param)) {
-    case RUN_STUDY_ID:
-        run_advanced_study(true);
-        break;
-    case EXPORT_STUDY_ID:
-        export_advanced_package(true);
-        break;
-    case OPEN_STUDY_FOLDER_ID:
-        open_advanced_report_folder();
-        break;
-    case CLOSE_STUDY_ID:
-        DestroyWindow(window);
-        break;
-    default:
-        break;
+        case RUN_STUDY_ID:
+            run_advanced_study(true);
+            break;
+        case EXPORT_STUDY_ID:
+            export_advanced_package(true);
+            break;
+        case OPEN_STUDY_FOLDER_ID:
+            open_advanced_report_folder();
+            break;
+        case CLOSE_STUDY_ID:
+            DestroyWindow(window);
+            break;
+        default:
+            break;
     }
 }
 

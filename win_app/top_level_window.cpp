@@ -13,20 +13,20 @@ namespace win_app {
 LRESULT handle_window_message(const WindowHandlers& handlers, HWND window, UINT message, WPARAM w_param,
                               LPARAM l_param) {
     switch (message) {
-    case WM_CREATE:
-        return handlers.on_create(window);
-    case WM_COMMAND:
-        handlers.on_command(window, w_param);
-        return 0;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLOREDIT:
-        return control_colour(message, w_param, l_param);
-    case WM_DESTROY:
-        handlers.on_destroy(window);
-        return 0;
-    default:
-        return DefWindowProcW(window, message, w_param, l_param);
+        case WM_CREATE:
+            return handlers.on_create(window);
+        case WM_COMMAND:
+            handlers.on_command(window, w_param);
+            return 0;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLOREDIT:
+            return control_colour(message, w_param, l_param);
+        case WM_DESTROY:
+            handlers.on_destroy(window);
+            return 0;
+        default:
+            return DefWindowProcW(window, message, w_param, l_param);
     }
 }
 
@@ -35,9 +35,9 @@ HWND create_top_level_window(const TopLevelWindow& window, bool show) {
     const std::wstring class_name = to_wide(window.class_name);
     const std::wstring title = to_wide(window.title);
     app().build_failure = nullptr;
-    const HWND created = CreateWindowExW(0, class_name.c_str(), title.c_str(), TOP_LEVEL_STYLE, CW_USEDEFAULT,
-                                         CW_USEDEFAULT, window.width, window.height, window.owner, nullptr,
-                                         GetModuleHandleW(nullptr), nullptr);
+    const HWND created =
+        CreateWindowExW(0, class_name.c_str(), title.c_str(), TOP_LEVEL_STYLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                        window.width, window.height, window.owner, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (created == nullptr) {
         if (app().build_failure) std::rethrow_exception(std::exchange(app().build_failure, nullptr));
         throw WindowsError::last();
@@ -77,8 +77,7 @@ void build_box_column_heading(HWND window, std::string_view heading, std::string
     create_label(hint, 20, 121, 360, 42, window, Font::small, MUTED_ROLE);
 }
 
-HWND create_labelled_box(HWND window, std::size_t row, std::string_view label, std::string_view text,
-                         int control_id) {
+HWND create_labelled_box(HWND window, std::size_t row, std::string_view label, std::string_view text, int control_id) {
     const int top = 166 + 34 * static_cast<int>(row);
     create_label(label, 20, top + 4, 230, 22, window, Font::small);
     return create_control("EDIT", text, FIELD_STYLE, 250, top, 130, 26, window, control_id);

@@ -20,7 +20,7 @@ struct TopLevelWindow {
     std::string_view class_name;
     WNDPROC procedure;
     std::string_view title;
-    int width;   // outer size, frame and caption included
+    int width;  // outer size, frame and caption included
     int height;
     HWND owner;  // nullptr for none
 };
@@ -128,7 +128,6 @@ void build_box_column_heading(HWND window, std::string_view heading, std::string
 
 // One row of the column of boxes under that heading, from row 0: its label and its edit box,
 // which is returned.
-HWND create_labelled_box(HWND window, std::size_t row, std::string_view label, std::string_view text,
-                         int control_id);
+HWND create_labelled_box(HWND window, std::size_t row, std::string_view label, std::string_view text, int control_id);
 
 }  // namespace win_app

@@ -22,8 +22,8 @@ inline constexpr DWORD SUMMARY_PANE_STYLE =
 inline constexpr DWORD SCROLLING_PANE_STYLE =
     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY;
 // The main window's sensitivity table, whose lines may be wider than the pane.
-inline constexpr DWORD TABLE_PANE_STYLE = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL |
-                                          ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY;
+inline constexpr DWORD TABLE_PANE_STYLE = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
+                                          ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY;
 
 inline constexpr LabelRole HEADER_ROLE{.header = true};
 inline constexpr LabelRole ACCENT_ROLE{.accent = true};

@@ -35,8 +35,8 @@ void run_generate_charts(benchmark::State& state, const std::vector<study::Sweep
 }
 
 void BM_GenerateChartsExample35(benchmark::State& state) {
-    run_generate_charts(state, {{"nozzle_uniform_32", {10, 11, 12, 13, 14, 15, 16}},
-                                {"flow_gpm", {400, 450, 500, 550, 600}}});
+    run_generate_charts(state,
+                        {{"nozzle_uniform_32", {10, 11, 12, 13, 14, 15, 16}}, {"flow_gpm", {400, 450, 500, 550, 600}}});
 }
 BENCHMARK(BM_GenerateChartsExample35)->Unit(benchmark::kMillisecond);
 

@@ -82,8 +82,8 @@ const Dashboard& dashboard_for(int cases) {
 void BM_ReportPackage(benchmark::State& state) {
     const Study& s = study_of(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(reports::generate_report_package(scratch() / "package", "Bench well", s.inputs,
-                                                                  s.specs, s.cases, LOGO));
+        benchmark::DoNotOptimize(
+            reports::generate_report_package(scratch() / "package", "Bench well", s.inputs, s.specs, s.cases, LOGO));
     }
 }
 BENCHMARK(BM_ReportPackage)->Arg(35)->Arg(500)->Unit(benchmark::kMillisecond);

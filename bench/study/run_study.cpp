@@ -24,8 +24,9 @@ BENCHMARK(worked_example)->Unit(benchmark::kMicrosecond);
 // The largest study allowed: 10 x 10 x 5 = 500 cases.
 void five_hundred_cases(benchmark::State& state) {
     const core::EngineeringInputs base;
-    const std::vector<study::SweepSpec> specs{
-        {"nozzle_uniform_32", steps(10, 1, 10)}, {"flow_gpm", steps(400, 25, 10)}, {"mud_weight_ppg", steps(9, 0.5, 5)}};
+    const std::vector<study::SweepSpec> specs{{"nozzle_uniform_32", steps(10, 1, 10)},
+                                              {"flow_gpm", steps(400, 25, 10)},
+                                              {"mud_weight_ppg", steps(9, 0.5, 5)}};
     for (auto _ : state) benchmark::DoNotOptimize(study::run_study(base, specs));
 }
 BENCHMARK(five_hundred_cases)->Unit(benchmark::kMicrosecond);

@@ -54,8 +54,8 @@ BENCHMARK(BM_CalcProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterati
 
 // 10 nozzle sizes by 50 flows: the largest study the lab allows.
 void BM_Study500CasePackageProcess(benchmark::State& state) {
-    run_benchmark(state, {"study", "--vary", "nozzle_uniform_32=10:19:1", "--vary", "flow_gpm=300:1280:20", "--out",
-                          "package"});
+    run_benchmark(
+        state, {"study", "--vary", "nozzle_uniform_32=10:19:1", "--vary", "flow_gpm=300:1280:20", "--out", "package"});
 }
 BENCHMARK(BM_Study500CasePackageProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -45,7 +45,8 @@ struct Lab {
 void BM_Run500CasesAndExport(benchmark::State& state) {
     static Lab lab;
     for (auto _ : state) {
-        if (!win_app::run_advanced_study(false, lab.work / "preview") || win_app::app().stored_study->cases.size() != 500) {
+        if (!win_app::run_advanced_study(false, lab.work / "preview") ||
+            win_app::app().stored_study->cases.size() != 500) {
             state.SkipWithError("the 500-case study did not run");
             break;
         }

@@ -48,8 +48,7 @@ void BM_CreateMainWindowHidden(benchmark::State& state) {
         state.PauseTiming();
         DestroyWindow(window);
         MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        }
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {}
         state.ResumeTiming();
     }
 }

@@ -33,7 +33,10 @@ void Panel::twin_y(Line line, std::string title, Color title_color) {
 }
 
 Figure::Figure(int rows, int columns, double width_in, double height_in)
-    : rows_(rows), columns_(columns), width_in_(width_in), height_in_(height_in),
+    : rows_(rows),
+      columns_(columns),
+      width_in_(width_in),
+      height_in_(height_in),
       panels_(static_cast<std::size_t>(rows) * columns) {
     if (rows < 1 || columns < 1 || !(width_in > 0.0) || !(height_in > 0.0)) {
         throw std::invalid_argument("A chart figure needs at least one panel and a positive size.");
@@ -60,7 +63,7 @@ Drawing Figure::draw(double dpi) const {
     if (width < 1 || height < 1) throw std::invalid_argument("A chart figure needs at least one pixel each way.");
     Drawing drawing{Surface(width, height), {}, {}};
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(drawing.surface.get()),
-                                                                      cairo_destroy);
+                                                                     cairo_destroy);
     cairo_t* cr = context.get();
     cairo_set_source_rgb(cr, background_.r, background_.g, background_.b);
     cairo_paint(cr);
@@ -81,7 +84,8 @@ Drawing Figure::draw(double dpi) const {
         std::vector<detail::PanelPlan> plans(panels_.size());
         std::vector<double> lefts(columns_), rights(columns_), tops(rows_), bottoms(rows_);
         for (int pass = 0; pass < 4; ++pass) {
-            for (std::size_t i = 0; i < panels_.size(); ++i) plans[i] = detail::plan_panel(panels_[i].content(), w, h, painter, m);
+            for (std::size_t i = 0; i < panels_.size(); ++i)
+                plans[i] = detail::plan_panel(panels_[i].content(), w, h, painter, m);
             std::fill(lefts.begin(), lefts.end(), 0.0);
             std::fill(rights.begin(), rights.end(), 0.0);
             std::fill(tops.begin(), tops.end(), 0.0);

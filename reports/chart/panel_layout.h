@@ -43,8 +43,11 @@ struct Metrics {
     double font_px;  // the base text size in pixels
 
     explicit Metrics(double dpi)
-        : px_per_pt(dpi / 72.0), tick_length(TICK_LENGTH_PT * px_per_pt), tick_pad(TICK_PAD_PT * px_per_pt),
-          axis_title_pad(AXIS_TITLE_PAD_PT * px_per_pt), panel_title_pad(PANEL_TITLE_PAD_PT * px_per_pt),
+        : px_per_pt(dpi / 72.0),
+          tick_length(TICK_LENGTH_PT * px_per_pt),
+          tick_pad(TICK_PAD_PT * px_per_pt),
+          axis_title_pad(AXIS_TITLE_PAD_PT * px_per_pt),
+          panel_title_pad(PANEL_TITLE_PAD_PT * px_per_pt),
           font_px(text_defaults().size_pt * px_per_pt) {}
 };
 
@@ -81,7 +84,7 @@ struct PanelPlan {
                                    const Metrics& m);
 
 // Draws one laid-out panel into its plot area and records every text it places.
-void draw_panel(cairo_t* cr, TextPainter& painter, const Metrics& m, const PanelContent& content,
-                const PanelPlan& plan, Box area, std::vector<PlacedText>& texts);
+void draw_panel(cairo_t* cr, TextPainter& painter, const Metrics& m, const PanelContent& content, const PanelPlan& plan,
+                Box area, std::vector<PlacedText>& texts);
 
 }  // namespace reports::chart::detail

@@ -268,8 +268,7 @@ private:
         }
         if (!content_.y_title.empty()) {
             const TextSize size = painter_.measure(content_.y_title, style, true);
-            text(content_.y_title, style,
-                 area_.x0 - tick_room - plan_.y.label_extent - m_.axis_title_pad - size.width,
+            text(content_.y_title, style, area_.x0 - tick_room - plan_.y.label_extent - m_.axis_title_pad - size.width,
                  centre_y - size.height / 2, true);
         }
         if (plan_.twin && !content_.twin_title.empty()) {
@@ -295,7 +294,8 @@ private:
         for (const auto& drawn : content_.draw_order) {
             if (drawn.reference) {
                 const ReferenceLine& line = content_.references[drawn.index];
-                if (!line.label.empty()) entries.push_back({line.label, line.color, line.width_pt, line.style, Marker::none});
+                if (!line.label.empty())
+                    entries.push_back({line.label, line.color, line.width_pt, line.style, Marker::none});
             } else {
                 const Line& line = content_.lines[drawn.index];
                 // A series whose every point is hollow shows a hollow marker in the legend.
@@ -446,8 +446,8 @@ private:
 
 }  // namespace
 
-void draw_panel(cairo_t* cr, TextPainter& painter, const Metrics& m, const PanelContent& content,
-                const PanelPlan& plan, Box area, std::vector<PlacedText>& texts) {
+void draw_panel(cairo_t* cr, TextPainter& painter, const Metrics& m, const PanelContent& content, const PanelPlan& plan,
+                Box area, std::vector<PlacedText>& texts) {
     PanelPainter(cr, painter, m, content, plan, area, texts).draw();
 }
 

@@ -12,10 +12,14 @@ std::string number(long long value) { return std::to_string(value); }
 
 const char* alignment_value(Alignment alignment) {
     switch (alignment) {
-        case Alignment::left: return "left";
-        case Alignment::center: return "center";
-        case Alignment::right: return "right";
-        case Alignment::inherit: break;
+        case Alignment::left:
+            return "left";
+        case Alignment::center:
+            return "center";
+        case Alignment::right:
+            return "right";
+        case Alignment::inherit:
+            break;
     }
     return "";
 }
@@ -25,12 +29,11 @@ public:
     explicit BodyWriter(const Document& document) : document_(document) {}
 
     std::string write() {
-        xml_.open("w:document",
-                  {{"xmlns:w", "http://schemas.openxmlformats.org/wordprocessingml/2006/main"},
-                   {"xmlns:r", "http://schemas.openxmlformats.org/officeDocument/2006/relationships"},
-                   {"xmlns:wp", "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"},
-                   {"xmlns:a", "http://schemas.openxmlformats.org/drawingml/2006/main"},
-                   {"xmlns:pic", "http://schemas.openxmlformats.org/drawingml/2006/picture"}});
+        xml_.open("w:document", {{"xmlns:w", "http://schemas.openxmlformats.org/wordprocessingml/2006/main"},
+                                 {"xmlns:r", "http://schemas.openxmlformats.org/officeDocument/2006/relationships"},
+                                 {"xmlns:wp", "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"},
+                                 {"xmlns:a", "http://schemas.openxmlformats.org/drawingml/2006/main"},
+                                 {"xmlns:pic", "http://schemas.openxmlformats.org/drawingml/2006/picture"}});
         xml_.open("w:body");
         for (const Block& block : document_.body()) {
             if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
@@ -96,7 +99,8 @@ private:
         xml_.open("a:graphicData", {{"uri", "http://schemas.openxmlformats.org/drawingml/2006/picture"}});
         xml_.open("pic:pic");
         xml_.open("pic:nvPicPr");
-        xml_.empty("pic:cNvPr", {{"id", "0"}, {"name", media_name(picture.media, document_.media()[picture.media].format)}});
+        xml_.empty("pic:cNvPr",
+                   {{"id", "0"}, {"name", media_name(picture.media, document_.media()[picture.media].format)}});
         xml_.empty("pic:cNvPicPr");
         xml_.close();
         xml_.open("pic:blipFill");

@@ -49,7 +49,8 @@ std::string media_relationship_id(std::size_t index) { return "rId" + std::to_st
 std::string content_types_xml(const Document& document) {
     XmlWriter xml;
     xml.open("Types", {{"xmlns", NS_CONTENT_TYPES}});
-    xml.empty("Default", {{"Extension", "rels"}, {"ContentType", "application/vnd.openxmlformats-package.relationships+xml"}});
+    xml.empty("Default",
+              {{"Extension", "rels"}, {"ContentType", "application/vnd.openxmlformats-package.relationships+xml"}});
     xml.empty("Default", {{"Extension", "xml"}, {"ContentType", "application/xml"}});
     bool png = false;
     bool jpeg = false;
@@ -64,8 +65,7 @@ std::string content_types_xml(const Document& document) {
     override_part("/word/styles.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
     override_part("/word/numbering.xml",
                   "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml");
-    override_part("/word/settings.xml",
-                  "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml");
+    override_part("/word/settings.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml");
     override_part("/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
     override_part("/docProps/app.xml", "application/vnd.openxmlformats-officedocument.extended-properties+xml");
     xml.close();
@@ -129,9 +129,9 @@ std::string settings_xml() {
     xml.empty("w:defaultTabStop", {{"w:val", "720"}});
     xml.empty("w:characterSpacingControl", {{"w:val", "doNotCompress"}});
     xml.open("w:compat");
-    xml.empty("w:compatSetting", {{"w:name", "compatibilityMode"},
-                                  {"w:uri", "http://schemas.microsoft.com/office/word"},
-                                  {"w:val", "15"}});
+    xml.empty(
+        "w:compatSetting",
+        {{"w:name", "compatibilityMode"}, {"w:uri", "http://schemas.microsoft.com/office/word"}, {"w:val", "15"}});
     xml.close();
     xml.close();
     return xml.finish();

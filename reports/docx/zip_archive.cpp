@@ -22,7 +22,8 @@ std::time_t fixed_entry_time() {
 constexpr zip_uint32_t FASTEST_LEVEL = 1;
 
 [[noreturn]] void fail(const std::string& what, zip_error_t* error) {
-    throw std::runtime_error("The Word document could not be packed (" + what + "): " + zip_error_strerror(error) + ".");
+    throw std::runtime_error("The Word document could not be packed (" + what + "): " + zip_error_strerror(error) +
+                             ".");
 }
 
 struct SourceCloser {

@@ -37,10 +37,9 @@ cairo_surface_t* lend_pixels(cairo_pattern_t*, void* surface, cairo_surface_t*, 
 void return_pixels(cairo_pattern_t*, void*, cairo_surface_t* surface) { cairo_surface_destroy(surface); }
 
 cairo_pattern_t* pixels_pattern(cairo_surface_t* surface) {
-    cairo_pattern_t* pattern =
-        cairo_pattern_create_raster_source(surface, cairo_surface_get_content(surface),
-                                           cairo_image_surface_get_width(surface),
-                                           cairo_image_surface_get_height(surface));
+    cairo_pattern_t* pattern = cairo_pattern_create_raster_source(surface, cairo_surface_get_content(surface),
+                                                                  cairo_image_surface_get_width(surface),
+                                                                  cairo_image_surface_get_height(surface));
     cairo_raster_source_pattern_set_acquire(pattern, lend_pixels, return_pixels);
     return pattern;
 }

@@ -39,7 +39,8 @@ SurfacePtr jpeg_surface(const ImageFile& image) {
     const int stride = cairo_image_surface_get_stride(surface.get());
     for (int y = 0; y < image.height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
-        const std::uint8_t* source = rgb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) * 3;
+        const std::uint8_t* source =
+            rgb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) * 3;
         for (int x = 0; x < image.width; ++x, source += 3) {
             row[x] = (std::uint32_t{source[0]} << 16) | (std::uint32_t{source[1]} << 8) | source[2];
         }

@@ -47,7 +47,8 @@ TableLayout::TableLayout(PangoContext* context, const Table& table)
     const auto for_each = [&](const CellRange& range, auto action) {
         const Bounds b = resolve(range, columns_, rows);
         for (int r = b.first_row; r <= b.last_row; ++r) {
-            for (int c = b.first_column; c <= b.last_column; ++c) action(cells_[static_cast<std::size_t>(r * columns_ + c)], r - b.first_row);
+            for (int c = b.first_column; c <= b.last_column; ++c)
+                action(cells_[static_cast<std::size_t>(r * columns_ + c)], r - b.first_row);
         }
     };
     for (const TableCommand& command : table.style) {
@@ -61,8 +62,9 @@ TableLayout::TableLayout(PangoContext* context, const Table& table)
             for_each(valign->cells, [&](Cell& c, int) { c.alignment = valign->alignment; });
         } else if (const auto* bands = std::get_if<RowBackgrounds>(&command)) {
             if (bands->colors.empty()) continue;
-            for_each(bands->cells,
-                     [&](Cell& c, int offset) { c.background = bands->colors[static_cast<std::size_t>(offset) % bands->colors.size()]; });
+            for_each(bands->cells, [&](Cell& c, int offset) {
+                c.background = bands->colors[static_cast<std::size_t>(offset) % bands->colors.size()];
+            });
         } else {
             const auto& grid = std::get<Grid>(command);
             const Bounds b = resolve(grid.cells, columns_, rows);

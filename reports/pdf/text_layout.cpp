@@ -26,9 +26,15 @@ LayoutPtr new_layout(PangoContext* context, const FontChoice& font, double width
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     }
     switch (alignment) {
-        case Alignment::left: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_LEFT); break;
-        case Alignment::center: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER); break;
-        case Alignment::right: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_RIGHT); break;
+        case Alignment::left:
+            pango_layout_set_alignment(layout.get(), PANGO_ALIGN_LEFT);
+            break;
+        case Alignment::center:
+            pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
+            break;
+        case Alignment::right:
+            pango_layout_set_alignment(layout.get(), PANGO_ALIGN_RIGHT);
+            break;
     }
     return layout;
 }
@@ -46,8 +52,8 @@ LayoutPtr plain_layout(PangoContext* context, const FontChoice& font, std::strin
 }
 
 LayoutPtr markup_layout(PangoContext* context, const ParagraphStyle& style, std::string_view markup, double width) {
-    LayoutPtr layout = new_layout(context, {style.font_family, style.font_size, style.bold, style.italic}, width,
-                                  style.alignment);
+    LayoutPtr layout =
+        new_layout(context, {style.font_family, style.font_size, style.bold, style.italic}, width, style.alignment);
     const std::string clean = xml_clean(markup);
     PangoAttrList* attributes = nullptr;
     char* text = nullptr;

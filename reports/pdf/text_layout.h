@@ -37,7 +37,8 @@ struct FontChoice {
                                      Alignment alignment = Alignment::left);
 // A layout of markup text in the style's font, wrapped at width. Throws std::runtime_error
 // when the markup is malformed.
-[[nodiscard]] LayoutPtr markup_layout(PangoContext* context, const ParagraphStyle& style, std::string_view markup, double width);
+[[nodiscard]] LayoutPtr markup_layout(PangoContext* context, const ParagraphStyle& style, std::string_view markup,
+                                      double width);
 
 // Number of lines of a layout.
 [[nodiscard]] int line_count(PangoLayout* layout);

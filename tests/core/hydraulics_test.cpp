@@ -14,11 +14,11 @@
 namespace {
 
 using core::EngineeringInputs;
-using core::NozzleResult;
-using core::ValidationError;
 using core::fixed_text;
 using core::grouped_fixed_text;
+using core::NozzleResult;
 using core::round_trip_text;
+using core::ValidationError;
 
 constexpr const char* POSITIVE = "Nozzle, flow, mud, coefficient and bit inputs must be positive.";
 constexpr const char* COEFFICIENT = "Discharge coefficient must be greater than 0 and no more than 1.0.";
@@ -190,14 +190,35 @@ TEST(CalculateCase, ChecksRunInOrder) {
     failing([](EngineeringInputs& in) { in.nozzle_sizes_32 = {12, 0, 12}; }, SIZE_POSITIVE);
     failing([](EngineeringInputs& in) { in.nozzle_sizes_32 = {-3}; }, SIZE_POSITIVE);
     // Earlier checks win over later ones.
-    failing([](EngineeringInputs& in) { in.flow_gpm = 0; in.discharge_coefficient = 2; }, POSITIVE);
-    failing([](EngineeringInputs& in) { in.nozzle_sizes_32.clear(); in.discharge_coefficient = 2; }, POSITIVE);
-    failing([](EngineeringInputs& in) { in.discharge_coefficient = 2; in.max_spp_psi = -1; }, COEFFICIENT);
-    failing([](EngineeringInputs& in) { in.annular_loss_psi = -1; in.nozzle_sizes_32 = {0}; }, NEGATIVE);
+    failing(
+        [](EngineeringInputs& in) {
+            in.flow_gpm = 0;
+            in.discharge_coefficient = 2;
+        },
+        POSITIVE);
+    failing(
+        [](EngineeringInputs& in) {
+            in.nozzle_sizes_32.clear();
+            in.discharge_coefficient = 2;
+        },
+        POSITIVE);
+    failing(
+        [](EngineeringInputs& in) {
+            in.discharge_coefficient = 2;
+            in.max_spp_psi = -1;
+        },
+        COEFFICIENT);
+    failing(
+        [](EngineeringInputs& in) {
+            in.annular_loss_psi = -1;
+            in.nozzle_sizes_32 = {0};
+        },
+        NEGATIVE);
 }
 
 TEST(CalculateCase, ResultsBeyondADoubleAreRefused) {
-    const char* TOO_LARGE = "The inputs give results too large to calculate; check each entry for a misplaced exponent.";
+    const char* TOO_LARGE =
+        "The inputs give results too large to calculate; check each entry for a misplaced exponent.";
     const std::vector<std::pair<const char*, void (*)(EngineeringInputs&)>> refused = {
         {"flow 1e300", [](EngineeringInputs& in) { in.flow_gpm = 1e300; }},
         {"Cd 1e-300", [](EngineeringInputs& in) { in.discharge_coefficient = 1e-300; }},
@@ -262,8 +283,8 @@ TEST(Calculate, WithOtherLossesMatchesTheDefaultRecord) {
 }
 
 TEST(Calculate, CountMustBeAPositiveWholeNumber) {
-    for (const double count : {2.5, 0.0, -3.0, 1e-9, std::numeric_limits<double>::quiet_NaN(),
-                               std::numeric_limits<double>::infinity()}) {
+    for (const double count :
+         {2.5, 0.0, -3.0, 1e-9, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         EXPECT_THROW_MESSAGE(core::calculate(count, 12, 500, 10, 0.95, 8.5), ValidationError, COUNT_WHOLE);
     }
     // The count is checked before the record's own checks.

@@ -10,27 +10,33 @@
 namespace {
 
 using core::EngineeringInputs;
-using core::NozzleResult;
-using core::ValidationError;
 using core::fixed_text;
 using core::grouped_fixed_text;
+using core::NozzleResult;
+using core::ValidationError;
 
 constexpr const char* RANGE =
     "Sensitivity range must be between 4/32 and 64/32 inch, with minimum no greater than maximum.";
 constexpr const char* SPAN = "Sensitivity range cannot span more than 31 nozzle sizes.";
 const std::string SCREENING =
-    "Screening result only\xE2\x80\x94" "confirm the complete hydraulics model, pump curve, motor limits, ECD and hole "
+    "Screening result only\xE2\x80\x94"
+    "confirm the complete hydraulics model, pump curve, motor limits, ECD and hole "
     "cleaning.";
-const std::string ENTER_MAX = "Enter maximum SPP to calculate operating margin and maximum flow at the entered "
-                              "pressure budget.";
-const std::string BELOW_30 = "Bit pressure loss is below 30% of estimated SPP; review whether sufficient hydraulic "
-                             "energy reaches the bit.";
-const std::string ABOVE_70 = "Bit pressure loss exceeds 70% of estimated SPP; confirm pump and motor operating "
-                             "margin carefully.";
-const std::string VELOCITY = "Calculated jet velocity is high; confirm erosion limits and the bit supplier's "
-                             "approved nozzle arrangement.";
-const std::string MIXED = "Mixed nozzles detected: TFA is summed by individual area; verify exact nozzle placement "
-                          "with the bit supplier.";
+const std::string ENTER_MAX =
+    "Enter maximum SPP to calculate operating margin and maximum flow at the entered "
+    "pressure budget.";
+const std::string BELOW_30 =
+    "Bit pressure loss is below 30% of estimated SPP; review whether sufficient hydraulic "
+    "energy reaches the bit.";
+const std::string ABOVE_70 =
+    "Bit pressure loss exceeds 70% of estimated SPP; confirm pump and motor operating "
+    "margin carefully.";
+const std::string VELOCITY =
+    "Calculated jet velocity is high; confirm erosion limits and the bit supplier's "
+    "approved nozzle arrangement.";
+const std::string MIXED =
+    "Mixed nozzles detected: TFA is summed by individual area; verify exact nozzle placement "
+    "with the bit supplier.";
 
 EngineeringInputs with_sizes(std::vector<double> sizes) {
     EngineeringInputs inputs;
@@ -172,14 +178,14 @@ NozzleResult on_thresholds(double margin, double utilisation, double share, doub
 
 TEST(Recommendations, ThresholdsAreStrict) {
     const EngineeringInputs inputs;
-    EXPECT_EQ(core::recommendations(on_thresholds(500, 90, 30, 700), inputs),
-              (std::vector<std::string>{"GREEN: 500 psi remains below the entered SPP limit.",
-                                        "Bit nozzles consume 30.0% of the estimated circulating pressure.",
-                                        SCREENING}));
+    EXPECT_EQ(
+        core::recommendations(on_thresholds(500, 90, 30, 700), inputs),
+        (std::vector<std::string>{"GREEN: 500 psi remains below the entered SPP limit.",
+                                  "Bit nozzles consume 30.0% of the estimated circulating pressure.", SCREENING}));
     EXPECT_EQ(core::recommendations(on_thresholds(0, 100, 70, 700.0001), inputs),
               (std::vector<std::string>{"AMBER: only 0 psi of entered standpipe-pressure margin remains.",
-                                        "Bit nozzles consume 70.0% of the estimated circulating pressure.",
-                                        VELOCITY, SCREENING}));
+                                        "Bit nozzles consume 70.0% of the estimated circulating pressure.", VELOCITY,
+                                        SCREENING}));
     EXPECT_EQ(core::recommendations(on_thresholds(-0.3, 100.01, 29.999, 10), inputs).front(),
               "RED: estimated SPP exceeds the entered limit by 0 psi.");
     EXPECT_EQ(core::recommendations(on_thresholds(1500, 70, 70.01, 10), inputs)[1], ABOVE_70);
@@ -193,7 +199,8 @@ TEST(Recommendations, MarginExactlyZeroIsAmber) {
     const NozzleResult r = core::calculate_case(inputs);
     EXPECT_EQ(r.pressure_margin_psi, 0.0);
     EXPECT_EQ(r.spp_utilization_pct, 100.0);
-    EXPECT_EQ(core::recommendations(r, inputs).front(), "AMBER: only 0 psi of entered standpipe-pressure margin remains.");
+    EXPECT_EQ(core::recommendations(r, inputs).front(),
+              "AMBER: only 0 psi of entered standpipe-pressure margin remains.");
 }
 
 TEST(Recommendations, EqualSizesWrittenDifferentlyAreNotMixed) {

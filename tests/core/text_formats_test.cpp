@@ -16,10 +16,14 @@ TEST(Csv, QuotesOnlyWhereNeeded) {
         const char* cell;
         const char* field;
     } cases[] = {
-        {"plain", "plain"},          {"", ""},
-        {"a,b", "\"a,b\""},          {"say \"hi\"", "\"say \"\"hi\"\"\""},
-        {"line\nbreak", "\"line\nbreak\""}, {"cr\rhere", "\"cr\rhere\""},
-        {" padded ", " padded "},    {"12/32 + 12/32 in", "12/32 + 12/32 in"},
+        {"plain", "plain"},
+        {"", ""},
+        {"a,b", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"line\nbreak", "\"line\nbreak\""},
+        {"cr\rhere", "\"cr\rhere\""},
+        {" padded ", " padded "},
+        {"12/32 + 12/32 in", "12/32 + 12/32 in"},
     };
     for (const auto& c : cases) EXPECT_EQ(core::csv_field(c.cell), c.field) << c.cell;
 }
@@ -52,11 +56,13 @@ TEST(Json, QuoteEscapes) {
 }
 
 TEST(Json, MalformedUtf8BecomesReplacementCharacters) {
-    EXPECT_EQ(json::quote("a\xFF" "b"), R"("a\ufffdb")");
+    EXPECT_EQ(json::quote("a\xFF"
+                          "b"),
+              R"("a\ufffdb")");
     EXPECT_EQ(json::quote("\x80"), R"("\ufffd")");
-    EXPECT_EQ(json::quote("\xC3"), R"("\ufffd")");                            // truncated
-    EXPECT_EQ(json::quote("\xC0\xAF"), R"("\ufffd\ufffd")");                  // overlong
-    EXPECT_EQ(json::quote("\xED\xA0\x80"), R"("\ufffd\ufffd\ufffd")");        // surrogate
+    EXPECT_EQ(json::quote("\xC3"), R"("\ufffd")");                                // truncated
+    EXPECT_EQ(json::quote("\xC0\xAF"), R"("\ufffd\ufffd")");                      // overlong
+    EXPECT_EQ(json::quote("\xED\xA0\x80"), R"("\ufffd\ufffd\ufffd")");            // surrogate
     EXPECT_EQ(json::quote("\xF4\x90\x80\x80"), R"("\ufffd\ufffd\ufffd\ufffd")");  // beyond U+10FFFF
 }
 

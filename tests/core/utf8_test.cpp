@@ -20,30 +20,34 @@ TEST(Utf8, DecodesOneCodePointAndAdvancesPastIt) {
         {"A", U'A', 1},
         {std::string_view("\0", 1), U'\0', 1},
         {"\x7F", 0x7F, 1},
-        {"\xC2\x80", 0x80, 2},                  // smallest two-byte form
-        {"\xC3\xA9x", U'\u00E9', 2},            // é, followed by more text
+        {"\xC2\x80", 0x80, 2},        // smallest two-byte form
+        {"\xC3\xA9x", U'\u00E9', 2},  // é, followed by more text
         {"\xDF\xBF", 0x7FF, 2},
-        {"\xE0\xA0\x80", 0x800, 3},             // smallest three-byte form
-        {"\xE2\x80\x93", U'\u2013', 3},         // en dash
+        {"\xE0\xA0\x80", 0x800, 3},      // smallest three-byte form
+        {"\xE2\x80\x93", U'\u2013', 3},  // en dash
         {"\xEF\xBF\xBD", 0xFFFD, 3},
-        {"\xF0\x90\x80\x80", 0x10000, 4},       // smallest four-byte form
+        {"\xF0\x90\x80\x80", 0x10000, 4},  // smallest four-byte form
         {"\xF0\x9F\x98\x80", 0x1F600, 4},
-        {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},      // largest code point
+        {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},  // largest code point
         // Malformed: nothing decoded, one byte consumed.
-        {"\x80", std::nullopt, 1},              // stray continuation byte
-        {"\xBF" "A", std::nullopt, 1},
-        {"\xFF", std::nullopt, 1},              // never a lead byte
+        {"\x80", std::nullopt, 1},  // stray continuation byte
+        {"\xBF"
+         "A",
+         std::nullopt, 1},
+        {"\xFF", std::nullopt, 1},  // never a lead byte
         {"\xF8\x88\x80\x80\x80", std::nullopt, 1},
-        {"\xC3", std::nullopt, 1},              // truncated at the end
+        {"\xC3", std::nullopt, 1},  // truncated at the end
         {"\xE2\x80", std::nullopt, 1},
         {"\xF0\x9F\x98", std::nullopt, 1},
-        {"\xC3" "A", std::nullopt, 1},          // continuation missing
+        {"\xC3"
+         "A",
+         std::nullopt, 1},  // continuation missing
         {"\xE2\x28\xA1", std::nullopt, 1},
-        {"\xC0\xAF", std::nullopt, 1},          // overlong '/'
+        {"\xC0\xAF", std::nullopt, 1},  // overlong '/'
         {"\xC1\xBF", std::nullopt, 1},
         {"\xE0\x80\xAF", std::nullopt, 1},
         {"\xF0\x80\x80\xAF", std::nullopt, 1},
-        {"\xED\xA0\x80", std::nullopt, 1},      // surrogates U+D800, U+DFFF
+        {"\xED\xA0\x80", std::nullopt, 1},  // surrogates U+D800, U+DFFF
         {"\xED\xBF\xBF", std::nullopt, 1},
         {"\xF4\x90\x80\x80", std::nullopt, 1},  // U+110000, beyond the last code point
         {"\xF7\xBF\xBF\xBF", std::nullopt, 1},

@@ -13,10 +13,10 @@ TEST(ImpactForce, FollowsTheMomentumEquation) {
     };
     // 0.01823 x Cd x Q x sqrt(MW x dP), worked by hand.
     const Row rows[] = {
-        {1.0, 100.0, 10.0, 10.0, 18.23},          // sqrt(100) = 10: 0.01823 x 100 x 10
-        {0.5, 400.0, 16.0, 4.0, 29.168},          // sqrt(64) = 8: 0.01823 x 0.5 x 400 x 8
-        {0.95, 500.0, 10.0, 2500.0, 1369.1476},   // sqrt(25,000) = 158.1139: 8.659 x 158.1139
-        {0.95, 500.0, 10.0, 0.0, 0.0},            // no pressure drop, no force
+        {1.0, 100.0, 10.0, 10.0, 18.23},         // sqrt(100) = 10: 0.01823 x 100 x 10
+        {0.5, 400.0, 16.0, 4.0, 29.168},         // sqrt(64) = 8: 0.01823 x 0.5 x 400 x 8
+        {0.95, 500.0, 10.0, 2500.0, 1369.1476},  // sqrt(25,000) = 158.1139: 8.659 x 158.1139
+        {0.95, 500.0, 10.0, 0.0, 0.0},           // no pressure drop, no force
     };
     for (const Row& row : rows) {
         EXPECT_NEAR(optimiser::impact_force_lbf(row.cd, row.flow_gpm, row.mud_ppg, row.dp_psi), row.force_lbf, 1e-4)

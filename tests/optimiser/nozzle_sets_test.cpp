@@ -17,7 +17,8 @@ TEST(CandidateSets, UniformAndTwoAdjacentSizesInAscendingArea) {
     EXPECT_EQ(labels(optimiser::candidate_sets(3, 11, 13)),
               (std::vector<std::string>{"3 x 11/32", "2 x 11/32 + 1 x 12/32", "1 x 11/32 + 2 x 12/32", "3 x 12/32",
                                         "2 x 12/32 + 1 x 13/32", "1 x 12/32 + 2 x 13/32", "3 x 13/32"}));
-    EXPECT_EQ(labels(optimiser::candidate_sets(1, 8, 10)), (std::vector<std::string>{"1 x 8/32", "1 x 9/32", "1 x 10/32"}));
+    EXPECT_EQ(labels(optimiser::candidate_sets(1, 8, 10)),
+              (std::vector<std::string>{"1 x 8/32", "1 x 9/32", "1 x 10/32"}));
     EXPECT_EQ(labels(optimiser::candidate_sets(4, 16, 16)), (std::vector<std::string>{"4 x 16/32"}));
 }
 

@@ -27,7 +27,8 @@ std::string set_label(const optimiser::OptimiserResult& result, std::size_t rank
 
 std::vector<std::string> ranked_labels(const optimiser::OptimiserResult& result, std::size_t count) {
     std::vector<std::string> labels;
-    for (std::size_t rank = 0; rank < count && rank < result.ranked.size(); ++rank) labels.push_back(set_label(result, rank));
+    for (std::size_t rank = 0; rank < count && rank < result.ranked.size(); ++rank)
+        labels.push_back(set_label(result, rank));
     return labels;
 }
 
@@ -240,7 +241,8 @@ TEST(ReadSettings, ReadsTheBoxes) {
     EXPECT_EQ(settings.objective, Objective::impact);
     EXPECT_TRUE(optimiser::read_settings(example_texts(), Objective::hhp).flows_gpm.empty());
     // The bounds are inclusive.
-    EXPECT_NO_THROW(static_cast<void>(optimiser::read_settings({"12", "4", "64", "1, 5000", "0", "2.5"}, Objective::hhp)));
+    EXPECT_NO_THROW(
+        static_cast<void>(optimiser::read_settings({"12", "4", "64", "1, 5000", "0", "2.5"}, Objective::hhp)));
     EXPECT_NO_THROW(static_cast<void>(optimiser::read_settings({"1", "64", "64", "", "0", "1"}, Objective::hhp)));
 }
 

@@ -30,8 +30,13 @@ void expect_clear_layout(const chart::Drawing& drawing) {
 }
 
 chart::Line line(std::vector<double> x, std::vector<double> y, std::string label = {}) {
-    return {std::move(x), std::move(y), reports::parse_color("#09283e"), 2.0, chart::Marker::circle,
-            chart::LineStyle::solid, std::move(label)};
+    return {std::move(x),
+            std::move(y),
+            reports::parse_color("#09283e"),
+            2.0,
+            chart::Marker::circle,
+            chart::LineStyle::solid,
+            std::move(label)};
 }
 
 chart::Figure crowded_figure() {
@@ -99,8 +104,8 @@ TEST(ChartLayout, CrowdedPanelsStayClear) {
 // The colour of the pixel at a point of a drawing.
 std::array<int, 3> pixel(const chart::Drawing& drawing, double x, double y) {
     const auto view = drawing.surface.pixels();
-    const std::uint8_t* p = view.data + static_cast<std::size_t>(y) * view.stride +
-                            static_cast<std::size_t>(x) * view.bytes_per_pixel;
+    const std::uint8_t* p =
+        view.data + static_cast<std::size_t>(y) * view.stride + static_cast<std::size_t>(x) * view.bytes_per_pixel;
     return {p[view.red], p[view.green], p[view.blue]};
 }
 
@@ -135,7 +140,8 @@ TEST(ChartHeatMap, FirstRowAtTheBottomAndEmptyCellsUncoloured) {
 
 TEST(ChartBars, DrawnFromTheBottomUpInTheGivenOrder) {
     chart::Figure figure(1, 1, 4.0, 3.0);
-    figure.panel(0, 0).bars({{"low", 2.0, reports::parse_color("#d94b4b")}, {"high", 4.0, reports::parse_color("#0fb3be")}});
+    figure.panel(0, 0).bars(
+        {{"low", 2.0, reports::parse_color("#d94b4b")}, {"high", 4.0, reports::parse_color("#0fb3be")}});
     const auto drawing = figure.draw(100.0);
     const auto area = drawing.plot_areas.at(0);
     const double x = area.x0 + (area.x1 - area.x0) * 0.2;
@@ -150,10 +156,15 @@ TEST(ChartBars, DrawnFromTheBottomUpInTheGivenOrder) {
 TEST(ChartFill, FillsRunsOfQualifyingPointsOnly) {
     // Points 0 and 2..3 qualify; the lone point 0 has no run, so only 2..3 is filled.
     chart::Figure figure(1, 1, 4.0, 3.0);
-    figure.panel(0, 0).fill_to_zero({{0, 1, 2, 3}, {1, -1, 1, 1}, {true, false, true, true},
-                                     reports::parse_color("green"), 1.0});
-    figure.panel(0, 0).plot({{0, 1, 2, 3}, {1, -1, 1, 1}, reports::parse_color("black"), 1.0, chart::Marker::none,
-                             chart::LineStyle::solid, ""});
+    figure.panel(0, 0).fill_to_zero(
+        {{0, 1, 2, 3}, {1, -1, 1, 1}, {true, false, true, true}, reports::parse_color("green"), 1.0});
+    figure.panel(0, 0).plot({{0, 1, 2, 3},
+                             {1, -1, 1, 1},
+                             reports::parse_color("black"),
+                             1.0,
+                             chart::Marker::none,
+                             chart::LineStyle::solid,
+                             ""});
     const auto drawing = figure.draw(100.0);
     const auto area = drawing.plot_areas.at(0);
     // x runs from -0.15 to 3.15 and y from -1.1 to 1.1 with the default margins.

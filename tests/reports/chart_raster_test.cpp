@@ -21,9 +21,7 @@ std::uint32_t le32(const std::string& bytes, std::size_t at) {
 }
 
 // A 3 x 2 image: red, green, blue on top; white, black, grey below.
-RgbImage small_image() {
-    return {3, 2, {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128}};
-}
+RgbImage small_image() { return {3, 2, {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128}}; }
 
 TEST(Bmp, HeaderAndBottomUpPaddedRows) {
     const std::string bytes = reports::chart::bmp_bytes(small_image());

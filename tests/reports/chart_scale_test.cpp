@@ -44,7 +44,9 @@ TEST(NiceScale, FixedLimitsKeepTheirEnds) {
 }
 
 TEST(TickText, MinusSignAndNoNegativeZero) {
-    EXPECT_EQ(reports::chart::tick_text(-1000, 0), "\xE2\x88\x92" "1000");
+    EXPECT_EQ(reports::chart::tick_text(-1000, 0),
+              "\xE2\x88\x92"
+              "1000");
     EXPECT_EQ(reports::chart::tick_text(-0.0001, 2), "0.00");
     EXPECT_EQ(reports::chart::tick_text(2.5, 1), "2.5");
     EXPECT_EQ(reports::chart::tick_text(12.75, 2), "12.75");
@@ -68,7 +70,8 @@ TEST(Colours, RedYellowGreenMap) {
     EXPECT_EQ(bytes(reports::chart::rdylgn(0.0)), (std::vector<int>{165, 0, 38}));
     EXPECT_EQ(bytes(reports::chart::rdylgn(0.5)), (std::vector<int>{255, 255, 191}));
     EXPECT_EQ(bytes(reports::chart::rdylgn(1.0)), (std::vector<int>{0, 104, 55}));
-    EXPECT_EQ(bytes(reports::chart::rdylgn(0.02)), (std::vector<int>{175, 10, 38}));  // a fifth of the way to the second anchor
+    EXPECT_EQ(bytes(reports::chart::rdylgn(0.02)),
+              (std::vector<int>{175, 10, 38}));  // a fifth of the way to the second anchor
     EXPECT_EQ(bytes(reports::chart::rdylgn(-2.0)), bytes(reports::chart::rdylgn(0.0)));
     EXPECT_EQ(bytes(reports::chart::rdylgn(7.0)), bytes(reports::chart::rdylgn(1.0)));
 }

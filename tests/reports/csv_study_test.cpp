@@ -90,7 +90,8 @@ TEST_F(StudyCsv, NoLimitLeavesMaximumFlowEmptyAndMarginsZero) {
 }
 
 TEST_F(StudyCsv, InactiveSpecBetweenActiveOnesGivesNoColumn) {
-    const std::vector<study::SweepSpec> specs{{"flow_gpm", {450, 550}}, {"mud_weight_ppg", {}}, {"max_spp_psi", {4000}}};
+    const std::vector<study::SweepSpec> specs{
+        {"flow_gpm", {450, 550}}, {"mud_weight_ppg", {}}, {"max_spp_psi", {4000}}};
     const auto path = folder_ / "inactive.csv";
     reports::export_study_csv(path, study::run_study({}, specs), specs);
 
@@ -130,8 +131,9 @@ TEST_F(StudyCsv, UnwritableFolderFailsWithTheFileSystemsMessage) {
         FAIL() << "writing below a plain file must fail";
     } catch (const std::exception& error) {
         const std::string text = error.what();
-        const bool names_cause = text.find(std::make_error_code(std::errc::not_a_directory).message()) != std::string::npos ||
-                                 text.find(std::make_error_code(std::errc::file_exists).message()) != std::string::npos;
+        const bool names_cause =
+            text.find(std::make_error_code(std::errc::not_a_directory).message()) != std::string::npos ||
+            text.find(std::make_error_code(std::errc::file_exists).message()) != std::string::npos;
         EXPECT_TRUE(names_cause) << text;
     }
 }

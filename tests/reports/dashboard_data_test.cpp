@@ -81,8 +81,8 @@ TEST(MarginMap, WorkedExample) {
 }
 
 TEST(MarginMap, ColumnsAndRowsKeepTheirGivenOrderAndRepeats) {
-    const std::vector<SweepSpec> specs{{"flow_gpm", {600, 400, 500}}, {"mud_weight_ppg", {}},
-                                       {"max_spp_psi", {5000, 5000}}};
+    const std::vector<SweepSpec> specs{
+        {"flow_gpm", {600, 400, 500}}, {"mud_weight_ppg", {}}, {"max_spp_psi", {5000, 5000}}};
     const auto cases = study::run_study({}, specs);
     const auto map = reports::margin_map(cases, specs);
     ASSERT_TRUE(map.has_value());

@@ -91,7 +91,8 @@ TEST_F(DashboardFiles, WorkedExampleWritesThePngAndItsPreview) {
         for (int y = 0; y < 425; ++y) {
             for (int x = 0; x < 700; ++x) {
                 const std::size_t at = 54 + static_cast<std::size_t>(424 - y) * 2100 + static_cast<std::size_t>(x) * 3;
-                preview.pixels.push_back({static_cast<unsigned char>(bmp[at + 2]), static_cast<unsigned char>(bmp[at + 1]),
+                preview.pixels.push_back({static_cast<unsigned char>(bmp[at + 2]),
+                                          static_cast<unsigned char>(bmp[at + 1]),
                                           static_cast<unsigned char>(bmp[at])});
                 const auto expected = reports_test::lanczos3_pixel(png, 700, 425, x, y);
                 reference.pixels.push_back({static_cast<int>(expected[0] + 0.5), static_cast<int>(expected[1] + 0.5),
@@ -174,7 +175,8 @@ TEST_F(DashboardFiles, RendererWritesNothingToTheTemporaryFolder) {
         unset_variable(temporary_variable);
     }
     EXPECT_TRUE(fs::is_empty(temporary));
-    EXPECT_EQ(names_in(root_ / "out"), (std::set<std::string>{"sensitivity-dashboard.png", "sensitivity-dashboard.bmp"}));
+    EXPECT_EQ(names_in(root_ / "out"),
+              (std::set<std::string>{"sensitivity-dashboard.png", "sensitivity-dashboard.bmp"}));
 }
 
 // The drawn dashboard itself: its texts, and a layout where none of them overlap.
@@ -206,10 +208,10 @@ TEST(DashboardFigure, TextsOfEveryPanelStandClear) {
                 EXPECT_FALSE(a.box.overlaps(drawing.texts[j].box)) << a.text << " / " << drawing.texts[j].text;
             }
         }
-        for (const char* expected : {"Brevanto Bit Hydraulics Sensitivity Dashboard", "Pressure response",
-                                     "Estimated SPP", "Bit nozzle ΔP", "Entered SPP limit", "Pressure (psi)",
-                                     "Hydraulic horsepower intensity", "HSI (hp/in²)", "Jet velocity (ft/s)",
-                                     "Highest-HSI feasible cases"}) {
+        for (const char* expected :
+             {"Brevanto Bit Hydraulics Sensitivity Dashboard", "Pressure response", "Estimated SPP", "Bit nozzle ΔP",
+              "Entered SPP limit", "Pressure (psi)", "Hydraulic horsepower intensity", "HSI (hp/in²)",
+              "Jet velocity (ft/s)", "Highest-HSI feasible cases"}) {
             EXPECT_TRUE(texts.contains(expected)) << expected;
         }
         const bool map = s.specs.size() > 1 && s.specs[1].values.size() > 1;

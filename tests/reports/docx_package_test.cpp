@@ -41,7 +41,8 @@ protected:
         table.keep_together = true;
         document.core_properties().title = "Q&A <\"draft\">";
         document.core_properties().author = "Quennet | Brevanto";
-        document.core_properties().created = std::chrono::sys_days{std::chrono::year{2026} / 12 / 15} + std::chrono::hours{6};
+        document.core_properties().created =
+            std::chrono::sys_days{std::chrono::year{2026} / 12 / 15} + std::chrono::hours{6};
         return document;
     }
 
@@ -63,7 +64,8 @@ TEST_F(DocxPackage, HoldsEveryPartWithStableNamesAndRelationships) {
 
     const Element rels = parse_xml(zip_entry(bytes, "word/_rels/document.xml.rels"));
     std::vector<std::string> links;
-    for (const Element* r : rels.all("Relationship")) links.push_back(r->attribute("Id") + " " + r->attribute("Target"));
+    for (const Element* r : rels.all("Relationship"))
+        links.push_back(r->attribute("Id") + " " + r->attribute("Target"));
     EXPECT_EQ(links, (std::vector<std::string>{"rId1 styles.xml", "rId2 numbering.xml", "rId3 settings.xml",
                                                "rId4 media/image1.png"}));
     EXPECT_EQ(zip_entry(bytes, "word/media/image1.png"), report_test::read_bytes(folder_ / "wide.png"));
@@ -112,10 +114,10 @@ TEST_F(DocxPackage, DefinesTheBuiltInStylesAndBulletNumbering) {
     for (const Element* style : styles.all("w:style")) {
         defined.push_back(style->attribute("w:styleId") + "=" + style->child("w:name")->attribute("w:val"));
     }
-    EXPECT_EQ(defined, (std::vector<std::string>{"Normal=Normal", "Title=Title", "Subtitle=Subtitle",
-                                                 "Heading1=heading 1", "ListBullet=List Bullet",
-                                                 "TableNormal=Normal Table", "TableGrid=Table Grid",
-                                                 "LightShading-Accent1=Light Shading Accent 1"}));
+    EXPECT_EQ(defined,
+              (std::vector<std::string>{"Normal=Normal", "Title=Title", "Subtitle=Subtitle", "Heading1=heading 1",
+                                        "ListBullet=List Bullet", "TableNormal=Normal Table", "TableGrid=Table Grid",
+                                        "LightShading-Accent1=Light Shading Accent 1"}));
 
     const Element numbering = parse_xml(zip_entry(bytes, "word/numbering.xml"));
     EXPECT_EQ(numbering.all("w:numFmt")[0]->attribute("w:val"), "bullet");
@@ -154,9 +156,7 @@ TEST_F(DocxPackage, CreationTimeIsWrittenInUtcToTheSecond) {
     }
 }
 
-TEST_F(DocxPackage, SameDocumentGivesSameBytes) {
-    EXPECT_EQ(sample().to_bytes(), sample().to_bytes());
-}
+TEST_F(DocxPackage, SameDocumentGivesSameBytes) { EXPECT_EQ(sample().to_bytes(), sample().to_bytes()); }
 
 TEST_F(DocxPackage, RefusesUnreadableImagesAndRaggedTables) {
     report_test::write_bytes(folder_ / "fake.png", "not an image at all");

@@ -67,10 +67,12 @@ inline std::array<double, 3> lanczos3_pixel(const Decoded& source, int target_wi
     const double cy = (y + 0.5) * sy;
     std::array<double, 3> sum{};
     double weight_sum = 0.0;
-    for (int j = std::max(0, static_cast<int>(cy - 3 * sy) - 1); j < std::min(source.height, static_cast<int>(cy + 3 * sy) + 2); ++j) {
+    for (int j = std::max(0, static_cast<int>(cy - 3 * sy) - 1);
+         j < std::min(source.height, static_cast<int>(cy + 3 * sy) + 2); ++j) {
         const double wy = lanczos3_kernel((j + 0.5 - cy) / sy);
         if (wy == 0.0) continue;
-        for (int i = std::max(0, static_cast<int>(cx - 3 * sx) - 1); i < std::min(source.width, static_cast<int>(cx + 3 * sx) + 2); ++i) {
+        for (int i = std::max(0, static_cast<int>(cx - 3 * sx) - 1);
+             i < std::min(source.width, static_cast<int>(cx + 3 * sx) + 2); ++i) {
             const double w = wy * lanczos3_kernel((i + 0.5 - cx) / sx);
             const Rgb p = source.at(i, j);
             for (int c = 0; c < 3; ++c) sum[c] += w * p[c];
@@ -117,7 +119,8 @@ inline std::filesystem::path keep_failed_images(const Decoded& actual, const Dec
         Decoded difference{actual.width, actual.height, {}};
         for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
             Rgb d{};
-            for (int c = 0; c < 3; ++c) d[c] = std::min(255, 16 * std::abs(actual.pixels[i][c] - expected.pixels[i][c]));
+            for (int c = 0; c < 3; ++c)
+                d[c] = std::min(255, 16 * std::abs(actual.pixels[i][c] - expected.pixels[i][c]));
             difference.pixels.push_back(d);
         }
         write_png(difference, folder / "difference.png");

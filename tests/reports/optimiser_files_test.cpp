@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 // The optimiser window's defaults on the built-in example, maximising bit HHP.
 const optimiser::OptimiserResult& example_result() {
-    static const optimiser::OptimiserResult result = optimiser::optimise(core::EngineeringInputs{}, optimiser::Settings{});
+    static const optimiser::OptimiserResult result =
+        optimiser::optimise(core::EngineeringInputs{}, optimiser::Settings{});
     return result;
 }
 
@@ -39,8 +40,9 @@ protected:
 TEST(OptimiserCsv, RankedFeasibleCasesFirstThenTheRestInCaseOrder) {
     const auto rows = reports::optimiser_csv_rows(example_result());
     ASSERT_EQ(rows.size(), 38u);
-    EXPECT_EQ(joined(rows[0]), "rank|nozzles|tfa_in2|flow_gpm|bit_dp_psi|bit_share_pct|hhp|hsi|impact_force_lbf|"
-                               "impact_per_in2|velocity_fts|spp_psi|margin_psi|feasible");
+    EXPECT_EQ(joined(rows[0]),
+              "rank|nozzles|tfa_in2|flow_gpm|bit_dp_psi|bit_share_pct|hhp|hsi|impact_force_lbf|"
+              "impact_per_in2|velocity_fts|spp_psi|margin_psi|feasible");
     // The best case, worked by hand in the optimiser's own tests.
     EXPECT_EQ(joined(rows[1]),
               "1|1 x 11/32 + 2 x 12/32|0.31370|500.0|2342.0|48.4|683.2|12.040|1325.2|23.35|511.4|4842.0|158.0|True");

@@ -68,9 +68,8 @@ TEST_F(PdfEngine, WritesPageSizeAndMetadataExactly) {
 TEST_F(PdfEngine, ParagraphsShowBoldMarkupAndEntitiesAsText) {
     SKIP_WITHOUT_POPPLER();
     pdf::ParagraphStyle body = pdf::standard_styles().body_text;
-    const auto pages = report_test::pdf_pages(
-        build({pdf::Paragraph{"First <b>bold</b> &amp; &lt;angle&gt; text", body}, pdf::Spacer{8},
-               pdf::Paragraph{"Second", body}}));
+    const auto pages = report_test::pdf_pages(build({pdf::Paragraph{"First <b>bold</b> &amp; &lt;angle&gt; text", body},
+                                                     pdf::Spacer{8}, pdf::Paragraph{"Second", body}}));
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_NE(pages[0].find("First bold & <angle> text\n"), std::string::npos) << pages[0];
     EXPECT_LT(pages[0].find("First"), pages[0].find("Second"));
@@ -78,8 +77,8 @@ TEST_F(PdfEngine, ParagraphsShowBoldMarkupAndEntitiesAsText) {
 
 TEST_F(PdfEngine, LongTableRepeatsItsHeaderOnEveryPage) {
     SKIP_WITHOUT_POPPLER();
-    const auto pages = report_test::pdf_pages(build({pdf::Paragraph{"Intro", pdf::standard_styles().body_text},
-                                                     numbered_table(150)}));
+    const auto pages =
+        report_test::pdf_pages(build({pdf::Paragraph{"Intro", pdf::standard_styles().body_text}, numbered_table(150)}));
     ASSERT_GT(pages.size(), 2u);
     int last_row = 0;
     for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -132,8 +131,9 @@ TEST_F(PdfEngine, FailuresLeaveNoFileBehind) {
     pdf::DocTemplate doc(LANDSCAPE_A4, "T", "A");
     EXPECT_THROW(doc.build_file(path, {pdf::Image{folder_ / "missing.png", 100, 50}}, page_number_footer),
                  std::runtime_error);
-    EXPECT_THROW(doc.build_file(path, {pdf::Paragraph{"<b>open", pdf::standard_styles().body_text}}, page_number_footer),
-                 std::runtime_error);
+    EXPECT_THROW(
+        doc.build_file(path, {pdf::Paragraph{"<b>open", pdf::standard_styles().body_text}}, page_number_footer),
+        std::runtime_error);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 

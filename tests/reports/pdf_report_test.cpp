@@ -62,7 +62,8 @@ TEST_F(PdfReport, WorkedExampleReadsBackInOrderWithFooterOnEveryPage) {
     ASSERT_GE(pages.size(), 3u);
     std::string all;
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        EXPECT_NE(pages[p].find("Brevanto \u00b7 Orifexa \u00b7 Engineering screening aid"), std::string::npos) << p + 1;
+        EXPECT_NE(pages[p].find("Brevanto \u00b7 Orifexa \u00b7 Engineering screening aid"), std::string::npos)
+            << p + 1;
         EXPECT_NE(pages[p].find("Page " + std::to_string(p + 1)), std::string::npos) << p + 1;
         all += flat(pages[p]) + " ";
     }
@@ -135,7 +136,8 @@ TEST_F(PdfReport, FirstDataRowIsWhiteAndTheSecondPale) {
 
 TEST_F(PdfReport, ProjectNameIsShownAsTypedInTextAndMetadata) {
     SKIP_WITHOUT_POPPLER();
-    const std::filesystem::path path = write(report_test::worked_example(), "R&D <North> \"A\" 'B' Z\u00fcrich\x01\t", LOGO);
+    const std::filesystem::path path =
+        write(report_test::worked_example(), "R&D <North> \"A\" 'B' Z\u00fcrich\x01\t", LOGO);
     // Only what XML forbids (the U+0001) is dropped; the tab is legal XML and stays.
     EXPECT_EQ(report_test::pdf_info(path).at("Title"),
               "R&D <North> \"A\" 'B' Z\u00fcrich\t - Bit Hydraulics Sensitivity Report");
@@ -164,7 +166,8 @@ TEST_F(PdfReport, LogoFillsItsBoxAndAMissingLogoStartsWithTheTitle) {
 TEST_F(PdfReport, SquareLogoIsStretchedToTheBox) {
     SKIP_WITHOUT_POPPLER();
     report_test::write_bytes(folder_ / "square.png", report_test::make_png(20, 20, {255, 0, 0}));
-    const report_test::Pixmap page = report_test::render_page(write(report_test::worked_example(), "P", folder_ / "square.png"), 1);
+    const report_test::Pixmap page =
+        report_test::render_page(write(report_test::worked_example(), "P", folder_ / "square.png"), 1);
     // The box is 237.6 x 72 points, centred, from the top margin at 30.
     const std::array<int, 3> red{255, 0, 0};
     EXPECT_EQ(page.at(304, 32), red);

@@ -23,16 +23,16 @@ inline Study make_study(const core::EngineeringInputs& inputs, std::vector<study
 }
 
 inline Study worked_example() {
-    return make_study({}, {{"nozzle_uniform_32", {10, 11, 12, 13, 14, 15, 16}},
-                           {"flow_gpm", {400, 450, 500, 550, 600}}});
+    return make_study({},
+                      {{"nozzle_uniform_32", {10, 11, 12, 13, 14, 15, 16}}, {"flow_gpm", {400, 450, 500, 550, 600}}});
 }
 
 // A maximum SPP equal to the other losses leaves no case feasible.
 inline Study no_feasible_case() {
     core::EngineeringInputs inputs;
     inputs.max_spp_psi = 2500;
-    return make_study(inputs, {{"nozzle_uniform_32", {10, 11, 12, 13, 14, 15, 16}},
-                               {"flow_gpm", {400, 450, 500, 550, 600}}});
+    return make_study(inputs,
+                      {{"nozzle_uniform_32", {10, 11, 12, 13, 14, 15, 16}}, {"flow_gpm", {400, 450, 500, 550, 600}}});
 }
 
 // Four parameters, 5 x 5 x 5 x 4 = 500 cases.

@@ -142,13 +142,20 @@ private:
             const std::size_t end = raw.find(';', i);
             if (end == std::string_view::npos) fail("unterminated entity");
             const std::string_view entity = raw.substr(i + 1, end - i - 1);
-            if (entity == "amp") out += '&';
-            else if (entity == "lt") out += '<';
-            else if (entity == "gt") out += '>';
-            else if (entity == "quot") out += '"';
-            else if (entity == "apos") out += '\'';
-            else if (!entity.empty() && entity[0] == '#') out += static_cast<char>(std::stoi(std::string(entity.substr(1))));
-            else fail("unknown entity");
+            if (entity == "amp")
+                out += '&';
+            else if (entity == "lt")
+                out += '<';
+            else if (entity == "gt")
+                out += '>';
+            else if (entity == "quot")
+                out += '"';
+            else if (entity == "apos")
+                out += '\'';
+            else if (!entity.empty() && entity[0] == '#')
+                out += static_cast<char>(std::stoi(std::string(entity.substr(1))));
+            else
+                fail("unknown entity");
             i = end;
         }
         return out;
@@ -275,7 +282,7 @@ inline std::string quoted(const std::filesystem::path& path) { return "'" + path
 // pdfinfo, pdftotext and pdftoppm are Linux programs that a Windows test program under Wine
 // cannot start; scripts/test-windows reads the Windows-made PDFs with them on the Linux side.
 #ifdef _WIN32
-#define SKIP_WITHOUT_POPPLER() \
+#define SKIP_WITHOUT_POPPLER()                                                            \
     GTEST_SKIP() << "needs pdfinfo, pdftotext or pdftoppm, which do not run on Windows; " \
                     "scripts/test-windows reads the Windows-made PDFs on the Linux side"
 #else
@@ -315,7 +322,8 @@ struct Pixmap {
     int height = 0;
     std::string rgb;
     [[nodiscard]] std::array<int, 3> at(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
         return {static_cast<unsigned char>(rgb[i]), static_cast<unsigned char>(rgb[i + 1]),
                 static_cast<unsigned char>(rgb[i + 2])};
     }

@@ -68,33 +68,34 @@ TEST_F(WordReport, WorkedExampleHoldsTheBlocksInOrder) {
     const Element b = body(write(report_test::worked_example(), "Well A-7", LOGO));
     std::vector<std::string> blocks;
     for (const Element& block : b.children) blocks.push_back(describe(block));
-    EXPECT_EQ(blocks, (std::vector<std::string>{
-                          "Normal picture",
-                          "Title: Bit Hydraulics Multi-Parameter Sensitivity Report",
-                          "Subtitle: Project: Well A-7 \u00b7 Brevanto Orifexa",
-                          "Heading1: Executive summary",
-                          "Normal: The study evaluated 35 combinations. 25 cases remained within the entered "
-                          "standpipe-pressure limit and 10 exceeded it. The highest-HSI feasible case was Case 20 at "
-                          "13.54 hp/in\u00b2 with 305 psi pressure margin.",
-                          "Heading1: Base engineering inputs",
-                          "table LightShading-Accent1 11x2",
-                          "Heading1: Sensitivity definitions",
-                          "ListBullet: Uniform nozzle size (32nds): 10, 11, 12, 13, 14, 15, 16",
-                          "ListBullet: Circulating flow (gpm): 400, 450, 500, 550, 600",
-                          "Normal page break",
-                          "Heading1: Graphical results",
-                          "Normal picture",
-                          "Heading1: Ranked feasible cases",
-                          "table LightShading-Accent1 11x5",
-                          "Normal page break",
-                          "Heading1: Complete sensitivity table",
-                          "table TableGrid 36x10",
-                          "Heading1: Engineering notice",
-                          "Normal: Screening and training aid only. Confirm the complete hydraulics model, current pump "
-                          "curves, motor and bit limits, ECD, hole cleaning and the approved drilling program before "
-                          "field use.",
-                          "section",
-                      }));
+    EXPECT_EQ(blocks,
+              (std::vector<std::string>{
+                  "Normal picture",
+                  "Title: Bit Hydraulics Multi-Parameter Sensitivity Report",
+                  "Subtitle: Project: Well A-7 \u00b7 Brevanto Orifexa",
+                  "Heading1: Executive summary",
+                  "Normal: The study evaluated 35 combinations. 25 cases remained within the entered "
+                  "standpipe-pressure limit and 10 exceeded it. The highest-HSI feasible case was Case 20 at "
+                  "13.54 hp/in\u00b2 with 305 psi pressure margin.",
+                  "Heading1: Base engineering inputs",
+                  "table LightShading-Accent1 11x2",
+                  "Heading1: Sensitivity definitions",
+                  "ListBullet: Uniform nozzle size (32nds): 10, 11, 12, 13, 14, 15, 16",
+                  "ListBullet: Circulating flow (gpm): 400, 450, 500, 550, 600",
+                  "Normal page break",
+                  "Heading1: Graphical results",
+                  "Normal picture",
+                  "Heading1: Ranked feasible cases",
+                  "table LightShading-Accent1 11x5",
+                  "Normal page break",
+                  "Heading1: Complete sensitivity table",
+                  "table TableGrid 36x10",
+                  "Heading1: Engineering notice",
+                  "Normal: Screening and training aid only. Confirm the complete hydraulics model, current pump "
+                  "curves, motor and bit limits, ECD, hole cleaning and the approved drilling program before "
+                  "field use.",
+                  "section",
+              }));
 
     // Logo 3.2 in wide, dashboard 9.8 in wide, both in proportion and centred.
     const auto extent = [&](std::size_t block) {
@@ -113,18 +114,19 @@ TEST_F(WordReport, WorkedExampleHoldsTheBlocksInOrder) {
     EXPECT_EQ(row_texts(*inputs[10]), (std::vector<std::string>{"Maximum SPP", "5000 psi"}));
 
     const std::vector<const Element*> ranked = b.children[14].all("w:tr");
-    EXPECT_EQ(row_texts(*ranked[0]), (std::vector<std::string>{"Case", "Varied parameters", "HSI", "Estimated SPP", "Margin"}));
-    EXPECT_EQ(row_texts(*ranked[1]), (std::vector<std::string>{"20",
-                                                               "Uniform nozzle size (32nds)=13; Circulating flow (gpm)=600",
-                                                               "13.54", "4695 psi", "305 psi"}));
+    EXPECT_EQ(row_texts(*ranked[0]),
+              (std::vector<std::string>{"Case", "Varied parameters", "HSI", "Estimated SPP", "Margin"}));
+    EXPECT_EQ(row_texts(*ranked[1]),
+              (std::vector<std::string>{"20", "Uniform nozzle size (32nds)=13; Circulating flow (gpm)=600", "13.54",
+                                        "4695 psi", "305 psi"}));
     std::vector<std::string> leaders;
     for (std::size_t r = 1; r <= 5; ++r) leaders.push_back(row_texts(*ranked[r])[0]);
     EXPECT_EQ(leaders, (std::vector<std::string>{"20", "7", "13", "19", "25"}));
 
     const std::vector<const Element*> all_cases = b.children[17].all("w:tr");
     EXPECT_EQ(row_texts(*all_cases[0]),
-              (std::vector<std::string>{"Case", "Uniform nozzle size (32nds)", "Circulating flow (gpm)", "Feasible", "TFA",
-                                        "Velocity", "Bit \u0394P", "SPP", "Margin", "HSI"}));
+              (std::vector<std::string>{"Case", "Uniform nozzle size (32nds)", "Circulating flow (gpm)", "Feasible",
+                                        "TFA", "Velocity", "Bit \u0394P", "SPP", "Margin", "HSI"}));
     EXPECT_EQ(row_texts(*all_cases[1]),
               (std::vector<std::string>{"1", "10", "400", "No", "0.2301", "558", "2786", "5286", "-286", "11.46"}));
     EXPECT_EQ(row_texts(*all_cases[20]),
@@ -140,7 +142,8 @@ TEST_F(WordReport, LandscapePageWithNarrowMargins) {
     EXPECT_EQ(size->attribute("w:h"), "12240");
     EXPECT_EQ(size->attribute("w:orient"), "landscape");
     const Element* margins = section->child("w:pgMar");
-    for (const char* side : {"w:top", "w:bottom", "w:left", "w:right"}) EXPECT_EQ(margins->attribute(side), "792") << side;
+    for (const char* side : {"w:top", "w:bottom", "w:left", "w:right"})
+        EXPECT_EQ(margins->attribute(side), "792") << side;
     // 9.9 inches between the margins hold the 9.8-inch dashboard.
     EXPECT_GE(15840 - 2 * 792, 9.8 * 1440);
 }
@@ -179,22 +182,25 @@ TEST_F(WordReport, NoFeasibleCaseNamesTheBestOfAllAndWithoutLogoStartsWithTheTit
     EXPECT_EQ(describe(b.children[0]), "Title: Bit Hydraulics Multi-Parameter Sensitivity Report");
     const std::string summary = b.children[3].all_text();
     EXPECT_NE(summary.find("0 cases remained within the entered standpipe-pressure limit and 35 exceeded it."),
-              std::string::npos) << summary;
-    EXPECT_NE(summary.find("The highest-HSI feasible case was Case 5 at 38.67 hp/in\u00b2"), std::string::npos) << summary;
+              std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("The highest-HSI feasible case was Case 5 at 38.67 hp/in\u00b2"), std::string::npos)
+        << summary;
     const std::vector<const Element*> ranked = b.children[13].all("w:tr");
     ASSERT_EQ(ranked.size(), 11u);
     EXPECT_EQ(row_texts(*ranked[1])[0], "5");
 }
 
 TEST_F(WordReport, FewCasesAndInactiveSpecsGiveNoEmptyRowsOrColumns) {
-    const report_test::Study s = report_test::make_study(
-        {}, {{"nozzle_uniform_32", {12, 13, 14}}, {"mud_weight_ppg", {}}, {"flow_gpm", {500}}});
+    const report_test::Study s =
+        report_test::make_study({}, {{"nozzle_uniform_32", {12, 13, 14}}, {"mud_weight_ppg", {}}, {"flow_gpm", {500}}});
     const Element b = body(write(s, "P", LOGO));
     std::vector<std::string> bullets;
     for (const Element& block : b.children) {
         if (describe(block).rfind("ListBullet", 0) == 0) bullets.push_back(block.all_text());
     }
-    EXPECT_EQ(bullets, (std::vector<std::string>{"Uniform nozzle size (32nds): 12, 13, 14", "Circulating flow (gpm): 500"}));
+    EXPECT_EQ(bullets,
+              (std::vector<std::string>{"Uniform nozzle size (32nds): 12, 13, 14", "Circulating flow (gpm): 500"}));
     EXPECT_EQ(describe(b.children[14]), "table LightShading-Accent1 4x5");
     EXPECT_EQ(describe(b.children[17]), "table TableGrid 4x10");
 }
@@ -204,7 +210,8 @@ TEST_F(WordReport, MarginJustBelowZeroKeepsItsSign) {
     s.cases[0].result.pressure_margin_psi = -0.3;
     s.cases[0].feasible = false;
     const Element b = body(write(s, "P", LOGO));
-    EXPECT_NE(b.children[4].all_text().find("with -0 psi pressure margin."), std::string::npos) << b.children[4].all_text();
+    EXPECT_NE(b.children[4].all_text().find("with -0 psi pressure margin."), std::string::npos)
+        << b.children[4].all_text();
     EXPECT_EQ(describe(b.children[13]), "table LightShading-Accent1 2x5");
     EXPECT_EQ(row_texts(*b.children[13].all("w:tr")[1])[4], "-0 psi");
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 const std::string USAGE = "Use start:end:step (for example 400:600:50) or comma-separated values.";
 const std::string COUNT = "Each parameter must contain between 1 and 50 values.";
 
@@ -175,9 +174,9 @@ TEST(ParseRange, RandomTextsGiveFewValuesOrAKnownSentence) {
             }
         } catch (const core::ValidationError& error) {
             const std::string message = error.what();
-            const bool known = message == USAGE || message == COUNT ||
-                               (bounded && (message == "Values cannot be below 0." ||
-                                            message == "Values cannot exceed 64."));
+            const bool known =
+                message == USAGE || message == COUNT ||
+                (bounded && (message == "Values cannot be below 0." || message == "Values cannot exceed 64."));
             EXPECT_TRUE(known) << '"' << text << "\" gave: " << message;
         }
     }

@@ -8,12 +8,11 @@
 
 namespace {
 
-
 std::vector<study::StudyCase> worked_example(double max_spp_psi) {
     core::EngineeringInputs base;
     base.max_spp_psi = max_spp_psi;
-    return study::run_study(base, {{"nozzle_uniform_32", {10, 11, 12, 13, 14, 15, 16}},
-                                   {"flow_gpm", {400, 450, 500, 550, 600}}});
+    return study::run_study(
+        base, {{"nozzle_uniform_32", {10, 11, 12, 13, 14, 15, 16}}, {"flow_gpm", {400, 450, 500, 550, 600}}});
 }
 
 std::vector<int> numbers(const std::vector<study::StudyCase>& cases) {

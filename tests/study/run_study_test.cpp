@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // The study window's defaults around the built-in example: seven nozzle sizes, five flows.
 std::vector<study::SweepSpec> default_specs() {
     return {{"nozzle_uniform_32", {10, 11, 12, 13, 14, 15, 16}}, {"flow_gpm", {400, 450, 500, 550, 600}}};
@@ -65,14 +64,23 @@ TEST(RunStudy, ActiveSpecsAreCheckedInOrderBeforeAnythingIsComputed) {
     const Refusal refusals[] = {
         {{}, "Select at least one sensitivity parameter range."},
         {{{"flow_gpm", {}}, {"bogus", {}}}, "Select at least one sensitivity parameter range."},
-        {{{"flow_gpm", five}, {"mud_weight_ppg", five}, {"bogus", five}, {"motor_loss_psi", five}, {"annular_loss_psi", five}},
+        {{{"flow_gpm", five},
+          {"mud_weight_ppg", five},
+          {"bogus", five},
+          {"motor_loss_psi", five},
+          {"annular_loss_psi", five}},
          "Vary up to four parameters in one study so the graphs and report tables remain readable."},
         {{{"flow_gpm", five}, {"bogus", five}, {"other", five}}, "Unknown sensitivity parameter: bogus"},
         {{{"Flow_GPM", {500}}}, "Unknown sensitivity parameter: Flow_GPM"},
         // The values here are all invalid inputs, so a computed case would fail otherwise.
-        {{{"flow_gpm", {-1, -2, -3, -4, -5}}, {"mud_weight_ppg", five}, {"motor_loss_psi", five}, {"annular_loss_psi", five}},
+        {{{"flow_gpm", {-1, -2, -3, -4, -5}},
+          {"mud_weight_ppg", five},
+          {"motor_loss_psi", five},
+          {"annular_loss_psi", five}},
          "Sensitivity contains 625 cases; reduce the ranges to 500 cases or fewer."},
-        {{{"flow_gpm", values_from(1, 6)}, {"mud_weight_ppg", values_from(1, 6)}, {"motor_loss_psi", values_from(1, 6)},
+        {{{"flow_gpm", values_from(1, 6)},
+          {"mud_weight_ppg", values_from(1, 6)},
+          {"motor_loss_psi", values_from(1, 6)},
           {"annular_loss_psi", values_from(1, 6)}},
          "Sensitivity contains 1,296 cases; reduce the ranges to 500 cases or fewer."},
     };
@@ -85,41 +93,44 @@ TEST(RunStudy, ActiveSpecsAreCheckedInOrderBeforeAnythingIsComputed) {
 
 TEST(RunStudy, CaseLimitIsInclusiveAndNamedInTheMessage) {
     const core::EngineeringInputs base;
-    const std::vector<study::SweepSpec> five_hundred{
-        {"nozzle_uniform_32", values_from(10, 10)}, {"flow_gpm", values_from(400, 10)}, {"mud_weight_ppg", values_from(8, 5)}};
+    const std::vector<study::SweepSpec> five_hundred{{"nozzle_uniform_32", values_from(10, 10)},
+                                                     {"flow_gpm", values_from(400, 10)},
+                                                     {"mud_weight_ppg", values_from(8, 5)}};
     const auto cases = study::run_study(base, five_hundred);
     ASSERT_EQ(cases.size(), 500u);
     EXPECT_EQ(cases.back().case_number, 500);
     EXPECT_EQ(cases.back().parameters,
               (study::ParameterValues{{"nozzle_uniform_32", 19}, {"flow_gpm", 409}, {"mud_weight_ppg", 12}}));
     EXPECT_THROW_MESSAGE(study::run_study(base, five_hundred, 499), core::ValidationError,
-              "Sensitivity contains 500 cases; reduce the ranges to 499 cases or fewer.");
+                         "Sensitivity contains 500 cases; reduce the ranges to 499 cases or fewer.");
     EXPECT_THROW_MESSAGE(study::run_study(base, five_hundred, 0), core::ValidationError,
-              "Sensitivity contains 500 cases; reduce the ranges to 0 cases or fewer.");
+                         "Sensitivity contains 500 cases; reduce the ranges to 0 cases or fewer.");
     EXPECT_EQ(study::run_study(base, {{"flow_gpm", values_from(400, 50)}}).size(), 50u);
     EXPECT_THROW_MESSAGE(study::run_study(base, {{"flow_gpm", values_from(400, 1500)}}, 1000), core::ValidationError,
-              "Sensitivity contains 1,500 cases; reduce the ranges to 1,000 cases or fewer.");
+                         "Sensitivity contains 1,500 cases; reduce the ranges to 1,000 cases or fewer.");
 }
 
 TEST(RunStudy, CountBeyondSixtyFourBitsIsRefusedWithItsExactTotal) {
     const std::vector<double> many(65536, 500.0);
     const std::vector<study::SweepSpec> specs{
         {"flow_gpm", many}, {"mud_weight_ppg", many}, {"motor_loss_psi", many}, {"annular_loss_psi", many}};
-    EXPECT_THROW_MESSAGE(study::run_study(core::EngineeringInputs{}, specs), core::ValidationError,
-              "Sensitivity contains 18,446,744,073,709,551,616 cases; reduce the ranges to 500 cases or fewer.");
+    EXPECT_THROW_MESSAGE(
+        study::run_study(core::EngineeringInputs{}, specs), core::ValidationError,
+        "Sensitivity contains 18,446,744,073,709,551,616 cases; reduce the ranges to 500 cases or fewer.");
 }
 
 TEST(RunStudy, AnInvalidCombinationFailsTheWholeStudy) {
     core::EngineeringInputs bad_mud;
     bad_mud.mud_weight_ppg = 0.0;
     EXPECT_THROW_MESSAGE(study::run_study(bad_mud, default_specs()), core::ValidationError,
-              "Nozzle, flow, mud, coefficient and bit inputs must be positive.");
-    EXPECT_TRUE(test_support::throws_message<core::ValidationError>([] {
-                  return study::run_study(core::EngineeringInputs{}, {{"discharge_coefficient", {0.9, 0.95, 1.0, 1.05}}});
-              },
-              "Discharge coefficient must be greater than 0 and no more than 1.0."));
-    EXPECT_THROW_MESSAGE(study::run_study(core::EngineeringInputs{}, {{"surface_loss_psi", {-1}}}), core::ValidationError,
-              "Pressure losses and maximum SPP cannot be negative.");
+                         "Nozzle, flow, mud, coefficient and bit inputs must be positive.");
+    EXPECT_TRUE(test_support::throws_message<core::ValidationError>(
+        [] {
+            return study::run_study(core::EngineeringInputs{}, {{"discharge_coefficient", {0.9, 0.95, 1.0, 1.05}}});
+        },
+        "Discharge coefficient must be greater than 0 and no more than 1.0."));
+    EXPECT_THROW_MESSAGE(study::run_study(core::EngineeringInputs{}, {{"surface_loss_psi", {-1}}}),
+                         core::ValidationError, "Pressure losses and maximum SPP cannot be negative.");
 }
 
 TEST(RunStudy, NoLimitMakesEveryCaseFeasible) {
@@ -163,7 +174,8 @@ TEST(RunStudy, DuplicateValuesGiveDistinctCases) {
 TEST(ApplyCombination, ReplacesNamedFieldsAndSpreadsTheUniformSize) {
     core::EngineeringInputs mixed;
     mixed.nozzle_sizes_32 = {10, 11, 12, 13, 14};
-    const auto applied = study::detail::apply_values(mixed, {{"flow_gpm", 420}, {"nozzle_uniform_32", 15}, {"max_spp_psi", 0}});
+    const auto applied =
+        study::detail::apply_values(mixed, {{"flow_gpm", 420}, {"nozzle_uniform_32", 15}, {"max_spp_psi", 0}});
     core::EngineeringInputs expected = mixed;
     expected.nozzle_sizes_32 = {15, 15, 15, 15, 15};
     expected.flow_gpm = 420;
@@ -178,7 +190,7 @@ TEST(ApplyCombination, ReplacesNamedFieldsAndSpreadsTheUniformSize) {
         EXPECT_EQ(study::detail::apply_values(mixed, {{std::string(key), 777.0}}), marked) << key;
     }
     EXPECT_THROW_MESSAGE(study::detail::apply_values(mixed, {{"nozzle_sizes_32", 12}}), core::ValidationError,
-              "Unknown sensitivity parameter: nozzle_sizes_32");
+                         "Unknown sensitivity parameter: nozzle_sizes_32");
 }
 
 TEST(ParameterValue, FindsTheCaseValueOfAKey) {

@@ -76,8 +76,7 @@ protected:
     void TearDown() override {
         if (window_ != nullptr) DestroyWindow(window_);
         MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        }
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {}
     }
 
     [[nodiscard]] std::string text(int control_id) const { return win_app::field_text(control_id); }

@@ -57,8 +57,10 @@ std::string shell_output(const std::string& command) {
 }
 
 std::string docx_document(const fs::path& docx) {
-    return shell_output("python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1])"
-                        ".read(\"word/document.xml\"))' '" + docx.string() + "'");
+    return shell_output(
+        "python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1])"
+        ".read(\"word/document.xml\"))' '" +
+        docx.string() + "'");
 }
 
 std::string pdf_text(const fs::path& pdf) { return shell_output("pdftotext -enc UTF-8 '" + pdf.string() + "' -"); }
@@ -177,8 +179,8 @@ protected:
 
 struct UsageCase {
     std::vector<std::string> arguments;
-    std::string error;   // the first line on standard error
-    std::string usage;   // the hint line that follows it
+    std::string error;  // the first line on standard error
+    std::string usage;  // the hint line that follows it
 };
 
 const std::string CALC_USAGE = "Usage: orifexa calc [PROJECT.json] [--json]  (orifexa help calc tells more)";
@@ -200,28 +202,36 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithAHintAndWriteNothing) {
         {{"study", "--vary", "flow_gpm=400:600:50", "--out"}, "orifexa study: --out needs a value", STUDY_USAGE},
         {{"study", "--vary", "flow_gpm=400:600:50", "--out="}, "orifexa study: --out needs a value", STUDY_USAGE},
         {{"study", "--vary", "flow_gpm"}, "orifexa study: --vary needs KEY=RANGE, not 'flow_gpm'", STUDY_USAGE},
-        {{"study", "--vary", "depth_ft=1000:2000:500"}, "orifexa study: unknown parameter key 'depth_ft'",
-         STUDY_USAGE},
-        {{"study", "--vary", "nozzle_sizes_32=10:12:1"}, "orifexa study: unknown parameter key 'nozzle_sizes_32'",
+        {{"study", "--vary", "depth_ft=1000:2000:500"}, "orifexa study: unknown parameter key 'depth_ft'", STUDY_USAGE},
+        {{"study", "--vary", "nozzle_sizes_32=10:12:1"},
+         "orifexa study: unknown parameter key 'nozzle_sizes_32'",
          STUDY_USAGE},
         {{"study", "--vary", "flow_gpm=400", "--vary=flow_gpm=500"},
-         "orifexa study: parameter key 'flow_gpm' is given twice", STUDY_USAGE},
-        {{"study", "--vary", "nozzle_uniform_32=12", "--vary", "flow_gpm=500", "--vary", "mud_weight_ppg=10",
-          "--vary", "bit_diameter_in=8.5", "--vary", "max_spp_psi=5000"},
-         "orifexa study: at most four --vary may be given", STUDY_USAGE},
-        {{"study", "--vary", "flow_gpm=400", "--out", "a", "--out", "b"}, "orifexa study: --out is given twice",
+         "orifexa study: parameter key 'flow_gpm' is given twice",
+         STUDY_USAGE},
+        {{"study", "--vary", "nozzle_uniform_32=12", "--vary", "flow_gpm=500", "--vary", "mud_weight_ppg=10", "--vary",
+          "bit_diameter_in=8.5", "--vary", "max_spp_psi=5000"},
+         "orifexa study: at most four --vary may be given",
+         STUDY_USAGE},
+        {{"study", "--vary", "flow_gpm=400", "--out", "a", "--out", "b"},
+         "orifexa study: --out is given twice",
          STUDY_USAGE},
         // The command line is judged before the project file is looked for.
-        {{"study", "missing.json", "--vary", "flow_gpm=400", "--outt", "x"}, "orifexa study: unknown option --outt",
+        {{"study", "missing.json", "--vary", "flow_gpm=400", "--outt", "x"},
+         "orifexa study: unknown option --outt",
          STUDY_USAGE},
         {{"optimise", "--objective", "speed"}, "orifexa optimise: Objective must be hhp or impact.", OPTIMISE_USAGE},
         {{"optimise", "--sizes", "8"}, "orifexa optimise: --sizes needs A:B, not '8'", OPTIMISE_USAGE},
         {{"optimise", "--sizes", "8:12:1"}, "orifexa optimise: --sizes needs A:B, not '8:12:1'", OPTIMISE_USAGE},
         {{"optimise", "--count"}, "orifexa optimise: --count needs a value", OPTIMISE_USAGE},
-        {{"optimise", "--csv", "a.csv", "--nozzles", "3"}, "orifexa optimise: unknown option --nozzles",
+        {{"optimise", "--csv", "a.csv", "--nozzles", "3"},
+         "orifexa optimise: unknown option --nozzles",
          OPTIMISE_USAGE},
-        {{"help", "optimize"}, "orifexa help: no subcommand 'optimize'", "Usage: orifexa help [calc | study | optimise]"},
-        {{"help", "calc", "study"}, "orifexa help: unexpected argument 'study'",
+        {{"help", "optimize"},
+         "orifexa help: no subcommand 'optimize'",
+         "Usage: orifexa help [calc | study | optimise]"},
+        {{"help", "calc", "study"},
+         "orifexa help: unexpected argument 'study'",
          "Usage: orifexa help [calc | study | optimise]"},
     };
     const auto before = listing(root());
@@ -245,30 +255,39 @@ struct RefusalCase {
 
 TEST_F(CommandLine, EngineRefusalsExitOneWithTheirOwnSentence) {
     const std::vector<RefusalCase> cases{
-        {{"calc", "project.json"}, example_project("\"discharge_coefficient\": 0.95", "\"discharge_coefficient\": 1.5"),
+        {{"calc", "project.json"},
+         example_project("\"discharge_coefficient\": 0.95", "\"discharge_coefficient\": 1.5"),
          "Discharge coefficient must be greater than 0 and no more than 1.0."},
-        {{"calc", "project.json", "--json"}, example_project("\"flow_gpm\": 500.0", "\"flow_gpm\": \"abc\""),
+        {{"calc", "project.json", "--json"},
+         example_project("\"flow_gpm\": 500.0", "\"flow_gpm\": \"abc\""),
          "Circulating flow must be a valid number."},
-        {{"calc", "project.json"}, example_project("\"sensitivity_minimum_32\": 10", "\"sensitivity_minimum_32\": 17"),
+        {{"calc", "project.json"},
+         example_project("\"sensitivity_minimum_32\": 10", "\"sensitivity_minimum_32\": 17"),
          "Sensitivity range must be between 4/32 and 64/32 inch, with minimum no greater than maximum."},
-        {{"calc", "project.json"}, example_project("\"sensitivity_maximum_32\": 16", "\"sensitivity_maximum_32\": 16.5"),
+        {{"calc", "project.json"},
+         example_project("\"sensitivity_maximum_32\": 16", "\"sensitivity_maximum_32\": 16.5"),
          "Sensitivity maximum must be a valid whole number."},
-        {{"calc", "project.json"}, example_project("\"surface_loss_psi\": 350.0", "\"surface_loss_psi\": -1.0"),
+        {{"calc", "project.json"},
+         example_project("\"surface_loss_psi\": 350.0", "\"surface_loss_psi\": -1.0"),
          "Pressure losses and maximum SPP cannot be negative."},
         {{"study"}, "", "Select at least one sensitivity parameter range."},
         {{"study", "--vary", "flow_gpm= "}, "", "Select at least one sensitivity parameter range."},
         {{"study", "--vary", "nozzle_uniform_32=60:70:5"}, "", "Values cannot exceed 64."},
         {{"study", "--vary", "discharge_coefficient=0.005"}, "", "Values cannot be below 0.01."},
-        {{"study", "--vary", "flow_gpm=600:400:50"}, "",
+        {{"study", "--vary", "flow_gpm=600:400:50"},
+         "",
          "Use start:end:step (for example 400:600:50) or comma-separated values."},
         {{"study", "--vary", "flow_gpm=1:51:1"}, "", "Each parameter must contain between 1 and 50 values."},
         {{"study", "--vary", "nozzle_uniform_32=10:15:1", "--vary", "flow_gpm=400:650:50", "--vary",
           "mud_weight_ppg=9:14:1", "--vary", "bit_diameter_in=6:11:1"},
-         "", "Sensitivity contains 1,296 cases; reduce the ranges to 500 cases or fewer."},
+         "",
+         "Sensitivity contains 1,296 cases; reduce the ranges to 500 cases or fewer."},
         {{"optimise", "--count", "13"}, "", "Nozzle count must be a whole number from 1 to 12."},
         {{"optimise", "--sizes", "20:8"}, "", "Smallest size must not be larger than the largest size."},
         {{"optimise", "--exponent", "3", "--csv", "never.csv"}, "", "Loss exponent must be a number from 1 to 2.5."},
-        {{"optimise", "--flows", "400:6000:100"}, "", "Flows (gpm): Each parameter must contain between 1 and 50 values."},
+        {{"optimise", "--flows", "400:6000:100"},
+         "",
+         "Flows (gpm): Each parameter must contain between 1 and 50 values."},
         // A baseline value that is not varied and that the engine refuses.
         {{"study", "project.json", "--vary", "nozzle_uniform_32=10:12:1"},
          example_project("\"flow_gpm\": 500.0", "\"flow_gpm\": 0.0"),
@@ -423,9 +442,11 @@ TEST_F(CommandLine, StudyWritesTheStudyLabsPackage) {
     EXPECT_EQ(outcome.err, "");
     const fs::path package = work() / "package";
     EXPECT_EQ(outcome.out, std::string(DEFAULT_STUDY_SUMMARY) + "\n" + printed_paths(package));
-    EXPECT_EQ(crlf_to_lf(win_app::study_summary_text(win_app::app().stored_study->cases)) + "\n", DEFAULT_STUDY_SUMMARY);
+    EXPECT_EQ(crlf_to_lf(win_app::study_summary_text(win_app::app().stored_study->cases)) + "\n",
+              DEFAULT_STUDY_SUMMARY);
 
-    EXPECT_EQ(file_bytes(package / "multi-parameter-sensitivity.csv"), file_bytes(lab / "multi-parameter-sensitivity.csv"));
+    EXPECT_EQ(file_bytes(package / "multi-parameter-sensitivity.csv"),
+              file_bytes(lab / "multi-parameter-sensitivity.csv"));
     const std::string document = docx_document(package / "Brevanto-Bit-Hydraulics-Report.docx");
     EXPECT_NE(document.find("Example well - 8.5in section"), std::string::npos);
     EXPECT_EQ(document, docx_document(lab / "Brevanto-Bit-Hydraulics-Report.docx"));
@@ -440,13 +461,16 @@ TEST_F(CommandLine, StudyWritesTheStudyLabsPackage) {
 // The parameters vary in the study lab's order whatever the order of --vary, and a range is
 // read with its box's white space and list forms.
 TEST_F(CommandLine, StudyVariesInTheStudyLabsOrder) {
-    const Outcome outcome = run({"study", "--vary", "flow_gpm= 450, 400 ", "--vary", "nozzle_uniform_32=12:13:1",
-                                 "--out", "ordered"});
+    const Outcome outcome =
+        run({"study", "--vary", "flow_gpm= 450, 400 ", "--vary", "nozzle_uniform_32=12:13:1", "--out", "ordered"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_NE(outcome.out.find("STUDY COMPLETE \u00b7 4 CASES"), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.out.find("Case 1: nozzle_uniform_32=12, flow_gpm=450 |"), std::string::npos) << outcome.out;
     const std::string csv = file_bytes(work() / "ordered" / "multi-parameter-sensitivity.csv");
-    EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBF" "case,nozzle_uniform_32,flow_gpm,")) << csv.substr(0, 80);
+    EXPECT_TRUE(
+        csv.starts_with("\xEF\xBB\xBF"
+                        "case,nozzle_uniform_32,flow_gpm,"))
+        << csv.substr(0, 80);
 }
 
 // Without --out the package goes where the study lab puts it, named after the project.

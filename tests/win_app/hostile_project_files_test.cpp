@@ -23,17 +23,17 @@ const std::string NESTING =
     "The project file nests its lists and objects more than 64 levels deep, which no project file does.";
 
 // A project file of the built-in example with its inputs and name given as JSON texts.
-std::string project_with(const std::string& name, const std::string& flow = "500.0",
-                         const std::string& extra = "") {
-    return "{\"project_name\": " + name + ", \"sensitivity_minimum_32\": 10, \"sensitivity_maximum_32\": 16, " +
-           extra + "\"inputs\": {\"nozzle_sizes_32\": [12.0, 12.0, 12.0], \"flow_gpm\": " + flow +
+std::string project_with(const std::string& name, const std::string& flow = "500.0", const std::string& extra = "") {
+    return "{\"project_name\": " + name + ", \"sensitivity_minimum_32\": 10, \"sensitivity_maximum_32\": 16, " + extra +
+           "\"inputs\": {\"nozzle_sizes_32\": [12.0, 12.0, 12.0], \"flow_gpm\": " + flow +
            ", \"mud_weight_ppg\": 10.0, \"discharge_coefficient\": 0.95, \"bit_diameter_in\": 8.5, "
            "\"surface_loss_psi\": 350.0, \"drillstring_loss_psi\": 1250.0, \"motor_loss_psi\": 650.0, "
            "\"annular_loss_psi\": 250.0, \"max_spp_psi\": 5000.0}}";
 }
 
-std::string nested_list(int levels) { return std::string(static_cast<std::size_t>(levels), '[') +
-                                             std::string(static_cast<std::size_t>(levels), ']'); }
+std::string nested_list(int levels) {
+    return std::string(static_cast<std::size_t>(levels), '[') + std::string(static_cast<std::size_t>(levels), ']');
+}
 
 const fs::path DATA = ORIFEXA_TEST_DATA;
 

@@ -139,13 +139,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "Vary up to four parameters in one study so the graphs and report tables remain readable."},
         RunFailure{"NozzleAboveBound", {{500, "60:70:5"}}, {}, "Values cannot exceed 64."},
         RunFailure{"CoefficientBelowBound", {{503, "0.005"}}, {}, "Values cannot be below 0.01."},
-        RunFailure{"BadRangeText", {{501, "400-600"}}, {},
+        RunFailure{"BadRangeText",
+                   {{501, "400-600"}},
+                   {},
                    "Use start:end:step (for example 400:600:50) or comma-separated values."},
-        RunFailure{"TooManyCases", {{500, "4:53:1"}, {501, "100:1100:100"}}, {},
+        RunFailure{"TooManyCases",
+                   {{500, "4:53:1"}, {501, "100:1100:100"}},
+                   {},
                    "Sensitivity contains 550 cases; reduce the ranges to 500 cases or fewer."},
         RunFailure{"MainFormFlow", {}, {{101, "abc"}}, "Circulating flow must be a valid number."},
         RunFailure{"MainFormSweepBound", {}, {{110, "ten"}}, "Sensitivity minimum must be a valid whole number."},
-        RunFailure{"FlowZeroWithFlowBoxBlank", {{501, ""}}, {{101, "0"}},
+        RunFailure{"FlowZeroWithFlowBoxBlank",
+                   {{501, ""}},
+                   {{101, "0"}},
                    "Nozzle, flow, mud, coefficient and bit inputs must be positive."}),
     [](const ::testing::TestParamInfo<RunFailure>& info) { return std::string(info.param.name); });
 
@@ -285,7 +291,8 @@ TEST_F(LabDashboard, NewStudyDrawsAfreshAndAFailedDrawingLeavesNoneStored) {
     set_adv_text(500, "10:12:1");
     ASSERT_TRUE(win_app::run_advanced_study(false, home_ / "second"));
     EXPECT_NE(win_app::app().stored_study->dashboard.png, first);
-    EXPECT_EQ(win_app::app().stored_study->dashboard.png, core::read_file(home_ / "second" / "sensitivity-dashboard.png"));
+    EXPECT_EQ(win_app::app().stored_study->dashboard.png,
+              core::read_file(home_ / "second" / "sensitivity-dashboard.png"));
 
     const fs::path blocker = home_ / "blocker";
     std::ofstream(blocker) << "a file where the preview folder should go";

@@ -64,7 +64,9 @@ inline const std::vector<study::StudyCase>& stored_cases() {
 
 inline HWND adv_control(int control_id) { return study_controls().at(control_id); }
 inline std::string adv_text(int control_id) { return win_app::window_text(adv_control(control_id)); }
-inline void set_adv_text(int control_id, const std::string& text) { win_app::set_window_text(adv_control(control_id), text); }
+inline void set_adv_text(int control_id, const std::string& text) {
+    win_app::set_window_text(adv_control(control_id), text);
+}
 
 // The bitmap the preview control shows now.
 inline HBITMAP shown_preview() {
@@ -104,8 +106,7 @@ inline std::vector<std::string> opened_folders(const fs::path& log, std::size_t 
 // Drops the quit message that a destroyed main window posts.
 inline void drain_messages() {
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    }
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {}
 }
 
 class LabFixture : public ::testing::Test {

@@ -42,8 +42,8 @@ protected:
         return win_app::app().optimiser_window ? win_app::app().optimiser_window->window : nullptr;
     }
     void press_optimiser(int command) const {
-        win_app::optimiser_window_proc(win_app::app().optimiser_window->window, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED),
-                                       0);
+        win_app::optimiser_window_proc(win_app::app().optimiser_window->window, WM_COMMAND,
+                                       MAKEWPARAM(command, BN_CLICKED), 0);
     }
     [[nodiscard]] static std::string box_text(int control_id) {
         return win_app::window_text(win_app::app().optimiser_window->controls.at(control_id));
@@ -52,8 +52,8 @@ protected:
         win_app::set_window_text(win_app::app().optimiser_window->controls.at(control_id), text);
     }
     [[nodiscard]] static HBITMAP shown_preview() {
-        return reinterpret_cast<HBITMAP>(SendMessageW(win_app::app().optimiser_window->controls.at(win_app::OPT_PREVIEW_ID),
-                                                      STM_GETIMAGE, IMAGE_BITMAP, 0));
+        return reinterpret_cast<HBITMAP>(SendMessageW(
+            win_app::app().optimiser_window->controls.at(win_app::OPT_PREVIEW_ID), STM_GETIMAGE, IMAGE_BITMAP, 0));
     }
     app_test::TempFolder temp_;
     std::optional<std::string> original_temp_;
@@ -109,12 +109,15 @@ TEST_F(OptimiserWindow, MaximiseHhpOnTheBuiltInExample) {
               "of SPP");
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2], "BEST FEASIBLE CASES · MAXIMISE BIT HHP");
-    EXPECT_EQ(lines[3], "Rank  Nozzles                    TFA   Flow  Bit ΔP  Share    HHP     HSI  Impact   Impact  "
-                        "Velocity     SPP  Margin");
-    EXPECT_EQ(lines[4], "                                 in²    gpm     psi      %     hp  hp/in²     lbf  lbf/in²  "
-                        "    ft/s     psi     psi");
-    EXPECT_EQ(lines[5], "   1  1 x 11/32 + 2 x 12/32  0.31370  500.0  2342.0   48.4  683.2  12.040  1325.2    23.35  "
-                        "   511.4  4842.0   158.0");
+    EXPECT_EQ(lines[3],
+              "Rank  Nozzles                    TFA   Flow  Bit ΔP  Share    HHP     HSI  Impact   Impact  "
+              "Velocity     SPP  Margin");
+    EXPECT_EQ(lines[4],
+              "                                 in²    gpm     psi      %     hp  hp/in²     lbf  lbf/in²  "
+              "    ft/s     psi     psi");
+    EXPECT_EQ(lines[5],
+              "   1  1 x 11/32 + 2 x 12/32  0.31370  500.0  2342.0   48.4  683.2  12.040  1325.2    23.35  "
+              "   511.4  4842.0   158.0");
     EXPECT_EQ(lines[14].substr(0, 6), "  10  ");
     EXPECT_EQ(lines[15], "");
     EXPECT_EQ(lines[16], "37 SETS · 1 FLOWS · 37 CASES · 26 FEASIBLE");
@@ -143,8 +146,9 @@ TEST_F(OptimiserWindow, UseBestSetWritesTheMainFormAndCalculates) {
     // "Calculate & review" ran on the new set and flow.
     EXPECT_EQ(win_app::app().calculation.inputs.nozzle_sizes_32, result.set_of(best).sizes());
     EXPECT_EQ(win_app::app().calculation.inputs.flow_gpm, best.flow_gpm);
-    EXPECT_NE(text(win_app::RESULT_SUMMARY_ID).find(core::calculate_case(win_app::app().calculation.inputs).configuration),
-              std::string::npos);
+    EXPECT_NE(
+        text(win_app::RESULT_SUMMARY_ID).find(core::calculate_case(win_app::app().calculation.inputs).configuration),
+        std::string::npos);
 }
 
 TEST_F(OptimiserWindow, ExportWritesTheCsvAndTheChartAndNamesThem) {
@@ -191,8 +195,9 @@ TEST_F(OptimiserWindow, FailuresShowTheirSentenceAndChangeNothing) {
     const Row rows[] = {
         {0, win_app::OPT_NOZZLE_COUNT_ID, "13", "Nozzle count must be a whole number from 1 to 12."},
         {0, win_app::OPT_LARGEST_SIZE_ID, "7", "Smallest size must not be larger than the largest size."},
-        {0, win_app::OPT_FLOWS_ID, "400:600", "Flows (gpm): Use start:end:step (for example 400:600:50) or "
-                                              "comma-separated values."},
+        {0, win_app::OPT_FLOWS_ID, "400:600",
+         "Flows (gpm): Use start:end:step (for example 400:600:50) or "
+         "comma-separated values."},
         {0, win_app::OPT_MINIMUM_MARGIN_ID, "2600",
          "No nozzle set keeps the estimated SPP at least 2600 psi below the maximum SPP of 5000 psi at these flows; "
          "try larger sizes, lower flows or a smaller minimum margin."},

@@ -110,8 +110,9 @@ TEST(PaneTexts, NoLimitEntered) {
         EXPECT_EQ(table[i].substr(53, 10), "         -") << table[i];
     }
     const auto notes = split(win_app::review_notes_text(result, inputs), "\r\n");
-    EXPECT_EQ(notes.front(),
-              "\u2022 Enter maximum SPP to calculate operating margin and maximum flow at the entered pressure budget.");
+    EXPECT_EQ(
+        notes.front(),
+        "\u2022 Enter maximum SPP to calculate operating margin and maximum flow at the entered pressure budget.");
 }
 
 TEST(PaneTexts, SingleNozzleRowsKeepTheUnit) {

@@ -272,7 +272,8 @@ TEST_F(ProjectTest, BadFilesGiveASentenceAndChangeNothing) {
         EXPECT_EQ(all_texts(), before) << message;
     }
     EXPECT_FALSE(load_project(true, home() / "absent.json"));
-    EXPECT_EQ(boxes().back().text, "No project file was found at " + (home() / "absent.json").string() + "." + LOAD_HINT);
+    EXPECT_EQ(boxes().back().text,
+              "No project file was found at " + (home() / "absent.json").string() + "." + LOAD_HINT);
 }
 
 TEST_F(ProjectTest, PathCharactersInTheNameStayInsideTheProjectsFolder) {

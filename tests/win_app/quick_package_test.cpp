@@ -32,7 +32,8 @@ std::vector<std::string> csv_rows(const std::filesystem::path& path) {
 
 std::set<std::string> file_names(const std::filesystem::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
     return names;
 }
 
@@ -54,8 +55,8 @@ TEST_F(PackageTest, ExampleToAFolderWritesExactlyThreeFiles) {
     EXPECT_EQ(split(rows[1], ",")[8], "-1853.051");
     EXPECT_EQ(split(rows[1], ",")[0], "10/32 + 10/32 + 10/32 in");
 
-    EXPECT_EQ(read_bytes(folder / "project.json"), project_json(core::EngineeringInputs{}, 10, 16,
-                                                                "Example well - 8.5in section"));
+    EXPECT_EQ(read_bytes(folder / "project.json"),
+              project_json(core::EngineeringInputs{}, 10, 16, "Example well - 8.5in section"));
 }
 
 TEST_F(PackageTest, TextReportLayout) {

@@ -73,21 +73,19 @@ TEST(SelfCheckPaths, SwitchChoosesTheOutputPath) {
     }
 }
 
-TEST(SelfCheckPaths, BuildTreeIsNotFrozen) {
-    EXPECT_FALSE(win_app::frozen());
-}
+TEST(SelfCheckPaths, BuildTreeIsNotFrozen) { EXPECT_FALSE(win_app::frozen()); }
 
 TEST(SelfCheckReport, FailureToCreateTheMainWindowGivesExactlyFourMembers) {
     const fs::path folder = fs::path(::testing::TempDir()) / "self-check-step4";
     fs::create_directories(folder);
     const fs::path report = folder / "check.json";
-    const int status = win_app::run_ui_smoke_test(report.string(), [](bool) -> HWND {
-        throw win_app::WindowsError(1407, "Cannot find window class.");
-    });
+    const int status = win_app::run_ui_smoke_test(
+        report.string(), [](bool) -> HWND { throw win_app::WindowsError(1407, "Cannot find window class."); });
     EXPECT_EQ(status, 1);
     const std::string text = core::read_file(report);
-    const std::string expected_start = "{\n  \"frozen\": false,\n  \"version\": \"2.1.0\",\n  \"ok\": false,\n"
-                                       "  \"error\": \"WindowsError: ";
+    const std::string expected_start =
+        "{\n  \"frozen\": false,\n  \"version\": \"2.1.0\",\n  \"ok\": false,\n"
+        "  \"error\": \"WindowsError: ";
     EXPECT_TRUE(text.starts_with(expected_start)) << text;
     EXPECT_TRUE(text.ends_with("\"\n}")) << text;
     EXPECT_FALSE(fs::exists(folder / "check-project.json"));

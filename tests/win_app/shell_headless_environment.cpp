@@ -8,10 +8,8 @@
 namespace {
 
 class Headless : public ::testing::Environment {
- public:
-  void SetUp() override {
-    win32::set_display_allowed(false);
-  }
+public:
+    void SetUp() override { win32::set_display_allowed(false); }
 };
 
 const auto* const headless = ::testing::AddGlobalTestEnvironment(new Headless);

@@ -13,9 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace lab_test;
 
-void press(HWND window, int command_id) {
-    SendMessageW(window, WM_COMMAND, static_cast<WPARAM>(command_id), 0);
-}
+void press(HWND window, int command_id) { SendMessageW(window, WM_COMMAND, static_cast<WPARAM>(command_id), 0); }
 
 RECT rect_of(HWND window) {
     RECT rect{};
@@ -169,8 +167,8 @@ TEST_F(StudyWindow, HiddenWindowIsShownNotDuplicated) {
 TEST_F(StudyWindow, ColourMessagesFollowTheSharedRule) {
     const HDC dc = GetDC(study_window());
     const auto brush = [&](UINT message, HWND control) {
-        return reinterpret_cast<HBRUSH>(SendMessageW(study_window(), message, reinterpret_cast<WPARAM>(dc),
-                                                     reinterpret_cast<LPARAM>(control)));
+        return reinterpret_cast<HBRUSH>(
+            SendMessageW(study_window(), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
     };
     EXPECT_EQ(brush(WM_CTLCOLORSTATIC, adv_control(610)), win_app::app().theme.brush(win_app::Brush::background));
     EXPECT_EQ(GetTextColor(dc), win_app::TEXT);

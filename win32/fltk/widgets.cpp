@@ -27,83 +27,83 @@ using detail::find_window;
 
 // What a parent's procedure answered for painting one control.
 struct Paint {
-  Fl_Color text = FL_BLACK;
-  Fl_Color text_background = FL_WHITE;
-  bool opaque = true;
-  Fl_Color brush = FL_WHITE;
+    Fl_Color text = FL_BLACK;
+    Fl_Color text_background = FL_WHITE;
+    bool opaque = true;
+    Fl_Color brush = FL_WHITE;
 };
 
 Paint ask_parent(HWND control) {
-  Paint paint;
-  const detail::Window* window = find_window(control);
-  if (window == nullptr) return paint;
-  const UINT message = detail::colour_message_for(*window);
-  const HDC dc = GetDC(control);
-  const LRESULT answer =
-      SendMessageW(window->parent, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
-  COLORREF brush = 0;
-  // A procedure that answers no brush leaves the painting to the system's defaults.
-  if (!detail::brush_colour(reinterpret_cast<HBRUSH>(answer), brush)) {
-    DefWindowProcW(window->parent, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
-    detail::brush_colour(detail::system_brush(message), brush);
-  }
-  if (const detail::DeviceContext* context = detail::find_dc(dc)) {
-    paint.text = to_fl(context->text_colour);
-    paint.text_background = to_fl(context->background_colour);
-    paint.opaque = context->background_mode == OPAQUE;
-  }
-  paint.brush = to_fl(brush);
-  ReleaseDC(control, dc);
-  return paint;
+    Paint paint;
+    const detail::Window* window = find_window(control);
+    if (window == nullptr) return paint;
+    const UINT message = detail::colour_message_for(*window);
+    const HDC dc = GetDC(control);
+    const LRESULT answer =
+        SendMessageW(window->parent, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
+    COLORREF brush = 0;
+    // A procedure that answers no brush leaves the painting to the system's defaults.
+    if (!detail::brush_colour(reinterpret_cast<HBRUSH>(answer), brush)) {
+        DefWindowProcW(window->parent, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
+        detail::brush_colour(detail::system_brush(message), brush);
+    }
+    if (const detail::DeviceContext* context = detail::find_dc(dc)) {
+        paint.text = to_fl(context->text_colour);
+        paint.text_background = to_fl(context->background_colour);
+        paint.opaque = context->background_mode == OPAQUE;
+    }
+    paint.brush = to_fl(brush);
+    ReleaseDC(control, dc);
+    return paint;
 }
 
 bool monospaced(const std::wstring& face) {
-  static const std::vector<std::wstring> faces = {L"CONSOLAS", L"COURIER", L"COURIER NEW",
-                                                  L"LUCIDA CONSOLE", L"CASCADIA MONO", L"MONOSPACE"};
-  const std::wstring folded = detail::fold_case(face);
-  for (const auto& known : faces) {
-    if (folded == known) return true;
-  }
-  return false;
+    static const std::vector<std::wstring> faces = {L"CONSOLAS",       L"COURIER",       L"COURIER NEW",
+                                                    L"LUCIDA CONSOLE", L"CASCADIA MONO", L"MONOSPACE"};
+    const std::wstring folded = detail::fold_case(face);
+    for (const auto& known : faces) {
+        if (folded == known) return true;
+    }
+    return false;
 }
 
 // A face matched to the fonts installed here.
 struct Match {
-  Fl_Font index = FL_HELVETICA;
-  bool installed = false;
-  bool mono = false;
+    Fl_Font index = FL_HELVETICA;
+    bool installed = false;
+    bool mono = false;
 };
 
 // The installed font of that face name, or the system's sans or monospaced family when the
 // face is not installed ("Segoe UI" and "Consolas" are seldom found outside Windows).
 Match match_face(const std::wstring& face, bool bold) {
-  static const int installed = Fl::set_fonts(nullptr);
-  static std::map<std::pair<std::wstring, bool>, Match> matched;
-  const auto key = std::make_pair(face, bold);
-  if (const auto found = matched.find(key); found != matched.end()) return found->second;
-  // FLTK names an installed font by a style letter (' ' regular, 'B' bold) and its family.
-  const std::string wanted = (bold ? "B" : " ") + detail::to_utf8(face);
-  Match match;
-  if (monospaced(face)) {
-    match.mono = true;
-    match.index = bold ? FL_COURIER_BOLD : FL_COURIER;
-  } else if (bold) {
-    match.index = FL_HELVETICA_BOLD;
-  }
-  for (int i = 0; i < installed; ++i) {
-    const char* name = Fl::get_font(static_cast<Fl_Font>(i));
-    if (name != nullptr && wanted == name) {
-      match = Match{static_cast<Fl_Font>(i), true};
-      break;
+    static const int installed = Fl::set_fonts(nullptr);
+    static std::map<std::pair<std::wstring, bool>, Match> matched;
+    const auto key = std::make_pair(face, bold);
+    if (const auto found = matched.find(key); found != matched.end()) return found->second;
+    // FLTK names an installed font by a style letter (' ' regular, 'B' bold) and its family.
+    const std::string wanted = (bold ? "B" : " ") + detail::to_utf8(face);
+    Match match;
+    if (monospaced(face)) {
+        match.mono = true;
+        match.index = bold ? FL_COURIER_BOLD : FL_COURIER;
+    } else if (bold) {
+        match.index = FL_HELVETICA_BOLD;
     }
-  }
-  matched.emplace(key, match);
-  return match;
+    for (int i = 0; i < installed; ++i) {
+        const char* name = Fl::get_font(static_cast<Fl_Font>(i));
+        if (name != nullptr && wanted == name) {
+            match = Match{static_cast<Fl_Font>(i), true};
+            break;
+        }
+    }
+    matched.emplace(key, match);
+    return match;
 }
 
 struct FlFont {
-  Fl_Font face = FL_HELVETICA;
-  Fl_Fontsize size = 13;
+    Fl_Font face = FL_HELVETICA;
+    Fl_Fontsize size = 13;
 };
 
 // The fallback families (DejaVu as a rule) set wider than the Windows faces that the layouts
@@ -114,292 +114,287 @@ constexpr double FALLBACK_SANS_SCALE = 0.82;
 constexpr double FALLBACK_MONO_SCALE = 0.84;
 
 FlFont font_of(HWND handle) {
-  FlFont out;
-  const detail::Window* window = find_window(handle);
-  const detail::Font* font = window == nullptr ? nullptr : detail::find_font(window->font);
-  if (font == nullptr) return out;  // the system's default control font
-  const LOGFONTW& d = font->description;
-  const Match match = match_face(d.lfFaceName, d.lfWeight >= 600);
-  out.face = match.index;
-  // A negative height is the character height; a positive one the cell height.
-  const double height = d.lfHeight < 0 ? -d.lfHeight : d.lfHeight * 0.8;
-  const double size =
-      match.installed ? height : height * (match.mono ? FALLBACK_MONO_SCALE : FALLBACK_SANS_SCALE);
-  out.size = size >= 1 ? static_cast<Fl_Fontsize>(size + 0.5) : 13;
-  return out;
+    FlFont out;
+    const detail::Window* window = find_window(handle);
+    const detail::Font* font = window == nullptr ? nullptr : detail::find_font(window->font);
+    if (font == nullptr) return out;  // the system's default control font
+    const LOGFONTW& d = font->description;
+    const Match match = match_face(d.lfFaceName, d.lfWeight >= 600);
+    out.face = match.index;
+    // A negative height is the character height; a positive one the cell height.
+    const double height = d.lfHeight < 0 ? -d.lfHeight : d.lfHeight * 0.8;
+    const double size = match.installed ? height : height * (match.mono ? FALLBACK_MONO_SCALE : FALLBACK_SANS_SCALE);
+    out.size = size >= 1 ? static_cast<Fl_Fontsize>(size + 0.5) : 13;
+    return out;
 }
 
 // Enter means nothing to a push button or a single-line edit outside a dialog box on Windows.
 // FLTK would move the focus to a neighbour instead, where a following Space presses the wrong
 // button; the widgets take the key and do nothing with it.
 bool enter_key(int event) {
-  return event == FL_KEYBOARD && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter);
+    return event == FL_KEYBOARD && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter);
 }
 
 // Text drawn literally: no FLTK symbols, no shortcut underlines.
 void draw_text(const std::string& text, int x, int y, int w, int h, Fl_Align align) {
-  fl_draw(text.c_str(), x, y, w, h, align | FL_ALIGN_INSIDE | FL_ALIGN_CLIP, nullptr, 0);
+    fl_draw(text.c_str(), x, y, w, h, align | FL_ALIGN_INSIDE | FL_ALIGN_CLIP, nullptr, 0);
 }
 
 // ---- Control widgets ----------------------------------------------------------------------
 
 class StaticWidget : public Fl_Widget {
- public:
-  StaticWidget(HWND handle, int x, int y, int w, int h) : Fl_Widget(x, y, w, h), handle_(handle) {}
+public:
+    StaticWidget(HWND handle, int x, int y, int w, int h) : Fl_Widget(x, y, w, h), handle_(handle) {}
 
-  void draw() override {
-    const detail::Window* window = find_window(handle_);
-    if (window == nullptr) return;
-    const Paint paint = ask_parent(handle_);
-    fl_push_clip(x(), y(), w(), h());
-    fl_rectf(x(), y(), w(), h(), paint.brush);
-    if ((window->style & SS_TYPEMASK) == SS_BITMAP) {
-      draw_bitmap(static_cast<HBITMAP>(window->image));
-    } else {
-      const FlFont font = font_of(handle_);
-      const std::string text = text_of(handle_, true);
-      fl_font(font.face, font.size);
-      if (paint.opaque && !text.empty()) {
-        int tw = w();
-        int th = 0;
-        fl_measure(text.c_str(), tw, th, 0);
-        fl_rectf(x(), y(), std::min(tw, w()), std::min(th, h()), paint.text_background);
-      }
-      fl_color(paint.text);
-      draw_text(text, x(), y(), w(), h(), FL_ALIGN_TOP_LEFT | FL_ALIGN_WRAP);
+    void draw() override {
+        const detail::Window* window = find_window(handle_);
+        if (window == nullptr) return;
+        const Paint paint = ask_parent(handle_);
+        fl_push_clip(x(), y(), w(), h());
+        fl_rectf(x(), y(), w(), h(), paint.brush);
+        if ((window->style & SS_TYPEMASK) == SS_BITMAP) {
+            draw_bitmap(static_cast<HBITMAP>(window->image));
+        } else {
+            const FlFont font = font_of(handle_);
+            const std::string text = text_of(handle_, true);
+            fl_font(font.face, font.size);
+            if (paint.opaque && !text.empty()) {
+                int tw = w();
+                int th = 0;
+                fl_measure(text.c_str(), tw, th, 0);
+                fl_rectf(x(), y(), std::min(tw, w()), std::min(th, h()), paint.text_background);
+            }
+            fl_color(paint.text);
+            draw_text(text, x(), y(), w(), h(), FL_ALIGN_TOP_LEFT | FL_ALIGN_WRAP);
+        }
+        fl_pop_clip();
     }
-    fl_pop_clip();
-  }
 
- private:
-  void draw_bitmap(HBITMAP bitmap) {
-    const detail::Pixels* pixels = detail::find_bitmap(bitmap);
-    if (pixels == nullptr) return;  // no image, or one already deleted
-    // The bitmap is drawn from the top left, cut to the control.
-    std::vector<unsigned char> rgb(pixels->data.size() * 3);
-    for (std::size_t i = 0; i < pixels->data.size(); ++i) {
-      rgb[3 * i] = static_cast<unsigned char>(pixels->data[i] >> 16);
-      rgb[3 * i + 1] = static_cast<unsigned char>(pixels->data[i] >> 8);
-      rgb[3 * i + 2] = static_cast<unsigned char>(pixels->data[i]);
+private:
+    void draw_bitmap(HBITMAP bitmap) {
+        const detail::Pixels* pixels = detail::find_bitmap(bitmap);
+        if (pixels == nullptr) return;  // no image, or one already deleted
+        // The bitmap is drawn from the top left, cut to the control.
+        std::vector<unsigned char> rgb(pixels->data.size() * 3);
+        for (std::size_t i = 0; i < pixels->data.size(); ++i) {
+            rgb[3 * i] = static_cast<unsigned char>(pixels->data[i] >> 16);
+            rgb[3 * i + 1] = static_cast<unsigned char>(pixels->data[i] >> 8);
+            rgb[3 * i + 2] = static_cast<unsigned char>(pixels->data[i]);
+        }
+        fl_draw_image(rgb.data(), x(), y(), std::min(pixels->width, w()), std::min(pixels->height, h()), 3,
+                      pixels->width * 3);
     }
-    fl_draw_image(rgb.data(), x(), y(), std::min(pixels->width, w()), std::min(pixels->height, h()), 3,
-                  pixels->width * 3);
-  }
 
-  HWND handle_;
+    HWND handle_;
 };
 
 class ButtonWidget : public Fl_Button {
- public:
-  ButtonWidget(HWND handle, int x, int y, int w, int h) : Fl_Button(x, y, w, h), handle_(handle) {
-    callback([](Fl_Widget* widget, void*) {
-      PostMessageW(static_cast<ButtonWidget*>(widget)->handle_, BM_CLICK, 0, 0);
-    });
-  }
+public:
+    ButtonWidget(HWND handle, int x, int y, int w, int h) : Fl_Button(x, y, w, h), handle_(handle) {
+        callback([](Fl_Widget* widget, void*) {
+            PostMessageW(static_cast<ButtonWidget*>(widget)->handle_, BM_CLICK, 0, 0);
+        });
+    }
 
-  void draw() override {
-    // Push buttons keep the system's face and text colours; the answered brush paints the
-    // area around the face.
-    const Paint paint = ask_parent(handle_);
-    fl_rectf(x(), y(), w(), h(), paint.brush);
-    draw_box(value() ? FL_DOWN_BOX : FL_UP_BOX, x() + 1, y() + 1, w() - 2, h() - 2,
-             fl_rgb_color(225, 225, 225));
-    // The stand-in faces run wider than the Windows ones the layout was made for, so a
-    // caption that would not fit its button is set a little smaller rather than cut.
-    const FlFont font = font_of(handle_);
-    const std::string text = text_of(handle_, true);
-    Fl_Fontsize size = font.size;
-    fl_font(font.face, size);
-    while (size > 9 && fl_width(text.c_str()) > w() - 8) fl_font(font.face, --size);
-    fl_color(FL_BLACK);
-    draw_text(text, x() + 4, y(), w() - 8, h(), FL_ALIGN_CENTER);
-    if (Fl::focus() == this) draw_focus();
-  }
+    void draw() override {
+        // Push buttons keep the system's face and text colours; the answered brush paints the
+        // area around the face.
+        const Paint paint = ask_parent(handle_);
+        fl_rectf(x(), y(), w(), h(), paint.brush);
+        draw_box(value() ? FL_DOWN_BOX : FL_UP_BOX, x() + 1, y() + 1, w() - 2, h() - 2, fl_rgb_color(225, 225, 225));
+        // The stand-in faces run wider than the Windows ones the layout was made for, so a
+        // caption that would not fit its button is set a little smaller rather than cut.
+        const FlFont font = font_of(handle_);
+        const std::string text = text_of(handle_, true);
+        Fl_Fontsize size = font.size;
+        fl_font(font.face, size);
+        while (size > 9 && fl_width(text.c_str()) > w() - 8) fl_font(font.face, --size);
+        fl_color(FL_BLACK);
+        draw_text(text, x() + 4, y(), w() - 8, h(), FL_ALIGN_CENTER);
+        if (Fl::focus() == this) draw_focus();
+    }
 
-  // Space presses a focused button, as FLTK's own button already does.
-  int handle(int event) override { return enter_key(event) ? 1 : Fl_Button::handle(event); }
+    // Space presses a focused button, as FLTK's own button already does.
+    int handle(int event) override { return enter_key(event) ? 1 : Fl_Button::handle(event); }
 
- private:
-  HWND handle_;
+private:
+    HWND handle_;
 };
 
 class LineEditWidget : public Fl_Input {
- public:
-  LineEditWidget(HWND handle, int x, int y, int w, int h) : Fl_Input(x, y, w, h), handle_(handle) {
-    when(FL_WHEN_CHANGED);
-    callback([](Fl_Widget* widget, void*) {
-      auto* self = static_cast<LineEditWidget*>(widget);
-      detail::edit_typed(self->handle_, self->value());
-    });
-  }
+public:
+    LineEditWidget(HWND handle, int x, int y, int w, int h) : Fl_Input(x, y, w, h), handle_(handle) {
+        when(FL_WHEN_CHANGED);
+        callback([](Fl_Widget* widget, void*) {
+            auto* self = static_cast<LineEditWidget*>(widget);
+            detail::edit_typed(self->handle_, self->value());
+        });
+    }
 
-  int handle(int event) override { return enter_key(event) ? 1 : Fl_Input::handle(event); }
+    int handle(int event) override { return enter_key(event) ? 1 : Fl_Input::handle(event); }
 
-  void draw() override {
-    const Paint paint = ask_parent(handle_);
-    color(paint.brush);
-    textcolor(paint.text);
-    Fl_Input::draw();
-  }
+    void draw() override {
+        const Paint paint = ask_parent(handle_);
+        color(paint.brush);
+        textcolor(paint.text);
+        Fl_Input::draw();
+    }
 
- private:
-  HWND handle_;
+private:
+    HWND handle_;
 };
 
 template <typename Base>
 class MultiEditWidget : public Base {
- public:
-  MultiEditWidget(HWND handle, int x, int y, int w, int h) : Base(x, y, w, h), handle_(handle) {
-    this->buffer(&buffer_);
-    buffer_.add_modify_callback(
-        [](int, int inserted, int deleted, int, const char*, void* self) {
-          auto* widget = static_cast<MultiEditWidget*>(self);
-          if ((inserted != 0 || deleted != 0) && !widget->updating_) {
-            char* text = widget->buffer_.text();
-            detail::edit_typed(widget->handle_, text);
-            std::free(text);
-          }
-        },
-        this);
-  }
-  ~MultiEditWidget() override { this->buffer(nullptr); }
+public:
+    MultiEditWidget(HWND handle, int x, int y, int w, int h) : Base(x, y, w, h), handle_(handle) {
+        this->buffer(&buffer_);
+        buffer_.add_modify_callback(
+            [](int, int inserted, int deleted, int, const char*, void* self) {
+                auto* widget = static_cast<MultiEditWidget*>(self);
+                if ((inserted != 0 || deleted != 0) && !widget->updating_) {
+                    char* text = widget->buffer_.text();
+                    detail::edit_typed(widget->handle_, text);
+                    std::free(text);
+                }
+            },
+            this);
+    }
+    ~MultiEditWidget() override { this->buffer(nullptr); }
 
-  // Replaces the shown text only when it differs, so that a font or visibility change keeps
-  // the reader's scroll position.
-  void set_text(const std::string& text) {
-    char* shown = buffer_.text();
-    const bool same = text == shown;
-    std::free(shown);
-    if (same) return;
-    updating_ = true;
-    buffer_.text(text.c_str());
-    updating_ = false;
-  }
+    // Replaces the shown text only when it differs, so that a font or visibility change keeps
+    // the reader's scroll position.
+    void set_text(const std::string& text) {
+        char* shown = buffer_.text();
+        const bool same = text == shown;
+        std::free(shown);
+        if (same) return;
+        updating_ = true;
+        buffer_.text(text.c_str());
+        updating_ = false;
+    }
 
-  void draw() override {
-    const Paint paint = ask_parent(handle_);
-    this->color(paint.brush);
-    this->textcolor(paint.text);
-    Base::draw();
-  }
+    void draw() override {
+        const Paint paint = ask_parent(handle_);
+        this->color(paint.brush);
+        this->textcolor(paint.text);
+        Base::draw();
+    }
 
- private:
-  HWND handle_;
-  Fl_Text_Buffer buffer_;
-  bool updating_ = false;
+private:
+    HWND handle_;
+    Fl_Text_Buffer buffer_;
+    bool updating_ = false;
 };
 
 void apply_text(HWND handle, Fl_Widget* widget) {
-  const detail::Window* window = find_window(handle);
-  if (window == nullptr) return;
-  if (window->kind == detail::ControlKind::edit && (window->style & ES_MULTILINE) != 0) {
-    const std::string text = text_of(handle, true);
-    if ((window->style & ES_READONLY) != 0) {
-      static_cast<MultiEditWidget<Fl_Text_Display>*>(widget)->set_text(text);
-    } else {
-      static_cast<MultiEditWidget<Fl_Text_Editor>*>(widget)->set_text(text);
+    const detail::Window* window = find_window(handle);
+    if (window == nullptr) return;
+    if (window->kind == detail::ControlKind::edit && (window->style & ES_MULTILINE) != 0) {
+        const std::string text = text_of(handle, true);
+        if ((window->style & ES_READONLY) != 0) {
+            static_cast<MultiEditWidget<Fl_Text_Display>*>(widget)->set_text(text);
+        } else {
+            static_cast<MultiEditWidget<Fl_Text_Editor>*>(widget)->set_text(text);
+        }
+    } else if (window->kind == detail::ControlKind::edit) {
+        auto* input = static_cast<Fl_Input*>(widget);
+        const std::string text = text_of(handle, false);
+        if (text != input->value()) {
+            input->value(text.c_str());
+            input->position(0);  // shows the start of the text, as a fresh edit box does
+        }
     }
-  } else if (window->kind == detail::ControlKind::edit) {
-    auto* input = static_cast<Fl_Input*>(widget);
-    const std::string text = text_of(handle, false);
-    if (text != input->value()) {
-      input->value(text.c_str());
-      input->position(0);  // shows the start of the text, as a fresh edit box does
-    }
-  }
 }
 
 void apply_font(HWND handle, Fl_Widget* widget) {
-  const detail::Window* window = find_window(handle);
-  if (window == nullptr || window->kind != detail::ControlKind::edit) return;
-  const FlFont font = font_of(handle);
-  if ((window->style & ES_MULTILINE) != 0) {
-    auto* display = static_cast<Fl_Text_Display*>(widget);
-    display->textfont(font.face);
-    display->textsize(font.size);
-  } else {
-    auto* input = static_cast<Fl_Input*>(widget);
-    input->textfont(font.face);
-    input->textsize(font.size);
-  }
+    const detail::Window* window = find_window(handle);
+    if (window == nullptr || window->kind != detail::ControlKind::edit) return;
+    const FlFont font = font_of(handle);
+    if ((window->style & ES_MULTILINE) != 0) {
+        auto* display = static_cast<Fl_Text_Display*>(widget);
+        display->textfont(font.face);
+        display->textsize(font.size);
+    } else {
+        auto* input = static_cast<Fl_Input*>(widget);
+        input->textfont(font.face);
+        input->textsize(font.size);
+    }
 }
 
 Fl_Widget* make_multi_edit(HWND handle, const detail::Window& window) {
-  Fl_Text_Display* display = nullptr;
-  if ((window.style & ES_READONLY) != 0) {
-    display = new MultiEditWidget<Fl_Text_Display>(handle, window.x, window.y, window.width, window.height);
-  } else {
-    display = new MultiEditWidget<Fl_Text_Editor>(handle, window.x, window.y, window.width, window.height);
-  }
-  // Without ES_AUTOHSCROLL a multi-line edit wraps its lines at the box's edge.
-  if ((window.style & ES_AUTOHSCROLL) == 0) display->wrap_mode(Fl_Text_Display::WRAP_AT_BOUNDS, 0);
-  if ((window.style & (WS_VSCROLL | WS_HSCROLL)) == 0) display->scrollbar_width(0);
-  return display;
+    Fl_Text_Display* display = nullptr;
+    if ((window.style & ES_READONLY) != 0) {
+        display = new MultiEditWidget<Fl_Text_Display>(handle, window.x, window.y, window.width, window.height);
+    } else {
+        display = new MultiEditWidget<Fl_Text_Editor>(handle, window.x, window.y, window.width, window.height);
+    }
+    // Without ES_AUTOHSCROLL a multi-line edit wraps its lines at the box's edge.
+    if ((window.style & ES_AUTOHSCROLL) == 0) display->wrap_mode(Fl_Text_Display::WRAP_AT_BOUNDS, 0);
+    if ((window.style & (WS_VSCROLL | WS_HSCROLL)) == 0) display->scrollbar_width(0);
+    return display;
 }
-
 
 }  // namespace
 
 Fl_Widget* make_widget(HWND handle) {
-  const detail::Window* window = find_window(handle);
-  Fl_Widget* widget = nullptr;
-  switch (window->kind) {
-    case detail::ControlKind::button:
-      widget = new ButtonWidget(handle, window->x, window->y, window->width, window->height);
-      break;
-    case detail::ControlKind::edit:
-      if ((window->style & ES_MULTILINE) != 0) {
-        widget = make_multi_edit(handle, *window);
-      } else {
-        auto* input = new LineEditWidget(handle, window->x, window->y, window->width, window->height);
-        input->readonly((window->style & ES_READONLY) != 0 ? 1 : 0);
-        widget = input;
-      }
-      break;
-    case detail::ControlKind::static_text:
-    case detail::ControlKind::application:
-      widget = new StaticWidget(handle, window->x, window->y, window->width, window->height);
-      break;
-  }
-  if (window->kind == detail::ControlKind::edit) {
-    widget->box((window->style & WS_BORDER) != 0 ? FL_BORDER_BOX : FL_FLAT_BOX);
-  }
-  apply_font(handle, widget);
-  apply_text(handle, widget);
-  if (!window->visible) widget->hide();
-  return widget;
+    const detail::Window* window = find_window(handle);
+    Fl_Widget* widget = nullptr;
+    switch (window->kind) {
+        case detail::ControlKind::button:
+            widget = new ButtonWidget(handle, window->x, window->y, window->width, window->height);
+            break;
+        case detail::ControlKind::edit:
+            if ((window->style & ES_MULTILINE) != 0) {
+                widget = make_multi_edit(handle, *window);
+            } else {
+                auto* input = new LineEditWidget(handle, window->x, window->y, window->width, window->height);
+                input->readonly((window->style & ES_READONLY) != 0 ? 1 : 0);
+                widget = input;
+            }
+            break;
+        case detail::ControlKind::static_text:
+        case detail::ControlKind::application:
+            widget = new StaticWidget(handle, window->x, window->y, window->width, window->height);
+            break;
+    }
+    if (window->kind == detail::ControlKind::edit) {
+        widget->box((window->style & WS_BORDER) != 0 ? FL_BORDER_BOX : FL_FLAT_BOX);
+    }
+    apply_font(handle, widget);
+    apply_text(handle, widget);
+    if (!window->visible) widget->hide();
+    return widget;
 }
 
-Fl_Color to_fl(COLORREF colour) {
-  return fl_rgb_color(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
+Fl_Color to_fl(COLORREF colour) { return fl_rgb_color(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
 
 std::string text_of(HWND handle, bool drop_carriage_returns) {
-  const detail::Window* window = find_window(handle);
-  if (window == nullptr) return {};
-  std::string text = detail::to_utf8(window->text);
-  if (drop_carriage_returns) std::erase(text, '\r');
-  return text;
+    const detail::Window* window = find_window(handle);
+    if (window == nullptr) return {};
+    std::string text = detail::to_utf8(window->text);
+    if (drop_carriage_returns) std::erase(text, '\r');
+    return text;
 }
 
 void update_widget(HWND handle, Fl_Widget* widget) {
-  const detail::Window* window = find_window(handle);
-  if (window == nullptr) return;
-  if (widget->w() != window->width || widget->h() != window->height) {
-    // Uncover what the old size showed before taking the new one.
-    if (widget->parent() != nullptr) {
-      widget->parent()->damage(FL_DAMAGE_ALL, widget->x(), widget->y(), widget->w(), widget->h());
+    const detail::Window* window = find_window(handle);
+    if (window == nullptr) return;
+    if (widget->w() != window->width || widget->h() != window->height) {
+        // Uncover what the old size showed before taking the new one.
+        if (widget->parent() != nullptr) {
+            widget->parent()->damage(FL_DAMAGE_ALL, widget->x(), widget->y(), widget->w(), widget->h());
+        }
+        widget->size(window->width, window->height);
     }
-    widget->size(window->width, window->height);
-  }
-  apply_font(handle, widget);
-  apply_text(handle, widget);
-  if (window->visible) {
-    widget->show();
-  } else {
-    widget->hide();
-  }
-  widget->redraw();
+    apply_font(handle, widget);
+    apply_text(handle, widget);
+    if (window->visible) {
+        widget->show();
+    } else {
+        widget->hide();
+    }
+    widget->redraw();
 }
 
 }  // namespace win32::presenter

@@ -7,14 +7,14 @@
 namespace win32::presenter {
 
 bool open_x_display() {
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) return false;
-  fl_open_display(display);
-  return true;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    fl_open_display(display);
+    return true;
 }
 
 void keep_above_owner(Fl_Window* owned, Fl_Window* owner) {
-  XSetTransientForHint(fl_display, fl_xid(owned), fl_xid(owner));
+    XSetTransientForHint(fl_display, fl_xid(owned), fl_xid(owner));
 }
 
 }  // namespace win32::presenter

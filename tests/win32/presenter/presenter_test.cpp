@@ -30,243 +30,246 @@ bool clicked = false;
 LPARAM clicked_from = 0;
 
 LRESULT CALLBACK presenter_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  switch (message) {
-    case WM_COMMAND:
-      if (LOWORD(wparam) == BUTTON_ID && HIWORD(wparam) == BN_CLICKED) {
-        clicked = true;
-        clicked_from = lparam;
-      }
-      return 0;
-    case WM_CTLCOLORSTATIC:
-      if (reinterpret_cast<HWND>(lparam) == label) {
-        SetTextColor(reinterpret_cast<HDC>(wparam), LABEL_TEXT);
-        SetBkColor(reinterpret_cast<HDC>(wparam), LABEL_BACKGROUND);
-        return reinterpret_cast<LRESULT>(label_brush);
-      }
-      break;
-    default:
-      break;
-  }
-  return DefWindowProcW(window, message, wparam, lparam);
+    switch (message) {
+        case WM_COMMAND:
+            if (LOWORD(wparam) == BUTTON_ID && HIWORD(wparam) == BN_CLICKED) {
+                clicked = true;
+                clicked_from = lparam;
+            }
+            return 0;
+        case WM_CTLCOLORSTATIC:
+            if (reinterpret_cast<HWND>(lparam) == label) {
+                SetTextColor(reinterpret_cast<HDC>(wparam), LABEL_TEXT);
+                SetBkColor(reinterpret_cast<HDC>(wparam), LABEL_BACKGROUND);
+                return reinterpret_cast<LRESULT>(label_brush);
+            }
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
 }
 
 struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;
-  COLORREF at(int x, int y) const {
-    const std::size_t i = 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
-    return RGB(rgb[i], rgb[i + 1], rgb[i + 2]);
-  }
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+    COLORREF at(int x, int y) const {
+        const std::size_t i =
+            3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
+        return RGB(rgb[i], rgb[i + 1], rgb[i + 2]);
+    }
 };
 
 // Reads a binary PPM as written by ImageMagick (maximum value 255).
 bool read_ppm(const std::string& path, Image& image) {
-  std::ifstream in(path, std::ios::binary);
-  std::string magic;
-  int maximum = 0;
-  in >> magic >> image.width >> image.height >> maximum;
-  in.get();
-  if (magic != "P6" || maximum != 255 || image.width <= 0 || image.height <= 0) return false;
-  image.rgb.resize(3 * static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
-  in.read(reinterpret_cast<char*>(image.rgb.data()), static_cast<std::streamsize>(image.rgb.size()));
-  return static_cast<bool>(in);
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    int maximum = 0;
+    in >> magic >> image.width >> image.height >> maximum;
+    in.get();
+    if (magic != "P6" || maximum != 255 || image.width <= 0 || image.height <= 0) return false;
+    image.rgb.resize(3 * static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+    in.read(reinterpret_cast<char*>(image.rgb.data()), static_cast<std::streamsize>(image.rgb.size()));
+    return static_cast<bool>(in);
 }
 
 // Runs the message loop until done() holds or the time allowed runs out.
 template <typename Done>
 bool pump_until(Done done, std::chrono::milliseconds allowed) {
-  const auto deadline = std::chrono::steady_clock::now() + allowed;
-  MSG msg{};
-  while (!done() && std::chrono::steady_clock::now() < deadline) {
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
+    const auto deadline = std::chrono::steady_clock::now() + allowed;
+    MSG msg{};
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return done();
+    return done();
 }
 
 // The WM_CLASS of the shown window with exactly that title, as xprop prints it.
 std::string x_class_of(const std::string& title) {
-  const std::string command = "xprop -id \"$(xdotool search --name '^" + title + "$' | head -n 1)\" WM_CLASS";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-    pclose(pipe);
-  }
-  return out;
+    const std::string command = "xprop -id \"$(xdotool search --name '^" + title + "$' | head -n 1)\" WM_CLASS";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+        pclose(pipe);
+    }
+    return out;
 }
 
 std::wstring text_of(HWND window) {
-  std::vector<wchar_t> buffer(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1);
-  GetWindowTextW(window, buffer.data(), static_cast<int>(buffer.size()));
-  return buffer.data();
+    std::vector<wchar_t> buffer(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1);
+    GetWindowTextW(window, buffer.data(), static_cast<int>(buffer.size()));
+    return buffer.data();
 }
 
 TEST(Presenter, ButtonPressOnScreenArrivesAsCommandAndLabelTakesItsParentsColours) {
-  ORIFEXA_ON_PRIVATE_DISPLAY_ONLY();
-  label_brush = CreateSolidBrush(LABEL_BACKGROUND);
-  WNDCLASSW window_class{};
-  window_class.lpfnWndProc = presenter_proc;
-  window_class.hbrBackground = CreateSolidBrush(RGB(242, 246, 249));
-  window_class.lpszClassName = L"PresenterTest";
-  ASSERT_NE(RegisterClassW(&window_class), 0);
-  const HWND window = CreateWindowExW(0, L"PresenterTest", L"Presenter test", WS_CAPTION | WS_SYSMENU, 60, 60,
-                                      420, 220, nullptr, nullptr, nullptr, nullptr);
-  ASSERT_NE(window, nullptr);
-  const HFONT font = CreateFontW(-16, 0, 0, 0, 700, 0, 0, 0, 1, 0, 0, 5, 0, L"Segoe UI");
-  label = CreateWindowExW(0, L"STATIC", L"HEADER LABEL", WS_CHILD | WS_VISIBLE, 10, 10, 300, 40, window,
-                          nullptr, nullptr, nullptr);
-  SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), 1);
-  const HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 10,
-                                    70, 200, 27, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(EDIT_ID)), nullptr, nullptr);
-  const HWND button = CreateWindowExW(0, L"BUTTON", L"Calculate & review", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
-                                      10, 120, 160, 36, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(BUTTON_ID)), nullptr,
-                                      nullptr);
-  const HWND pane = CreateWindowExW(0, L"EDIT", L"line one\r\nline two",
-                                    WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY, 230,
-                                    70, 170, 100, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(300)),
-                                    nullptr, nullptr);
-  ShowWindow(window, SW_SHOW);
-  UpdateWindow(window);
-  ASSERT_TRUE(win32::presenter_active());
-  pump_until([] { return false; }, std::chrono::seconds(1));  // let the window map and paint
-  // A dock groups the windows under the program's own name, not the toolkit's.
-  EXPECT_EQ(x_class_of("Presenter test"), "WM_CLASS(STRING) = \"orifexa\", \"Orifexa\"\n");
+    ORIFEXA_ON_PRIVATE_DISPLAY_ONLY();
+    label_brush = CreateSolidBrush(LABEL_BACKGROUND);
+    WNDCLASSW window_class{};
+    window_class.lpfnWndProc = presenter_proc;
+    window_class.hbrBackground = CreateSolidBrush(RGB(242, 246, 249));
+    window_class.lpszClassName = L"PresenterTest";
+    ASSERT_NE(RegisterClassW(&window_class), 0);
+    const HWND window = CreateWindowExW(0, L"PresenterTest", L"Presenter test", WS_CAPTION | WS_SYSMENU, 60, 60, 420,
+                                        220, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    const HFONT font = CreateFontW(-16, 0, 0, 0, 700, 0, 0, 0, 1, 0, 0, 5, 0, L"Segoe UI");
+    label = CreateWindowExW(0, L"STATIC", L"HEADER LABEL", WS_CHILD | WS_VISIBLE, 10, 10, 300, 40, window, nullptr,
+                            nullptr, nullptr);
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), 1);
+    const HWND edit =
+        CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 10, 70, 200, 27, window,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(EDIT_ID)), nullptr, nullptr);
+    const HWND button =
+        CreateWindowExW(0, L"BUTTON", L"Calculate & review", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 120, 160, 36,
+                        window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(BUTTON_ID)), nullptr, nullptr);
+    const HWND pane =
+        CreateWindowExW(0, L"EDIT", L"line one\r\nline two",
+                        WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY, 230, 70, 170, 100,
+                        window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(300)), nullptr, nullptr);
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+    ASSERT_TRUE(win32::presenter_active());
+    pump_until([] { return false; }, std::chrono::seconds(1));  // let the window map and paint
+    // A dock groups the windows under the program's own name, not the toolkit's.
+    EXPECT_EQ(x_class_of("Presenter test"), "WM_CLASS(STRING) = \"orifexa\", \"Orifexa\"\n");
 
-  RECT edit_rect{};
-  RECT button_rect{};
-  GetWindowRect(edit, &edit_rect);
-  GetWindowRect(button, &button_rect);
-  const std::string command =
-      "xdotool mousemove " + std::to_string((edit_rect.left + edit_rect.right) / 2) + " " +
-      std::to_string((edit_rect.top + edit_rect.bottom) / 2) + " click 1 sleep 0.3 type --delay 50 7.5 && " +
-      "xdotool sleep 0.3 mousemove " + std::to_string((button_rect.left + button_rect.right) / 2) + " " +
-      std::to_string((button_rect.top + button_rect.bottom) / 2) + " click 1";
-  int xdotool_status = -1;
-  std::thread driver([&] { xdotool_status = std::system(command.c_str()); });
-  const bool arrived = pump_until([] { return clicked; }, std::chrono::seconds(30));
-  driver.join();
-  ASSERT_EQ(xdotool_status, 0);
-  EXPECT_TRUE(arrived);
-  EXPECT_EQ(clicked_from, reinterpret_cast<LPARAM>(button));
-  EXPECT_EQ(text_of(edit), L"7.5");
+    RECT edit_rect{};
+    RECT button_rect{};
+    GetWindowRect(edit, &edit_rect);
+    GetWindowRect(button, &button_rect);
+    const std::string command = "xdotool mousemove " + std::to_string((edit_rect.left + edit_rect.right) / 2) + " " +
+                                std::to_string((edit_rect.top + edit_rect.bottom) / 2) +
+                                " click 1 sleep 0.3 type --delay 50 7.5 && " + "xdotool sleep 0.3 mousemove " +
+                                std::to_string((button_rect.left + button_rect.right) / 2) + " " +
+                                std::to_string((button_rect.top + button_rect.bottom) / 2) + " click 1";
+    int xdotool_status = -1;
+    std::thread driver([&] { xdotool_status = std::system(command.c_str()); });
+    const bool arrived = pump_until([] { return clicked; }, std::chrono::seconds(30));
+    driver.join();
+    ASSERT_EQ(xdotool_status, 0);
+    EXPECT_TRUE(arrived);
+    EXPECT_EQ(clicked_from, reinterpret_cast<LPARAM>(button));
+    EXPECT_EQ(text_of(edit), L"7.5");
 
-  // The screenshot stays in the test's working folder for a person to look at.
-  ASSERT_EQ(std::system("import -window root presenter-screenshot.png && "
-                        "convert presenter-screenshot.png presenter-screenshot.ppm"),
-            0);
-  Image shot;
-  ASSERT_TRUE(read_ppm("presenter-screenshot.ppm", shot));
-  RECT label_rect{};
-  GetWindowRect(label, &label_rect);
-  // The lower right of the label holds no text: only the brush the parent answered.
-  EXPECT_EQ(shot.at(label_rect.right - 3, label_rect.bottom - 3), LABEL_BACKGROUND);
-  int text_pixels = 0;
-  for (int y = label_rect.top; y < label_rect.bottom; ++y) {
-    for (int x = label_rect.left; x < label_rect.right; ++x) {
-      if (shot.at(x, y) == LABEL_TEXT) ++text_pixels;
+    // The screenshot stays in the test's working folder for a person to look at.
+    ASSERT_EQ(std::system("import -window root presenter-screenshot.png && "
+                          "convert presenter-screenshot.png presenter-screenshot.ppm"),
+              0);
+    Image shot;
+    ASSERT_TRUE(read_ppm("presenter-screenshot.ppm", shot));
+    RECT label_rect{};
+    GetWindowRect(label, &label_rect);
+    // The lower right of the label holds no text: only the brush the parent answered.
+    EXPECT_EQ(shot.at(label_rect.right - 3, label_rect.bottom - 3), LABEL_BACKGROUND);
+    int text_pixels = 0;
+    for (int y = label_rect.top; y < label_rect.bottom; ++y) {
+        for (int x = label_rect.left; x < label_rect.right; ++x) {
+            if (shot.at(x, y) == LABEL_TEXT) ++text_pixels;
+        }
     }
-  }
-  EXPECT_GT(text_pixels, 20) << "the label's text is not painted in the answered colour";
-  // Outside the label, the class background brush.
-  EXPECT_EQ(shot.at(label_rect.right + 20, label_rect.top + 5), RGB(242, 246, 249));
+    EXPECT_GT(text_pixels, 20) << "the label's text is not painted in the answered colour";
+    // Outside the label, the class background brush.
+    EXPECT_EQ(shot.at(label_rect.right + 20, label_rect.top + 5), RGB(242, 246, 249));
 
-  // A read-only pane asks as a static; this procedure leaves it to the system's colours.
-  RECT pane_rect{};
-  GetWindowRect(pane, &pane_rect);
-  EXPECT_EQ(shot.at(pane_rect.left + 5, pane_rect.bottom - 5), RGB(240, 240, 240));
-  std::remove("presenter-screenshot.ppm");
+    // A read-only pane asks as a static; this procedure leaves it to the system's colours.
+    RECT pane_rect{};
+    GetWindowRect(pane, &pane_rect);
+    EXPECT_EQ(shot.at(pane_rect.left + 5, pane_rect.bottom - 5), RGB(240, 240, 240));
+    std::remove("presenter-screenshot.ppm");
 
-  // A message box on a display is a modal dialog that returns once dismissed; Return presses
-  // its OK button.
-  win32::clear_message_boxes();
-  std::string box_class;
-  std::thread dismisser([&box_class] {
-    std::system("xdotool search --sync --name '^Presenter message$' windowfocus --sync sleep 0.5 && "
-                "import -window root message-box-screenshot.png");
-    box_class = x_class_of("Presenter message");
-    std::system("xdotool key Return");
-  });
-  EXPECT_EQ(MessageBoxW(window, L"Flow must be greater than zero.", L"Presenter message", MB_OK | MB_ICONERROR),
-            IDOK);
-  dismisser.join();
-  ASSERT_EQ(win32::message_boxes().size(), 1u);
-  EXPECT_EQ(win32::message_boxes()[0].caption, "Presenter message");
-  EXPECT_EQ(box_class, "WM_CLASS(STRING) = \"orifexa\", \"Orifexa\"\n");
+    // A message box on a display is a modal dialog that returns once dismissed; Return presses
+    // its OK button.
+    win32::clear_message_boxes();
+    std::string box_class;
+    std::thread dismisser([&box_class] {
+        std::system(
+            "xdotool search --sync --name '^Presenter message$' windowfocus --sync sleep 0.5 && "
+            "import -window root message-box-screenshot.png");
+        box_class = x_class_of("Presenter message");
+        std::system("xdotool key Return");
+    });
+    EXPECT_EQ(MessageBoxW(window, L"Flow must be greater than zero.", L"Presenter message", MB_OK | MB_ICONERROR),
+              IDOK);
+    dismisser.join();
+    ASSERT_EQ(win32::message_boxes().size(), 1u);
+    EXPECT_EQ(win32::message_boxes()[0].caption, "Presenter message");
+    EXPECT_EQ(box_class, "WM_CLASS(STRING) = \"orifexa\", \"Orifexa\"\n");
 
-  SendMessageW(window, WM_CLOSE, 0, 0);
-  EXPECT_FALSE(IsWindow(window));
-  EXPECT_FALSE(win32::presenter_active());
+    SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(win32::presenter_active());
 }
 
 // The commands each button sent, in order.
 std::vector<int> pressed;
 
 LRESULT CALLBACK key_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) {
-    pressed.push_back(LOWORD(wparam));
-    return 0;
-  }
-  return DefWindowProcW(window, message, wparam, lparam);
+    if (message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) {
+        pressed.push_back(LOWORD(wparam));
+        return 0;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
 }
 
 // Outside dialogs Windows gives Enter no meaning on a push button or a single-line edit, and
 // Space presses the button that has the focus. Enter must neither press anything nor move the
 // focus on, or a Space that follows would press the button below ("Load") by accident.
 TEST(Presenter, EnterMovesNoFocusAndSpacePressesTheFocusedButton) {
-  ORIFEXA_ON_PRIVATE_DISPLAY_ONLY();
-  WNDCLASSW window_class{};
-  window_class.lpfnWndProc = key_proc;
-  window_class.lpszClassName = L"PresenterKeys";
-  ASSERT_NE(RegisterClassW(&window_class), 0);
-  const HWND window = CreateWindowExW(0, L"PresenterKeys", L"Presenter keys", WS_CAPTION | WS_SYSMENU, 60, 60, 420,
-                                      200, nullptr, nullptr, nullptr, nullptr);
-  const auto control = [window](const wchar_t* class_name, const wchar_t* text, int x, int y, int id) {
-    return CreateWindowExW(0, class_name, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, x, y, 120, 36,
-                           window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
-  };
-  // The main window's layout in small: a button row over another, an edit over a button.
-  const HWND save = control(L"BUTTON", L"Save project", 10, 20, 201);
-  const HWND load = control(L"BUTTON", L"Load", 10, 70, 202);
-  const HWND edit = control(L"EDIT", L"", 150, 20, 101);
-  control(L"BUTTON", L"Reset example", 150, 70, 203);
-  ShowWindow(window, SW_SHOW);
-  UpdateWindow(window);
-  pump_until([] { return false; }, std::chrono::seconds(1));
+    ORIFEXA_ON_PRIVATE_DISPLAY_ONLY();
+    WNDCLASSW window_class{};
+    window_class.lpfnWndProc = key_proc;
+    window_class.lpszClassName = L"PresenterKeys";
+    ASSERT_NE(RegisterClassW(&window_class), 0);
+    const HWND window = CreateWindowExW(0, L"PresenterKeys", L"Presenter keys", WS_CAPTION | WS_SYSMENU, 60, 60, 420,
+                                        200, nullptr, nullptr, nullptr, nullptr);
+    const auto control = [window](const wchar_t* class_name, const wchar_t* text, int x, int y, int id) {
+        return CreateWindowExW(0, class_name, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, x, y, 120, 36,
+                               window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+    };
+    // The main window's layout in small: a button row over another, an edit over a button.
+    const HWND save = control(L"BUTTON", L"Save project", 10, 20, 201);
+    const HWND load = control(L"BUTTON", L"Load", 10, 70, 202);
+    const HWND edit = control(L"EDIT", L"", 150, 20, 101);
+    control(L"BUTTON", L"Reset example", 150, 70, 203);
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+    pump_until([] { return false; }, std::chrono::seconds(1));
 
-  // FLTK moved the focus down on Return and up on the keypad's Enter.
-  struct Case {
-    HWND clicked;
-    const char* enter;
-    std::vector<int> expected;  // the click presses a button once, the Space once more
-    std::wstring edit_text;
-  };
-  const Case cases[] = {
-      {save, "Return", {201, 201}, L""},
-      {load, "KP_Enter", {202, 202}, L""},
-      {edit, "Return", {}, L" "},
-  };
-  for (const Case& c : cases) {
-    RECT rect{};
-    GetWindowRect(c.clicked, &rect);
-    const std::string command = "xdotool mousemove " + std::to_string((rect.left + rect.right) / 2) + " " +
-                                std::to_string((rect.top + rect.bottom) / 2) +
-                                " click 1 sleep 0.3 key " + c.enter + " sleep 0.3 key space sleep 0.3";
-    pressed.clear();
-    int xdotool_status = -1;
-    std::thread driver([&] { xdotool_status = std::system(command.c_str()); });
-    pump_until([&] { return pressed.size() > c.expected.size(); }, std::chrono::seconds(3));
-    driver.join();
-    pump_until([] { return false; }, std::chrono::milliseconds(300));  // anything that comes late
-    ASSERT_EQ(xdotool_status, 0);
-    EXPECT_EQ(pressed, c.expected) << c.enter << " after a click on control " << GetDlgCtrlID(c.clicked);
-    EXPECT_EQ(text_of(edit), c.edit_text);
-  }
-  SendMessageW(window, WM_CLOSE, 0, 0);
+    // FLTK moved the focus down on Return and up on the keypad's Enter.
+    struct Case {
+        HWND clicked;
+        const char* enter;
+        std::vector<int> expected;  // the click presses a button once, the Space once more
+        std::wstring edit_text;
+    };
+    const Case cases[] = {
+        {save, "Return", {201, 201}, L""},
+        {load, "KP_Enter", {202, 202}, L""},
+        {edit, "Return", {}, L" "},
+    };
+    for (const Case& c : cases) {
+        RECT rect{};
+        GetWindowRect(c.clicked, &rect);
+        const std::string command = "xdotool mousemove " + std::to_string((rect.left + rect.right) / 2) + " " +
+                                    std::to_string((rect.top + rect.bottom) / 2) + " click 1 sleep 0.3 key " + c.enter +
+                                    " sleep 0.3 key space sleep 0.3";
+        pressed.clear();
+        int xdotool_status = -1;
+        std::thread driver([&] { xdotool_status = std::system(command.c_str()); });
+        pump_until([&] { return pressed.size() > c.expected.size(); }, std::chrono::seconds(3));
+        driver.join();
+        pump_until([] { return false; }, std::chrono::milliseconds(300));  // anything that comes late
+        ASSERT_EQ(xdotool_status, 0);
+        EXPECT_EQ(pressed, c.expected) << c.enter << " after a click on control " << GetDlgCtrlID(c.clicked);
+        EXPECT_EQ(text_of(edit), c.edit_text);
+    }
+    SendMessageW(window, WM_CLOSE, 0, 0);
 }
 
 }  // namespace
