@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,10 +32,7 @@ std::set<std::string> names_in(const fs::path& folder) {
 class DashboardFiles : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { reports::setup_chart_renderer(); }
-    void SetUp() override {
-        root_ = fs::path(::testing::TempDir()) / ("orifexa-dashboard-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-    }
+    void SetUp() override { root_ = reports_test::scratch_folder("dashboard"); }
     void TearDown() override { reports_test::keep_folder_if_failed(root_); }
     fs::path root_;
 };

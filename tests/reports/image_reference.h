@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -125,6 +126,15 @@ inline std::filesystem::path keep_failed_images(const Decoded& actual, const Dec
         }
         write_png(difference, folder / "difference.png");
     }
+    return folder;
+}
+
+// A fresh, empty scratch folder in the test temporary folder, named for `purpose` and this
+// process, so parallel test programs never share one.
+inline std::filesystem::path scratch_folder(const std::string& purpose) {
+    const auto folder =
+        std::filesystem::path(::testing::TempDir()) / ("orifexa-" + purpose + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
     return folder;
 }
 

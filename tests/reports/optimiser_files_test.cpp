@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -29,11 +28,8 @@ std::string joined(const std::vector<std::string>& cells) {
 class OptimiserFiles : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { reports::setup_chart_renderer(); }
-    void SetUp() override {
-        root_ = fs::path(::testing::TempDir()) / ("orifexa-optimiser-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
+    void SetUp() override { root_ = reports_test::scratch_folder("optimiser"); }
+    void TearDown() override { reports_test::keep_folder_if_failed(root_); }
     fs::path root_;
 };
 
