@@ -204,7 +204,6 @@ DrawnDashboard draw_dashboard(const std::vector<study::StudyCase>& cases, const 
     DrawnDashboard drawn;
     drawn.png = drawing.surface.png(CHART_DPI);
     drawn.bmp = chart::bmp_bytes(chart::resize_lanczos3(drawing.surface.pixels(), PREVIEW_WIDTH, PREVIEW_HEIGHT));
-    drawn.pixels = std::make_shared<const chart::Surface>(std::move(drawing.surface));
     return drawn;
 }
 

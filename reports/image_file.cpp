@@ -1,10 +1,12 @@
 #include "reports/image_file.h"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -39,9 +41,10 @@ void jpeg_error_exit(j_common_ptr info) {
 
 void jpeg_silent(j_common_ptr) {}
 
-// Reads the header, and the pixels too when rgb is given (sized width * height * 3).
+// Reads the header, and decodes the pixels too when row is given: every row of RGB triples
+// goes into the one row buffer (sized width * 3), since only whether they decode matters.
 // Returns false when libjpeg cannot read the data.
-bool run_jpeg(const std::string& bytes, int* width, int* height, std::uint8_t* rgb) {
+bool run_jpeg(const std::string& bytes, int* width, int* height, std::uint8_t* row) {
     jpeg_decompress_struct info;
     JpegError error;
     info.err = jpeg_std_error(&error.manager);
@@ -56,14 +59,10 @@ bool run_jpeg(const std::string& bytes, int* width, int* height, std::uint8_t* r
     jpeg_read_header(&info, TRUE);
     *width = static_cast<int>(info.image_width);
     *height = static_cast<int>(info.image_height);
-    if (rgb != nullptr) {
+    if (row != nullptr) {
         info.out_color_space = JCS_RGB;
         jpeg_start_decompress(&info);
-        const std::size_t stride = static_cast<std::size_t>(info.output_width) * 3;
-        while (info.output_scanline < info.output_height) {
-            JSAMPROW row = rgb + static_cast<std::size_t>(info.output_scanline) * stride;
-            jpeg_read_scanlines(&info, &row, 1);
-        }
+        while (info.output_scanline < info.output_height) jpeg_read_scanlines(&info, &row, 1);
         jpeg_finish_decompress(&info);
     }
     jpeg_destroy_decompress(&info);
@@ -98,15 +97,14 @@ ImageFile read_image_file(const std::filesystem::path& path) {
     return image;
 }
 
-std::vector<std::uint8_t> decode_jpeg_rgb(const ImageFile& image) {
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3);
+void check_jpeg_decodes(const ImageFile& image) {
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(image.width) * 3);
     int width = 0;
     int height = 0;
-    if (image.format != ImageFormat::jpeg || !run_jpeg(image.bytes, &width, &height, rgb.data()) ||
+    if (image.format != ImageFormat::jpeg || !run_jpeg(image.bytes, &width, &height, row.data()) ||
         width != image.width || height != image.height) {
         throw unreadable(image.path);
     }
-    return rgb;
 }
 
 }  // namespace reports

@@ -3,10 +3,8 @@
 // file that is missing or not a readable image.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace reports {
 
@@ -24,8 +22,8 @@ struct ImageFile {
 // it is missing, unreadable, or not a PNG or JPEG image with a usable size.
 [[nodiscard]] ImageFile read_image_file(const std::filesystem::path& path);
 
-// The pixels of a JPEG image as 8-bit RGB triples, row by row. Throws std::runtime_error
-// naming the file when the data cannot be decoded.
-[[nodiscard]] std::vector<std::uint8_t> decode_jpeg_rgb(const ImageFile& image);
+// Decodes a JPEG image's pixels, keeping none of them. Throws std::runtime_error naming the
+// file when the data cannot be decoded.
+void check_jpeg_decodes(const ImageFile& image);
 
 }  // namespace reports

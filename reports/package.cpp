@@ -1,6 +1,6 @@
 // The comprehensive report package: dashboard and preview, study CSV, Word and PDF
-// reports, written in that order into one folder. The dashboard is drawn once: the PDF takes
-// its pixels from memory rather than decoding the PNG just written.
+// reports, written in that order into one folder. The dashboard is drawn once: the PDF
+// carries the PNG's compressed rows as they are, without decoding the file just written.
 #include <filesystem>
 #include <vector>
 

@@ -118,7 +118,7 @@ void generate_pdf_report(const std::filesystem::path& path, const std::string& p
     story.push_back(pdf::PageBreak{});
     story.push_back(pdf::Paragraph{std::string(GRAPHS_HEADING), styles.heading});
     pdf::Image dashboard_image{dashboard, 10.1 * INCH, 6.15 * INCH};
-    if (drawn != nullptr && drawn->pixels) dashboard_image.known = pdf::KnownImage{drawn->png, drawn->pixels->get()};
+    if (drawn != nullptr && !drawn->empty()) dashboard_image.known = pdf::KnownImage{drawn->png};
     story.push_back(std::move(dashboard_image));
     story.push_back(pdf::PageBreak{});
     story.push_back(pdf::Paragraph{std::string(CASE_TABLE_HEADING), styles.heading});

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,10 +12,6 @@
 #include "study/study.h"
 
 namespace reports {
-
-namespace chart {
-class Surface;
-}
 
 // Report palette, "#rrggbb".
 inline constexpr std::string_view NAVY = "#09283e";
@@ -40,11 +35,9 @@ void export_study_csv(const std::filesystem::path& path, const std::vector<study
 // Renderer set-up, once at program start, before any window and before the command line.
 void setup_chart_renderer();
 
-// The dashboard of one study as drawn: the figure's pixels, the PNG file's bytes and the
-// preview bitmap's bytes. Written again it gives exactly the files of a fresh drawing, so a
-// study is drawn once however often its files are written.
+// The dashboard of one study as drawn: the PNG file's bytes and the preview bitmap's bytes. Written again it gives
+// exactly the files of a fresh drawing, so a study is drawn once however often its files are written.
 struct DrawnDashboard {
-    std::shared_ptr<const chart::Surface> pixels;
     std::string png;  // sensitivity-dashboard.png
     std::string bmp;  // sensitivity-dashboard.bmp
 
@@ -62,7 +55,7 @@ void generate_word_report(const std::filesystem::path& path, const std::string& 
                           const std::vector<study::StudyCase>& cases, const std::filesystem::path& dashboard,
                           const std::filesystem::path& logo);
 // The PDF draws the dashboard file; when drawn is given and the file holds exactly its PNG,
-// the pixels in memory are drawn instead of decoding the file again.
+// the file is not decoded to check it.
 void generate_pdf_report(const std::filesystem::path& path, const std::string& project,
                          const core::EngineeringInputs& inputs, const std::vector<study::SweepSpec>& specs,
                          const std::vector<study::StudyCase>& cases, const std::filesystem::path& dashboard,

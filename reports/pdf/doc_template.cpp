@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include <cairo-pdf.h>
 #include <cairo.h>
 
 #include "core/files.h"
+#include "reports/image_file.h"
+#include "reports/pdf/image_stream.h"
 #include "reports/pdf/image_surface.h"
 #include "reports/pdf/table_layout.h"
 #include "reports/pdf/text_layout.h"
@@ -25,11 +28,12 @@ struct ContextDeleter {
     void operator()(cairo_t* cr) const { cairo_destroy(cr); }
 };
 
-// Images are drawn through a raster-source pattern rather than as a surface source: for a
-// surface source cairo keeps a snapshot that copies all the pixels once the surface is
-// released (fifteen megabytes for the dashboard); the pattern hands cairo the same pixels
-// whenever it asks, and the PDF's image is the same. The surface must outlive the PDF
-// surface, which may ask for it until it is finished.
+// Decoded images are drawn through a raster-source pattern rather than as a surface source:
+// for a surface source cairo keeps a snapshot that copies all the pixels once the surface
+// is released (fifteen megabytes for the dashboard); the pattern hands cairo the same
+// pixels whenever it asks, and the PDF's image is the same. The surface must outlive the
+// PDF surface, which may ask for it until it is finished. Cairo reads attached JPEG data
+// only from a surface source, so a one-pixel stand-in is drawn as one.
 cairo_surface_t* lend_pixels(cairo_pattern_t*, void* surface, cairo_surface_t*, const cairo_rectangle_int_t*) {
     return cairo_surface_reference(static_cast<cairo_surface_t*>(surface));
 }
@@ -55,10 +59,11 @@ void check(cairo_status_t status) {
 // Walks the story, keeping the position in the frame of the current page.
 class Layouter {
 public:
-    // The images drawn are kept in `images` for as long as the PDF surface lives.
+    // The images drawn are kept in `images` for as long as the PDF surface lives. Without
+    // `streams`, every image is drawn from its decoded pixels.
     Layouter(DocTemplate& doc, cairo_t* cr, const DocTemplate::PageCallback& on_page,
-             std::vector<detail::SurfacePtr>& images)
-        : doc_(doc), cr_(cr), text_(detail::text_context(cr)), on_page_(on_page), images_(images) {
+             std::vector<detail::SurfacePtr>& images, detail::ImageStreams* streams)
+        : doc_(doc), cr_(cr), text_(detail::text_context(cr)), on_page_(on_page), images_(images), streams_(streams) {
         const PageSetup& page = doc.page_;
         left_ = page.left_margin;
         width_ = page.width - page.left_margin - page.right_margin;
@@ -100,14 +105,27 @@ public:
     }
 
     void operator()(const Image& image) {
-        const detail::SurfacePtr& surface = images_.emplace_back(detail::load_image_surface(image.path, image.known));
+        const ImageFile file = read_image_file(image.path);
+        bool stand_in = true;
+        if (file.format == ImageFormat::jpeg) {
+            images_.push_back(detail::jpeg_stand_in(file));
+        } else {
+            std::optional<detail::PngRows> rows;
+            if (streams_ != nullptr) rows = detail::png_rows(file.bytes);
+            const bool known = image.known && file.bytes == image.known->bytes;
+            if (!rows || !known) images_.push_back(detail::decode_png_surface(file));
+            if (rows) images_.push_back(streams_->stand_in(std::move(*rows)));
+            stand_in = rows.has_value();
+        }
+        cairo_surface_t* surface = images_.back().get();
+
         if (!empty_ && y_ + image.height > bottom_) new_page();
         const double x = left_ + (width_ - image.width) / 2.0;
         cairo_save(cr_);
         cairo_translate(cr_, x, y_);
-        cairo_scale(cr_, image.width / cairo_image_surface_get_width(surface.get()),
-                    image.height / cairo_image_surface_get_height(surface.get()));
-        cairo_pattern_t* pattern = pixels_pattern(surface.get());
+        cairo_scale(cr_, image.width / cairo_image_surface_get_width(surface),
+                    image.height / cairo_image_surface_get_height(surface));
+        cairo_pattern_t* pattern = stand_in ? cairo_pattern_create_for_surface(surface) : pixels_pattern(surface);
         cairo_set_source(cr_, pattern);
         cairo_pattern_destroy(pattern);
         cairo_paint(cr_);
@@ -192,12 +210,23 @@ private:
     double y_ = 0.0;
     bool empty_ = true;
     std::vector<detail::SurfacePtr>& images_;
+    detail::ImageStreams* streams_;
 };
 
 DocTemplate::DocTemplate(PageSetup page, std::string title, std::string author)
     : page_(page), title_(std::move(title)), author_(std::move(author)) {}
 
 std::string DocTemplate::build(const std::vector<Flowable>& story, const PageCallback& on_page) {
+    detail::ImageStreams streams;
+    std::string bytes = render(story, on_page, &streams);
+    if (streams.empty()) return bytes;
+    if (std::optional<std::string> spliced = streams.splice(bytes)) return std::move(*spliced);
+    // Cairo laid the PDF out otherwise than expected: the images are drawn from their pixels.
+    return render(story, on_page, nullptr);
+}
+
+std::string DocTemplate::render(const std::vector<Flowable>& story, const PageCallback& on_page,
+                                detail::ImageStreams* streams) {
     std::string bytes;
     std::vector<detail::SurfacePtr> images;  // released only after the PDF surface
     detail::SurfacePtr surface(cairo_pdf_surface_create_for_stream(append_bytes, &bytes, page_.width, page_.height));
@@ -207,7 +236,7 @@ std::string DocTemplate::build(const std::vector<Flowable>& story, const PageCal
     {
         std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
         check(cairo_status(cr.get()));
-        Layouter layouter(*this, cr.get(), on_page, images);
+        Layouter layouter(*this, cr.get(), on_page, images, streams);
         for (const Flowable& flowable : story) std::visit(layouter, flowable);
         layouter.finish();
     }

@@ -12,6 +12,10 @@
 
 namespace reports::pdf {
 
+namespace detail {
+class ImageStreams;
+}
+
 struct PageSetup {
     double width = 0.0;  // points
     double height = 0.0;
@@ -44,6 +48,10 @@ public:
 
 private:
     friend class Layouter;
+
+    // The PDF's bytes; PNG images go in as their rows through `streams`, when given.
+    [[nodiscard]] std::string render(const std::vector<Flowable>& story, const PageCallback& on_page,
+                                     detail::ImageStreams* streams);
 
     PageSetup page_;
     std::string title_;

@@ -11,8 +11,6 @@
 #include "reports/color.h"
 #include "reports/pdf/styles.h"
 
-using cairo_surface_t = struct _cairo_surface;
-
 namespace reports::pdf {
 
 // Text in the simple markup: "<b>" and "</b>" enclose bold text, "&amp;", "&lt;" and
@@ -28,15 +26,15 @@ struct Spacer {
     double height = 0.0;
 };
 
-// Pixels already in memory for an image file's bytes.
+// The bytes of an image file the program itself made, so known to be a good image.
 struct KnownImage {
-    std::string_view bytes;             // the file as it should be
-    cairo_surface_t* pixels = nullptr;  // those bytes decoded; the caller keeps it alive
+    std::string_view bytes;  // the file as it should be
 };
 
 // A PNG or JPEG file drawn at exactly the given size, centred in the frame. The file is
-// always read, so a missing or unreadable file fails as ever; when it holds exactly the
-// known bytes, the known pixels are drawn instead of decoding it again.
+// always read, so a missing or unreadable file fails as ever. An 8-bit grey or RGB PNG
+// goes into the PDF with its compressed rows as they are; it is decoded only to check it,
+// and not at all when it holds exactly the known bytes.
 struct Image {
     std::filesystem::path path;
     double width = 0.0;

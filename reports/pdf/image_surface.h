@@ -1,14 +1,12 @@
-// Image files as cairo surfaces for the PDF. A JPEG keeps its original bytes attached, so
-// the PDF embeds it as it is instead of re-compressing its pixels.
+// Image files as cairo surfaces for the PDF.
 #pragma once
 
-#include <filesystem>
 #include <memory>
-#include <optional>
+#include <string_view>
 
 #include <cairo.h>
 
-#include "reports/pdf/flowables.h"
+#include "reports/image_file.h"
 
 namespace reports::pdf::detail {
 
@@ -17,9 +15,17 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
-// Throws std::runtime_error naming the file when it is missing or not a readable image. A
-// file holding exactly the known bytes gives the known pixels, without decoding.
-[[nodiscard]] SurfacePtr load_image_surface(const std::filesystem::path& path,
-                                            const std::optional<KnownImage>& known = std::nullopt);
+// A PNG image's pixels. Throws std::runtime_error naming the file when they cannot be
+// decoded.
+[[nodiscard]] SurfacePtr decode_png_surface(const ImageFile& image);
+
+// A one-pixel surface carrying a JPEG file's bytes, which cairo embeds in the PDF as they
+// are; drawn scaled to the image's place on the page. The pixels are decoded once to check
+// them, and kept nowhere. Throws std::runtime_error naming the file when they cannot be
+// decoded.
+[[nodiscard]] SurfacePtr jpeg_stand_in(const ImageFile& image);
+
+// A one-pixel surface carrying the given JPEG data.
+[[nodiscard]] SurfacePtr one_pixel_with_jpeg(std::string_view jpeg);
 
 }  // namespace reports::pdf::detail

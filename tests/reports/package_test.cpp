@@ -114,11 +114,10 @@ TEST_F(ReportPackage, DrawnDashboardGivesTheFilesOfAFreshDrawing) {
     }
 }
 
-// The package writes what it is handed rather than drawing again; the PDF then draws the
-// file it finds, since no pixels come with it.
+// The package writes what it is handed rather than drawing again.
 TEST_F(ReportPackage, DrawnDashboardBytesAreWrittenAsTheyAre) {
     const report_test::Study s = report_test::worked_example();
-    const reports::DrawnDashboard handed{nullptr, report_test::make_png(28, 17, {15, 179, 190}), "BM handed"};
+    const reports::DrawnDashboard handed{report_test::make_png(28, 17, {15, 179, 190}), "BM handed"};
     expect_complete(reports::generate_report_package(folder_, "Well", s.inputs, s.specs, s.cases, LOGO, &handed));
     EXPECT_EQ(report_test::read_bytes(folder_ / FILES[0]), handed.png);
     EXPECT_EQ(report_test::read_bytes(folder_ / FILES[1]), handed.bmp);

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "report_test_support.h"
+#include "reports/chart/raster.h"
 #include "reports/pdf/doc_template.h"
 
 namespace {
@@ -149,37 +150,105 @@ TEST_F(PdfEngine, ImagesAreDrawnAtTheirGivenSize) {
     EXPECT_EQ(page.at(left + 100, 84), (std::array<int, 3>{255, 255, 255}));
 }
 
-// Known pixels stand in for the file only when the file holds exactly the known bytes: a
-// green surface known for the red PNG's bytes shows green; known for other bytes, the file's
-// own red shows; and a missing file fails even with known pixels at hand.
-TEST_F(PdfEngine, KnownPixelsAreDrawnOnlyForTheFileTheyWereMadeFrom) {
-    SKIP_WITHOUT_POPPLER();
-    const std::string red = report_test::make_png(10, 10, {255, 0, 0});
-    report_test::write_bytes(folder_ / "red.png", red);
-    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> green(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, 10, 10), cairo_surface_destroy);
-    cairo_t* cr = cairo_create(green.get());
-    cairo_set_source_rgb(cr, 0, 1, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-
-    const struct {
-        std::string known_bytes;
-        std::array<int, 3> shown;
-    } cases[] = {
-        {red, {0, 255, 0}},
-        {report_test::make_png(10, 10, {0, 0, 255}), {255, 0, 0}},
-    };
-    const int left = static_cast<int>((pdf::A4_LONG_SIDE - 200) / 2);
-    for (const auto& c : cases) {
-        const std::filesystem::path path =
-            build({pdf::Image{folder_ / "red.png", 200, 50, pdf::KnownImage{c.known_bytes, green.get()}}});
-        EXPECT_EQ(report_test::render_page(path, 1).at(left + 100, 55), c.shown);
+// The byte offset of every object the cross-reference table lists, checked against the
+// object found there: a reader mends a table that is off without a word, so rendering alone
+// would not show it.
+void expect_cross_reference_exact(const std::string& pdf) {
+    const std::size_t start = pdf.rfind("startxref\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t table = std::stoul(pdf.substr(start + 10));
+    ASSERT_EQ(pdf.substr(table, 7), "xref\n0 ");
+    const std::size_t count = std::stoul(pdf.substr(table + 7));
+    const std::size_t entries = pdf.find('\n', table + 7) + 1;
+    for (std::size_t id = 1; id < count; ++id) {
+        const std::string entry = pdf.substr(entries + 20 * id, 20);
+        if (entry[17] != 'n') continue;
+        const std::string head = std::to_string(id) + " 0 obj\n";
+        EXPECT_EQ(pdf.substr(std::stoul(entry.substr(0, 10)), head.size()), head) << "object " << id;
     }
+}
 
+// A striped picture in our encoder's 8-bit RGB PNG, whose rows are stored as differences
+// from the row above.
+std::string striped_png(int width, int height) {
+    reports::chart::Surface surface(width, height);
+    cairo_t* cr = cairo_create(surface.get());
+    for (int i = 0; i < width; i += 3) {
+        cairo_set_source_rgb(cr, (i % 7) / 7.0, (i % 5) / 5.0, (i % 11) / 11.0);
+        cairo_rectangle(cr, i, i % height, 3, height);
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    return surface.png(72);
+}
+
+// The same PNG with a transparent colour that no pixel has: the same pixels, but a kind the
+// PDF cannot carry, so they are decoded and compressed anew.
+std::string with_unused_transparent_colour(const std::string& png) {
+    const std::size_t idat = png.find("IDAT") - 4;
+    return png.substr(0, idat) + report_test::png_chunk("tRNS", std::string("\0\1\0\2\0\3", 6)) + png.substr(idat);
+}
+
+// An 8-bit RGB PNG goes into the PDF with its compressed rows as they are, and its page
+// looks exactly like the page of the same pixels decoded and compressed anew. Two such
+// images move the objects after them twice; the table of offsets must follow.
+TEST_F(PdfEngine, PngRowsAreCarriedAsTheyAreAndDrawTheSamePixels) {
+    SKIP_WITHOUT_POPPLER();
+    const std::string striped = striped_png(240, 130);
+    report_test::write_bytes(folder_ / "rgb.png", striped);
+    report_test::write_bytes(folder_ / "transparent.png", with_unused_transparent_colour(striped));
+    report_test::write_bytes(folder_ / "red.png", report_test::make_png(10, 10, {255, 0, 0}));
+
+    const std::filesystem::path carried = folder_ / "carried.pdf";
+    const std::filesystem::path decoded = folder_ / "decoded.pdf";
     pdf::DocTemplate doc(LANDSCAPE_A4, "T", "A");
-    EXPECT_THROW(doc.build_file(folder_ / "out.pdf",
-                                {pdf::Image{folder_ / "missing.png", 100, 50, pdf::KnownImage{red, green.get()}}},
+    doc.build_file(
+        carried,
+        {pdf::Image{folder_ / "rgb.png", 480, 260}, pdf::PageBreak{}, pdf::Image{folder_ / "red.png", 200, 50}},
+        page_number_footer);
+    doc.build_file(decoded, {pdf::Image{folder_ / "transparent.png", 480, 260}}, page_number_footer);
+
+    const std::string bytes = report_test::read_bytes(carried);
+    expect_cross_reference_exact(bytes);
+    EXPECT_NE(bytes.find("/Predictor 15 /Colors 3 /BitsPerComponent 8 /Columns 240"), std::string::npos);
+    EXPECT_NE(bytes.find("/Predictor 15 /Colors 3 /BitsPerComponent 8 /Columns 10"), std::string::npos);
+    EXPECT_EQ(bytes.find("/DCTDecode"), std::string::npos);
+    EXPECT_EQ(report_test::read_bytes(decoded).find("/Predictor"), std::string::npos);
+
+    const report_test::Pixmap ours = report_test::render_page(carried, 1);
+    ASSERT_GT(ours.rgb.size(), 0u);
+    EXPECT_TRUE(ours.rgb == report_test::render_page(decoded, 1).rgb);
+    const int left = static_cast<int>((pdf::A4_LONG_SIDE - 200) / 2);
+    EXPECT_EQ(report_test::render_page(carried, 2).at(left + 100, 55), (std::array<int, 3>{255, 0, 0}));
+}
+
+// A JPEG file goes into the PDF byte for byte, once its pixels have been decoded to check it.
+TEST_F(PdfEngine, JpegFilesAreEmbeddedAsTheyAre) {
+    const std::filesystem::path logo = std::filesystem::path(ORIFEXA_SOURCE_DIR) / "assets" / "brevanto-logo.jpg";
+    const std::string jpeg = report_test::read_bytes(logo);
+    const std::string bytes = report_test::read_bytes(build({pdf::Image{logo, 330, 100}}));
+    EXPECT_NE(bytes.find("/Width 990\n   /Height 300\n"), std::string::npos);
+    EXPECT_NE(bytes.find("/Filter /DCTDecode\n>>\nstream\n" + jpeg + "\nendstream"), std::string::npos);
+}
+
+// A PNG is checked by decoding it unless it holds exactly the bytes the program made, and
+// a missing file fails whatever bytes were expected.
+TEST_F(PdfEngine, UnreadablePngFailsUnlessItIsTheProgramsOwn) {
+    std::string broken = report_test::make_png(10, 10, {255, 0, 0});
+    broken[broken.find("IDAT") + 7] ^= 0x55;  // a stored block's length, and the chunk's checksum
+    report_test::write_bytes(folder_ / "broken.png", broken);
+    pdf::DocTemplate doc(LANDSCAPE_A4, "T", "A");
+    const std::filesystem::path out = folder_ / "out.pdf";
+    try {
+        doc.build_file(out, {pdf::Image{folder_ / "broken.png", 100, 50}}, page_number_footer);
+        ADD_FAILURE() << "a broken PNG was drawn";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("is not a readable PNG or JPEG image."), std::string::npos)
+            << error.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
+
+    EXPECT_THROW(doc.build_file(out, {pdf::Image{folder_ / "missing.png", 100, 50, pdf::KnownImage{broken}}},
                                 page_number_footer),
                  std::runtime_error);
 }
