@@ -202,8 +202,8 @@ DrawnDashboard draw_dashboard(const std::vector<study::StudyCase>& cases, const 
     const chart::Figure figure = dashboard_figure(cases, specs);
     chart::Drawing drawing = figure.draw(CHART_DPI);
     DrawnDashboard drawn;
-    drawn.png = drawing.surface.png(CHART_DPI);
     drawn.bmp = chart::bmp_bytes(chart::resize_lanczos3(drawing.surface.pixels(), PREVIEW_WIDTH, PREVIEW_HEIGHT));
+    drawn.png = std::move(drawing.surface).png(CHART_DPI);
     return drawn;
 }
 

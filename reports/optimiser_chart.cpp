@@ -96,21 +96,21 @@ chart::Figure optimiser_figure(const optimiser::OptimiserResult& result) {
 std::filesystem::path write_optimiser_chart(const std::filesystem::path& folder,
                                             const optimiser::OptimiserResult& result) {
     core::create_folders(folder);
-    const chart::Drawing drawing = optimiser_figure(result).draw(CHART_DPI);
+    chart::Drawing drawing = optimiser_figure(result).draw(CHART_DPI);
     const auto path = folder / OPTIMISER_CHART_NAME;
-    core::write_file_atomic(path, drawing.surface.png(CHART_DPI));
+    core::write_file_atomic(path, std::move(drawing.surface).png(CHART_DPI));
     return path;
 }
 
 std::vector<std::pair<std::string, std::filesystem::path>> write_optimiser_chart_and_preview(
     const std::filesystem::path& folder, const optimiser::OptimiserResult& result) {
     core::create_folders(folder);
-    const chart::Drawing drawing = optimiser_figure(result).draw(CHART_DPI);
-    const auto png_path = folder / OPTIMISER_CHART_NAME;
-    core::write_file_atomic(png_path, drawing.surface.png(CHART_DPI));
-    const auto bmp_path = folder / OPTIMISER_PREVIEW_NAME;
+    chart::Drawing drawing = optimiser_figure(result).draw(CHART_DPI);
     const chart::RgbImage preview =
         chart::resize_lanczos3(drawing.surface.pixels(), OPTIMISER_PREVIEW_WIDTH, OPTIMISER_PREVIEW_HEIGHT);
+    const auto png_path = folder / OPTIMISER_CHART_NAME;
+    core::write_file_atomic(png_path, std::move(drawing.surface).png(CHART_DPI));
+    const auto bmp_path = folder / OPTIMISER_PREVIEW_NAME;
     core::write_file_atomic(bmp_path, chart::bmp_bytes(preview));
     return {{"chart", png_path}, {"preview", bmp_path}};
 }

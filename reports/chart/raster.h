@@ -52,7 +52,10 @@ public:
     [[nodiscard]] int width() const;
     [[nodiscard]] int height() const;
     // The PNG file's bytes (8-bit RGB), encoded in memory, with the resolution recorded.
-    [[nodiscard]] std::string png(double dpi) const;
+    [[nodiscard]] std::string png(double dpi) const&;
+    // The same bytes, made in the pixels' own memory rather than in eleven megabytes more
+    // for a dashboard; the surface is left a blank single pixel.
+    [[nodiscard]] std::string png(double dpi) &&;
     [[nodiscard]] PixelView pixels() const;
 
 private:

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "image_reference.h"
 #include "reports/chart/raster.h"
@@ -93,7 +94,7 @@ TEST(Lanczos, RefusesEmptySizes) {
 
 namespace {
 
-TEST(Png, DecodesToTheDrawnPixels) {
+TEST(Png, DecodesToTheDrawnPixelsMadeAsideOrInPlace) {
     reports::chart::Surface surface(301, 97);
     cairo_t* cr = cairo_create(surface.get());
     for (int y = 0; y < 97; ++y) {
@@ -129,6 +130,9 @@ TEST(Png, DecodesToTheDrawnPixels) {
     const auto phys = png.find("pHYs");
     ASSERT_NE(phys, std::string::npos);
     EXPECT_EQ(png.substr(phys + 4, 9), std::string("\x00\x00\x1B\xAF\x00\x00\x1B\xAF\x01", 9));
+
+    // Made in the pixels' own memory, the file is the same.
+    EXPECT_TRUE(std::move(surface).png(180.0) == png);
 }
 
 }  // namespace
