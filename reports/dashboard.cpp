@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "reports/chart/figure.h"
@@ -202,8 +203,12 @@ DrawnDashboard draw_dashboard(const std::vector<study::StudyCase>& cases, const 
     const chart::Figure figure = dashboard_figure(cases, specs);
     chart::Drawing drawing = figure.draw(CHART_DPI);
     DrawnDashboard drawn;
-    drawn.bmp = chart::bmp_bytes(chart::resize_lanczos3(drawing.surface.pixels(), PREVIEW_WIDTH, PREVIEW_HEIGHT));
-    drawn.png = std::move(drawing.surface).png(CHART_DPI);
+    const chart::PixelView pixels = drawing.surface.pixels();
+    std::thread preview([&drawn, &pixels] {
+        drawn.bmp = chart::bmp_bytes(chart::resize_lanczos3(pixels, PREVIEW_WIDTH, PREVIEW_HEIGHT));
+    });
+    drawn.png = drawing.surface.png(CHART_DPI);
+    preview.join();
     return drawn;
 }
 

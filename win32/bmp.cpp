@@ -131,6 +131,34 @@ std::uint32_t pixel_at(const Reader& in, const Header& h, std::size_t row_start,
     }
 }
 
+// Where one output column (or row) samples the source: the two neighbours, clamped to the
+// edge, and the weight of the second.
+struct Tap {
+    std::size_t low = 0;
+    std::size_t high = 0;
+    double fraction = 0.0;
+};
+
+std::vector<Tap> taps(int out, int in) {
+    std::vector<Tap> result(static_cast<std::size_t>(out));
+    const double scale = static_cast<double>(in) / out;
+    for (int i = 0; i < out; ++i) {
+        const double s = (i + 0.5) * scale - 0.5;
+        const int first = static_cast<int>(std::floor(s));
+        result[static_cast<std::size_t>(i)] = {static_cast<std::size_t>(std::clamp(first, 0, in - 1)),
+                                               static_cast<std::size_t>(std::clamp(first + 1, 0, in - 1)), s - first};
+    }
+    return result;
+}
+
+// std::lround for a value from 0 up, without its library call: halves round up, and a sum
+// that rounds up to the next whole number only by the addition is taken back down.
+std::uint32_t round_half_away(double value) {
+    auto rounded = static_cast<std::uint32_t>(value + 0.5);
+    if (static_cast<double>(rounded) - 0.5 > value) --rounded;
+    return rounded;
+}
+
 }  // namespace
 
 bool decode_bmp(const std::vector<std::uint8_t>& bytes, Pixels& out) {
@@ -150,6 +178,14 @@ bool decode_bmp(const std::vector<std::uint8_t>& bytes, Pixels& out) {
         const std::int64_t file_row = h.top_down ? y : h.height - 1 - y;
         const auto row_start = static_cast<std::size_t>(h.data_offset + stride * static_cast<std::uint64_t>(file_row));
         std::uint32_t* target = out.data.data() + y * h.width;
+        if (h.bits == 24) {  // the program's own previews: read straight from the row
+            const std::uint8_t* pixel = bytes.data() + row_start;
+            for (std::int64_t x = 0; x < h.width; ++x, pixel += 3) {
+                target[x] = (static_cast<std::uint32_t>(pixel[2]) << 16) | (static_cast<std::uint32_t>(pixel[1]) << 8) |
+                            pixel[0];
+            }
+            continue;
+        }
         for (std::int64_t x = 0; x < h.width; ++x) target[x] = pixel_at(in, h, row_start, x, palette, channels);
     }
     return true;
@@ -162,33 +198,25 @@ Pixels stretch(const Pixels& source, int width, int height) {
     out.height = height;
     out.data.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     if (source.width == 0 || source.height == 0) return out;
-    const auto at = [&](int x, int y) {
-        x = std::clamp(x, 0, source.width - 1);
-        y = std::clamp(y, 0, source.height - 1);
-        return source
-            .data[static_cast<std::size_t>(y) * static_cast<std::size_t>(source.width) + static_cast<std::size_t>(x)];
-    };
-    const double scale_x = static_cast<double>(source.width) / width;
-    const double scale_y = static_cast<double>(source.height) / height;
-    for (int y = 0; y < height; ++y) {
-        const double sy = (y + 0.5) * scale_y - 0.5;
-        const int y0 = static_cast<int>(std::floor(sy));
-        const double fy = sy - y0;
-        for (int x = 0; x < width; ++x) {
-            const double sx = (x + 0.5) * scale_x - 0.5;
-            const int x0 = static_cast<int>(std::floor(sx));
-            const double fx = sx - x0;
-            const std::uint32_t corners[4] = {at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1), at(x0 + 1, y0 + 1)};
+    const std::vector<Tap> columns = taps(width, source.width);
+    const std::vector<Tap> rows = taps(height, source.height);
+    std::uint32_t* target = out.data.data();
+    for (const Tap& row : rows) {
+        const std::uint32_t* upper = source.data.data() + row.low * static_cast<std::size_t>(source.width);
+        const std::uint32_t* lower = source.data.data() + row.high * static_cast<std::size_t>(source.width);
+        const double fy = row.fraction;
+        for (const Tap& column : columns) {
+            const double fx = column.fraction;
+            const std::uint32_t corners[4] = {upper[column.low], upper[column.high], lower[column.low],
+                                              lower[column.high]};
             std::uint32_t pixel = 0;
             for (int shift = 0; shift <= 16; shift += 8) {
                 const auto channel = [&](int i) { return static_cast<double>((corners[i] >> shift) & 0xFF); };
                 const double top = channel(0) * (1 - fx) + channel(1) * fx;
                 const double bottom = channel(2) * (1 - fx) + channel(3) * fx;
-                const auto value = static_cast<std::uint32_t>(std::lround(top * (1 - fy) + bottom * fy));
-                pixel |= std::min<std::uint32_t>(value, 255) << shift;
+                pixel |= std::min<std::uint32_t>(round_half_away(top * (1 - fy) + bottom * fy), 255) << shift;
             }
-            out.data[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-                pixel;
+            *target++ = pixel;
         }
     }
     return out;
