@@ -2,6 +2,7 @@
 // study window's 35-case example and for a 500-case study of four parameters, and each of
 // its stages alone: drawing the figure, encoding the PNG, the preview resize and its BMP.
 #include <benchmark/benchmark.h>
+#include <cairo.h>
 
 #include <filesystem>
 #include <random>
@@ -83,6 +84,24 @@ void BM_PngEncode(benchmark::State& state) {
     state.counters["png_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_PngEncode)->Unit(benchmark::kMillisecond);
+
+// The same PNG made in a copy of the drawing's own memory, as the optimiser's chart is; the
+// copying is not timed.
+void BM_PngEncodeInPlace(benchmark::State& state) {
+    const auto& drawn = example_drawing().surface;
+    for (auto _ : state) {
+        state.PauseTiming();
+        reports::chart::Surface copy(drawn.width(), drawn.height());
+        cairo_t* cr = cairo_create(copy.get());
+        cairo_set_source_surface(cr, drawn.get(), 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        state.ResumeTiming();
+        const std::string png = std::move(copy).png(180.0);
+        benchmark::DoNotOptimize(png.data());
+    }
+}
+BENCHMARK(BM_PngEncodeInPlace)->Unit(benchmark::kMillisecond);
 
 void BM_PreviewResize(benchmark::State& state) {
     const auto pixels = example_drawing().surface.pixels();
