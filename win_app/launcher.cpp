@@ -1,6 +1,6 @@
 // "orifexa" where the dynamic loader maps and binds every library a program names before
 // main() runs (Linux): the windows and the reports need some fifty of them (FLTK, X11, cairo,
-// pango, fontconfig, libzip...), which cost a command-line calculation three quarters of its
+// pango, fontconfig...), which cost a command-line calculation three quarters of its
 // time. This program links none of them: it answers the calculation subcommands itself and
 // hands every other command line, unchanged and in the same process, to orifexa-desktop
 // beside it, the whole program built from main.cpp.
