@@ -56,7 +56,8 @@ void filter_rows(const unsigned char* data, std::size_t stride, int w, int h, st
     const std::size_t row_bytes = static_cast<std::size_t>(w) * 3 + 1;
     const std::size_t pixel_row_bytes = static_cast<std::size_t>(w) * 4;
     const bool in_place = out == data;
-    const std::unique_ptr<std::uint32_t[]> kept(in_place ? new std::uint32_t[2 * static_cast<std::size_t>(w)] : nullptr);
+    const std::unique_ptr<std::uint32_t[]> kept(in_place ? new std::uint32_t[2 * static_cast<std::size_t>(w)]
+                                                         : nullptr);
     const std::uint32_t* above = nullptr;
     for (int y = 0; y < h; ++y) {
         const unsigned char* pixels = data + static_cast<std::size_t>(y) * stride;
@@ -124,8 +125,8 @@ std::string Surface::png(double dpi) const& {
     // made, and are never cleared first: every byte is written before it is read.
     const std::unique_ptr<std::uint8_t[]> filtered(
         new std::uint8_t[(static_cast<std::size_t>(w) * 3 + 1) * static_cast<std::size_t>(h)]);
-    filter_rows(cairo_image_surface_get_data(surface_), static_cast<std::size_t>(cairo_image_surface_get_stride(surface_)),
-                w, h, filtered.get());
+    filter_rows(cairo_image_surface_get_data(surface_),
+                static_cast<std::size_t>(cairo_image_surface_get_stride(surface_)), w, h, filtered.get());
     return encode(filtered.get(), w, h, dpi);
 }
 
