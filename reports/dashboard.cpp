@@ -3,11 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
-#include <thread>
+#include <string>
 #include <utility>
 
 #include "reports/chart/figure.h"
@@ -203,12 +204,14 @@ DrawnDashboard draw_dashboard(const std::vector<study::StudyCase>& cases, const 
     const chart::Figure figure = dashboard_figure(cases, specs);
     chart::Drawing drawing = figure.draw(CHART_DPI);
     DrawnDashboard drawn;
+    // The preview is resized on a second thread while the PNG is made; both only read the
+    // pixels. A failure on either side reaches the caller once both have finished.
     const chart::PixelView pixels = drawing.surface.pixels();
-    std::thread preview([&drawn, &pixels] {
-        drawn.bmp = chart::bmp_bytes(chart::resize_lanczos3(pixels, PREVIEW_WIDTH, PREVIEW_HEIGHT));
+    std::future<std::string> preview = std::async(std::launch::async, [&pixels] {
+        return chart::bmp_bytes(chart::resize_lanczos3(pixels, PREVIEW_WIDTH, PREVIEW_HEIGHT));
     });
     drawn.png = drawing.surface.png(CHART_DPI);
-    preview.join();
+    drawn.bmp = preview.get();
     return drawn;
 }
 
