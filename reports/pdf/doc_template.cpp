@@ -113,7 +113,10 @@ public:
             std::optional<detail::PngRows> rows;
             if (streams_ != nullptr) rows = detail::png_rows(file.bytes);
             const bool known = image.known && file.bytes == image.known->bytes;
-            if (!rows || !known) images_.push_back(detail::decode_png_surface(file));
+            if (!rows || !known) {
+                detail::SurfacePtr decoded = detail::decode_png_surface(file);  // throws when unreadable
+                if (!rows) images_.push_back(std::move(decoded));
+            }
             if (rows) images_.push_back(streams_->stand_in(std::move(*rows)));
             stand_in = rows.has_value();
         }

@@ -82,7 +82,7 @@ std::optional<CrossReference> read_cross_reference(std::string_view pdf) {
     const auto count = read_number(pdf, xref.table_at + 7, &end);
     if (!count || end >= pdf.size() || pdf[end] != '\n') return std::nullopt;
     xref.entries_at = end + 1;
-    if (*count > (start - xref.entries_at) / 20) return std::nullopt;
+    if (xref.entries_at > start || *count > (start - xref.entries_at) / 20) return std::nullopt;
     for (std::size_t i = 0; i < *count; ++i) {
         const std::string_view entry = pdf.substr(xref.entries_at + 20 * i, 20);
         const bool digits = std::all_of(entry.begin(), entry.begin() + 10, [](char c) { return c >= '0' && c <= '9'; });
