@@ -1,5 +1,6 @@
 // Every (set, flow) case, its feasibility, and the ranking by the chosen objective.
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <utility>
 
@@ -9,23 +10,153 @@ namespace optimiser {
 
 namespace {
 
-CaseFigures case_figures(const core::EngineeringInputs& inputs, core::NozzleResult result, double minimum_margin_psi) {
+// Whether a flow's ECD and smallest annular velocity meet the limits entered; these depend on
+// the flow alone, so they are judged once per flow rather than once per case.
+bool flow_within_limits(const Settings& settings, const FlowLosses& losses) {
+    if (settings.max_ecd_ppg && losses.ecd_ppg && *losses.ecd_ppg > *settings.max_ecd_ppg) return false;
+    if (settings.min_annular_velocity_ftmin && losses.min_annular_velocity_ftmin &&
+        *losses.min_annular_velocity_ftmin < *settings.min_annular_velocity_ftmin) {
+        return false;
+    }
+    return true;
+}
+
+CaseFigures case_figures(const core::EngineeringInputs& inputs, core::NozzleResult result, const Settings& settings,
+                         bool flow_within) {
     CaseFigures figures;
     figures.result = std::move(result);
     figures.impact_force_lbf = impact_force_lbf(inputs.discharge_coefficient, inputs.flow_gpm, inputs.mud_weight_ppg,
                                                 figures.result.nozzle_dp_psi);
     figures.impact_per_in2 = impact_per_in2(figures.impact_force_lbf, inputs.bit_diameter_in);
-    figures.feasible = core::within_limit(inputs, figures.result, minimum_margin_psi);
+    figures.feasible = flow_within && core::within_limit(inputs, figures.result, settings.minimum_margin_psi) &&
+                       (!settings.max_pump_power_hp || figures.result.system_hhp <= *settings.max_pump_power_hp);
     return figures;
 }
 
-std::string no_feasible_case_message(const core::EngineeringInputs& base, const Settings& settings) {
-    return "No nozzle set keeps the estimated SPP at least " + core::general_text(settings.minimum_margin_psi) +
-           " psi below the maximum SPP of " + core::general_text(base.max_spp_psi) +
-           " psi at these flows; try larger sizes, lower flows or a smaller minimum margin.";
+// The baseline with the losses of one flow in place of the entered ones.
+core::EngineeringInputs inputs_at(const core::EngineeringInputs& base, const FlowLosses& losses) {
+    core::EngineeringInputs inputs = base;
+    inputs.flow_gpm = losses.flow_gpm;
+    inputs.surface_loss_psi = losses.surface_loss_psi;
+    inputs.drillstring_loss_psi = losses.drillstring_loss_psi;
+    inputs.annular_loss_psi = losses.annular_loss_psi;
+    return inputs;
+}
+
+FlowLosses scaled_losses(const core::EngineeringInputs& base, double flow_gpm, double loss_exponent) {
+    const core::EngineeringInputs inputs = at_flow(base, flow_gpm, loss_exponent);
+    return {flow_gpm, inputs.surface_loss_psi, inputs.drillstring_loss_psi, inputs.annular_loss_psi, {}, {}};
+}
+
+FlowLosses model_losses(const circulation::Totals& totals) {
+    return {totals.flow_gpm,        totals.surface_loss_psi, totals.drillstring_loss_psi, totals.annular_loss_psi,
+            totals.ecd_ppg, totals.min_annular_velocity_ftmin};
+}
+
+// The losses at each flow, then at the baseline flow for the current set: the model is
+// evaluated once for all of them.
+std::vector<FlowLosses> losses_at(const core::EngineeringInputs& base, const Settings& settings) {
+    std::vector<double> flows = settings.flows_gpm;
+    flows.push_back(base.flow_gpm);
+    std::vector<FlowLosses> losses;
+    losses.reserve(flows.size());
+    if (!settings.circulating_system) {
+        for (const double flow : settings.flows_gpm) losses.push_back(scaled_losses(base, flow, settings.loss_exponent));
+        // The entered losses themselves, which scaling by a factor of exactly 1 keeps.
+        losses.push_back({base.flow_gpm, base.surface_loss_psi, base.drillstring_loss_psi, base.annular_loss_psi, {}, {}});
+        return losses;
+    }
+    for (const circulation::Totals& totals :
+         circulation::evaluate_flows(*settings.circulating_system, base.mud_weight_ppg, flows)) {
+        losses.push_back(model_losses(totals));
+    }
+    return losses;
+}
+
+std::string limit_text(Limit limit, const core::EngineeringInputs& base, const Settings& settings) {
+    switch (limit) {
+        case Limit::spp_margin:
+            return "the SPP limit (at least " + core::general_text(settings.minimum_margin_psi) +
+                   " psi below the maximum SPP of " + core::general_text(base.max_spp_psi) + " psi)";
+        case Limit::max_ecd:
+            return "the maximum ECD of " + core::general_text(settings.max_ecd_ppg.value_or(0)) + " ppg";
+        case Limit::min_annular_velocity:
+            return "the minimum annular velocity of " +
+                   core::general_text(settings.min_annular_velocity_ftmin.value_or(0)) + " ft/min";
+        case Limit::max_pump_power:
+            return "the maximum pump power of " + core::general_text(settings.max_pump_power_hp.value_or(0)) + " hp";
+    }
+    return {};
+}
+
+// With the SPP margin the only limit, the sentence that names it. With others, the sentence
+// names the fewest limits that together stop every case (each case fails one of them at
+// least), the earlier limits first on a tie: an ECD limit below the mud weight is named alone,
+// though the SPP limit stops some cases too.
+std::string no_feasible_case_message(const core::EngineeringInputs& base, const OptimiserResult& result) {
+    const Settings& settings = result.settings;
+    if (!settings.max_ecd_ppg && !settings.min_annular_velocity_ftmin && !settings.max_pump_power_hp) {
+        return "No nozzle set keeps the estimated SPP at least " + core::general_text(settings.minimum_margin_psi) +
+               " psi below the maximum SPP of " + core::general_text(base.max_spp_psi) +
+               " psi at these flows; try larger sizes, lower flows or a smaller minimum margin.";
+    }
+    constexpr unsigned LIMIT_COUNT = 4;
+    // Which limits each case fails, as bits in Limit order; every case fails one at least.
+    std::vector<bool> seen(1u << LIMIT_COUNT, false);
+    for (const Case& c : result.cases) {
+        unsigned failed = 0;
+        for (const Limit limit : failed_limits(base, settings, c.figures.result, result.losses_of(c))) {
+            failed |= 1u << static_cast<unsigned>(limit);
+        }
+        seen[failed] = true;
+    }
+    unsigned named = (1u << LIMIT_COUNT) - 1;
+    for (unsigned size = 1; size <= LIMIT_COUNT && named == (1u << LIMIT_COUNT) - 1; ++size) {
+        for (unsigned subset = 1; subset < (1u << LIMIT_COUNT); ++subset) {
+            if (static_cast<unsigned>(std::popcount(subset)) != size) continue;
+            bool stops_all = true;
+            for (unsigned failed = 0; failed < seen.size() && stops_all; ++failed) {
+                stops_all = !seen[failed] || (failed & subset) != 0;
+            }
+            if (stops_all) {
+                named = subset;
+                break;
+            }
+        }
+    }
+    std::vector<std::string> names;
+    for (unsigned limit = 0; limit < LIMIT_COUNT; ++limit) {
+        if (named & (1u << limit)) names.push_back(limit_text(static_cast<Limit>(limit), base, settings));
+    }
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) list += i + 1 == names.size() ? " and " : ", ";
+        list += names[i];
+    }
+    return "No nozzle set at these flows meets " + list + "; try other sizes or flows, or relax " +
+           (names.size() == 1 ? "that limit." : "those limits.");
 }
 
 }  // namespace
+
+std::vector<Limit> failed_limits(const core::EngineeringInputs& base, const Settings& settings,
+                                 const core::NozzleResult& figures, const FlowLosses& losses) {
+    std::vector<Limit> failed;
+    if (base.max_spp_psi != 0 && figures.pressure_margin_psi < settings.minimum_margin_psi) {
+        failed.push_back(Limit::spp_margin);
+    }
+    if (settings.max_ecd_ppg && losses.ecd_ppg && *losses.ecd_ppg > *settings.max_ecd_ppg) {
+        failed.push_back(Limit::max_ecd);
+    }
+    if (settings.min_annular_velocity_ftmin && losses.min_annular_velocity_ftmin &&
+        *losses.min_annular_velocity_ftmin < *settings.min_annular_velocity_ftmin) {
+        failed.push_back(Limit::min_annular_velocity);
+    }
+    if (settings.max_pump_power_hp && figures.system_hhp > *settings.max_pump_power_hp) {
+        failed.push_back(Limit::max_pump_power);
+    }
+    return failed;
+}
 
 double objective_value(const CaseFigures& figures, Objective objective) {
     return objective == Objective::hhp ? figures.result.hhp : figures.impact_force_lbf;
@@ -58,20 +189,34 @@ std::vector<std::size_t> ranked_feasible(const OptimiserResult& result) {
 OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& settings) {
     OptimiserResult out;
     // The baseline first, as the study lab reads the main form before its own boxes.
-    out.current = case_figures(base, core::calculate_case(base), settings.minimum_margin_psi);
+    core::NozzleResult current = core::calculate_case(base);
     // Without a limit every case would be feasible, and the smallest nozzles at the highest
-    // flow, whatever their pressure, would always come first.
-    if (base.max_spp_psi == 0) throw core::ValidationError(std::string(NO_PRESSURE_LIMIT_MESSAGE));
+    // flow, whatever their pressure, would always come first. A pump power limit bounds the
+    // pressure at each flow as well.
+    if (base.max_spp_psi == 0 && !settings.max_pump_power_hp) {
+        throw core::ValidationError(std::string(NO_PRESSURE_LIMIT_MESSAGE));
+    }
     check_settings(settings);
 
     out.settings = settings;
     if (out.settings.flows_gpm.empty()) out.settings.flows_gpm = {base.flow_gpm};
     const auto& flows = out.settings.flows_gpm;
+    out.flow_losses = losses_at(base, out.settings);
+    out.current_losses = out.flow_losses.back();
+    out.flow_losses.pop_back();
+    // The form's own set in the same well as the cases: with the model's losses at its flow.
+    if (settings.circulating_system) current = core::calculate_case(inputs_at(base, out.current_losses));
+    out.current = case_figures(base, std::move(current), settings, flow_within_limits(settings, out.current_losses));
     out.sets = candidate_sets(settings.nozzle_count, settings.smallest_32, settings.largest_32);
 
     std::vector<core::EngineeringInputs> at_flows;
+    std::vector<bool> flow_within;
     at_flows.reserve(flows.size());
-    for (const double flow : flows) at_flows.push_back(at_flow(base, flow, settings.loss_exponent));
+    flow_within.reserve(flows.size());
+    for (const FlowLosses& losses : out.flow_losses) {
+        at_flows.push_back(inputs_at(base, losses));
+        flow_within.push_back(flow_within_limits(settings, losses));
+    }
 
     out.cases.reserve(out.sets.size() * flows.size());
     std::vector<std::size_t> feasible;
@@ -86,13 +231,13 @@ OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& se
             c.flow_gpm = flows[flow_index];
             // The set's label names the nozzles; the engine's configuration text for every
             // case would cost more than the case itself.
-            c.figures = case_figures(inputs, core::calculate_figures(inputs), settings.minimum_margin_psi);
+            c.figures = case_figures(inputs, core::calculate_figures(inputs), settings, flow_within[flow_index]);
             if (c.figures.feasible) feasible.push_back(out.cases.size());
             out.cases.push_back(std::move(c));
         }
     }
     out.feasible_count = feasible.size();
-    if (feasible.empty()) throw core::ValidationError(no_feasible_case_message(base, settings));
+    if (feasible.empty()) throw core::ValidationError(no_feasible_case_message(base, out));
 
     const auto better = [&](std::size_t a, std::size_t b) {
         return ranks_before(out.cases[a], out.cases[b], settings.objective);

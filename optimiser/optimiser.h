@@ -1,14 +1,18 @@
 // Chief header of the nozzle optimiser: among buyable nozzle sets of one size or of two
 // adjacent sizes, and over the flows the pumps can give, the cases with the most bit
-// hydraulic horsepower or jet impact force that stay within the pressure budget. The other
-// losses follow the flow; the motor differential does not. Pure functions, no state.
+// hydraulic horsepower or jet impact force that stay within the pressure budget and the
+// hydraulic window's other limits. The other losses follow the flow, scaled from the entered
+// ones or computed by the circulating-system model; the motor differential does not. Pure
+// functions, no state.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "circulation/circulation.h"
 #include "core/core.h"
 
 namespace optimiser {
@@ -25,8 +29,11 @@ inline constexpr std::string_view LARGEST_SIZE_LABEL = "Largest size (32nds)";
 inline constexpr std::string_view FLOWS_LABEL = "Flows (gpm)";
 inline constexpr std::string_view MINIMUM_MARGIN_LABEL = "Minimum margin (psi)";
 inline constexpr std::string_view LOSS_EXPONENT_LABEL = "Loss exponent";
+inline constexpr std::string_view MAX_ECD_LABEL = "Maximum ECD (ppg)";
+inline constexpr std::string_view MIN_ANNULAR_VELOCITY_LABEL = "Minimum annular velocity (ft/min)";
+inline constexpr std::string_view MAX_PUMP_POWER_LABEL = "Maximum pump power (hp)";
 
-// The refusal of a baseline without a maximum SPP.
+// The refusal of a baseline without a maximum SPP (and without a pump power limit).
 inline constexpr std::string_view NO_PRESSURE_LIMIT_MESSAGE =
     "Enter a maximum SPP for the nozzle optimiser: without a pressure limit every case is feasible, and the "
     "smallest nozzles at the highest flow would always come first.";
@@ -79,8 +86,17 @@ struct Settings {
     int largest_32 = DEFAULT_LARGEST_32;
     std::vector<double> flows_gpm;  // empty: the baseline flow alone
     double minimum_margin_psi = 0.0;
-    double loss_exponent = DEFAULT_LOSS_EXPONENT;
+    double loss_exponent = DEFAULT_LOSS_EXPONENT;  // the scaled losses' m
     Objective objective = Objective::hhp;
+    // The losses at each flow come from this model when it is given (the motor differential
+    // stays as entered); without it they are the entered ones scaled by (Q/Q0)^m.
+    std::optional<circulation::CirculatingSystem> circulating_system;
+    // The hydraulic window's other limits, each applied only when entered. The ECD and
+    // annular-velocity limits need the model: scaled losses give neither figure, so
+    // check_settings refuses them without one.
+    std::optional<double> max_ecd_ppg;
+    std::optional<double> min_annular_velocity_ftmin;
+    std::optional<double> max_pump_power_hp;  // SPP x Q / 1714, the system hydraulic horsepower
 };
 
 // The boxes' texts as typed.
@@ -91,22 +107,49 @@ struct SettingsText {
     std::string flows_gpm;  // the study lab's range grammar, bounds 1 to 5000 gpm; blank for the baseline flow
     std::string minimum_margin_psi;
     std::string loss_exponent;
+    std::string max_ecd_ppg;  // the three limits: blank for none
+    std::string min_annular_velocity_ftmin;
+    std::string max_pump_power_hp;
 };
 
 // Reads and checks the boxes, in their order; the first that does not read, or holds a value
-// out of bounds, fails with one sentence naming it.
-[[nodiscard]] Settings read_settings(const SettingsText& texts, Objective objective);
+// out of bounds, fails with one sentence naming it. The losses come from circulating_system
+// when one is given.
+[[nodiscard]] Settings read_settings(const SettingsText& texts, Objective objective,
+                                     std::optional<circulation::CirculatingSystem> circulating_system = std::nullopt);
 // The checks of read_settings on values given as numbers, with the same sentences.
 void check_settings(const Settings& settings);
 
-// The figures of one nozzle set at one flow.
+// The losses at one flow as its cases take them: the model's sums (with the ECD at the bit and
+// the smallest annular velocity), or the entered losses scaled to the flow.
+struct FlowLosses {
+    double flow_gpm = 0.0;
+    double surface_loss_psi = 0.0;
+    double drillstring_loss_psi = 0.0;
+    double annular_loss_psi = 0.0;
+    std::optional<double> ecd_ppg;  // the model's only
+    std::optional<double> min_annular_velocity_ftmin;
+
+    bool operator==(const FlowLosses&) const = default;
+};
+
+// The figures of one nozzle set at one flow. Its pump power is result.system_hhp.
 struct CaseFigures {
     core::NozzleResult result;  // a case's configuration text is empty: its set's label names it
     double impact_force_lbf = 0.0;
     double impact_per_in2 = 0.0;
-    // A margin of at least the minimum margin.
+    // A margin of at least the minimum margin (when a maximum SPP is entered) and within
+    // every other limit entered.
     bool feasible = false;
 };
+
+// The limits a case can fail, in the order the sentences name them.
+enum class Limit { spp_margin, max_ecd, min_annular_velocity, max_pump_power };
+
+// The limits entered in settings (the SPP margin when base has a maximum SPP) that a case of
+// these figures at a flow of these losses fails; none for a feasible case.
+[[nodiscard]] std::vector<Limit> failed_limits(const core::EngineeringInputs& base, const Settings& settings,
+                                               const core::NozzleResult& figures, const FlowLosses& losses);
 
 struct Case {
     int case_number = 0;        // from 1: sets in candidate order, flows within each set
@@ -118,22 +161,32 @@ struct Case {
 struct OptimiserResult {
     Settings settings;  // as run, the flows resolved
     std::vector<NozzleSet> sets;
-    std::vector<Case> cases;          // case order
+    std::vector<FlowLosses> flow_losses;  // one per flow of settings.flows_gpm, in its order
+    std::vector<Case> cases;              // case order
     std::vector<std::size_t> ranked;  // indexes into cases: the ten best feasible, best first
     std::size_t feasible_count = 0;
     CaseFigures current;             // the baseline's own nozzles at the baseline flow
+    FlowLosses current_losses;       // the losses of that case: the entered ones, or the model's
     double classic_share_pct = 0.0;  // m/(m+1) for HHP, m/(m+2) for impact force, in %
     double best_share_pct = 0.0;     // the best case's bit dP over (SPP - motor differential), in %
 
     [[nodiscard]] const Case& best() const { return cases[ranked.front()]; }
     [[nodiscard]] const NozzleSet& set_of(const Case& c) const { return sets[c.set_index]; }
+    // Cases run through the flows within each set.
+    [[nodiscard]] const FlowLosses& losses_of(const Case& c) const {
+        return flow_losses[static_cast<std::size_t>(c.case_number - 1) % flow_losses.size()];
+    }
+    [[nodiscard]] bool losses_from_model() const { return settings.circulating_system.has_value(); }
 };
 
-// Checks the baseline (the engine's own sentences, then NO_PRESSURE_LIMIT_MESSAGE when it has no
-// maximum SPP) and the settings (one sentence naming the box), computes every (set, flow) case
-// with the hydraulics engine (core::calculate_figures: the sets' labels stand for its
-// configuration text) and ranks the feasible ones: the objective highest first, then the lower
-// SPP, the lower flow, the smaller flow area. Fails with a sentence when no case is feasible.
+// Checks the baseline (the engine's own sentences, then NO_PRESSURE_LIMIT_MESSAGE when it has
+// neither a maximum SPP nor a pump power limit) and the settings (one sentence naming the box),
+// takes the losses at every flow (the model's, computed once for all flows with the baseline's
+// mud weight, failing with the model's sentence; or the scaled ones), computes every
+// (set, flow) case with the hydraulics engine (core::calculate_figures: the sets' labels stand
+// for its configuration text) and ranks the feasible ones: the objective highest first, then
+// the lower SPP, the lower flow, the smaller flow area. Fails with a sentence naming the limits
+// that stopped every case when none is feasible.
 [[nodiscard]] OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& settings);
 
 // Every feasible case in rank order (indexes into result.cases), for the files that list them

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "optimiser/optimiser.h"
 
@@ -26,6 +27,18 @@ constexpr const char* SIZE_ORDER_MESSAGE = "Smallest size must not be larger tha
 constexpr const char* MINIMUM_MARGIN_MESSAGE = "Minimum margin must be a number of psi, 0 or more.";
 constexpr const char* LOSS_EXPONENT_MESSAGE = "Loss exponent must be a number from 1 to 2.5.";
 constexpr const char* OBJECTIVE_MESSAGE = "Objective must be hhp or impact.";
+constexpr const char* MAX_ECD_MESSAGE = "Maximum ECD must be a number of ppg above 0, or blank for none.";
+constexpr const char* MIN_ANNULAR_VELOCITY_MESSAGE =
+    "Minimum annular velocity must be a number of ft/min above 0, or blank for none.";
+constexpr const char* MAX_PUMP_POWER_MESSAGE = "Maximum pump power must be a number of hp above 0, or blank for none.";
+// Scaled losses carry no ECD and no annular velocity, so a limit on either could only be
+// ignored; it is refused instead.
+constexpr const char* MAX_ECD_NEEDS_MODEL_MESSAGE =
+    "Maximum ECD (ppg) needs the losses from the circulating system: scaled losses give no ECD; clear the box "
+    "or take the losses from the circulating system.";
+constexpr const char* MIN_ANNULAR_VELOCITY_NEEDS_MODEL_MESSAGE =
+    "Minimum annular velocity (ft/min) needs the losses from the circulating system: scaled losses give no "
+    "annular velocity; clear the box or take the losses from the circulating system.";
 
 int whole_number_in(const std::string& text, long long minimum, long long maximum, const char* message) {
     const std::optional<long long> value = core::read_whole(text);
@@ -37,6 +50,17 @@ double real_number(const std::string& text, const char* message) {
     const std::optional<double> value = core::read_real(text);
     if (!value) throw core::ValidationError(message);
     return *value;
+}
+
+// A blank box is no limit.
+std::optional<double> optional_real(const std::string& text, const char* message) {
+    if (core::trimmed(text).empty()) return std::nullopt;
+    return real_number(text, message);
+}
+
+// A limit, when entered, is a finite number above 0; written so that not-a-number fails too.
+void check_limit(const std::optional<double>& limit, const char* message) {
+    if (limit && !(*limit > 0.0 && std::isfinite(*limit))) throw core::ValidationError(message);
 }
 
 // The range reader's own sentence, after the box it is about.
@@ -59,7 +83,8 @@ Objective read_objective(std::string_view text) {
     throw core::ValidationError(OBJECTIVE_MESSAGE);
 }
 
-Settings read_settings(const SettingsText& texts, Objective objective) {
+Settings read_settings(const SettingsText& texts, Objective objective,
+                       std::optional<circulation::CirculatingSystem> circulating_system) {
     Settings settings;
     settings.nozzle_count =
         whole_number_in(texts.nozzle_count, MIN_NOZZLE_COUNT, MAX_NOZZLE_COUNT, NOZZLE_COUNT_MESSAGE);
@@ -69,7 +94,11 @@ Settings read_settings(const SettingsText& texts, Objective objective) {
         with_flows_label([&] { return core::parse_range(texts.flows_gpm, MIN_FLOW_GPM, MAX_FLOW_GPM); });
     settings.minimum_margin_psi = real_number(texts.minimum_margin_psi, MINIMUM_MARGIN_MESSAGE);
     settings.loss_exponent = real_number(texts.loss_exponent, LOSS_EXPONENT_MESSAGE);
+    settings.max_ecd_ppg = optional_real(texts.max_ecd_ppg, MAX_ECD_MESSAGE);
+    settings.min_annular_velocity_ftmin = optional_real(texts.min_annular_velocity_ftmin, MIN_ANNULAR_VELOCITY_MESSAGE);
+    settings.max_pump_power_hp = optional_real(texts.max_pump_power_hp, MAX_PUMP_POWER_MESSAGE);
     settings.objective = objective;
+    settings.circulating_system = std::move(circulating_system);
     check_settings(settings);
     return settings;
 }
@@ -94,6 +123,13 @@ void check_settings(const Settings& settings) {
     }
     if (!(settings.loss_exponent >= MIN_LOSS_EXPONENT && settings.loss_exponent <= MAX_LOSS_EXPONENT)) {
         throw core::ValidationError(LOSS_EXPONENT_MESSAGE);
+    }
+    check_limit(settings.max_ecd_ppg, MAX_ECD_MESSAGE);
+    check_limit(settings.min_annular_velocity_ftmin, MIN_ANNULAR_VELOCITY_MESSAGE);
+    check_limit(settings.max_pump_power_hp, MAX_PUMP_POWER_MESSAGE);
+    if (!settings.circulating_system) {
+        if (settings.max_ecd_ppg) throw core::ValidationError(MAX_ECD_NEEDS_MODEL_MESSAGE);
+        if (settings.min_annular_velocity_ftmin) throw core::ValidationError(MIN_ANNULAR_VELOCITY_NEEDS_MODEL_MESSAGE);
     }
     if (settings.objective != Objective::hhp && settings.objective != Objective::impact) {
         throw core::ValidationError(OBJECTIVE_MESSAGE);

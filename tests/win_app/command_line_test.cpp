@@ -504,11 +504,11 @@ TEST_F(CommandLine, OptimisePrintsTheResultPaneAndWritesTheCsv) {
         optimiser::Objective objective;
     };
     const Run runs[] = {
-        {{"optimise"}, core::EngineeringInputs{}, {"3", "8", "20", "", "0", "1.86"}, optimiser::Objective::hhp},
+        {{"optimise"}, core::EngineeringInputs{}, {"3", "8", "20", "", "0", "1.86", "", "", ""}, optimiser::Objective::hhp},
         {{"optimise", "four.json", "--flows", "400:600:50", "--objective", "impact", "--sizes", "10:14",
           "--min-margin=100", "--exponent", "1.5", "--csv", "out/optimiser.csv"},
          base,
-         {"4", "10", "14", "400:600:50", "100", "1.5"},
+         {"4", "10", "14", "400:600:50", "100", "1.5", "", "", ""},
          optimiser::Objective::impact},
     };
     for (const Run& run_case : runs) {
