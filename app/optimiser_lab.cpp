@@ -5,13 +5,6 @@
 
 namespace app {
 
-OptimiserBoxes default_optimiser_boxes(std::size_t nozzle_count) {
-    OptimiserBoxes boxes;
-    for (const OptimiserBox& box : OPTIMISER_BOXES) boxes.*box.text = box.default_text;
-    boxes.nozzle_count = std::to_string(nozzle_count);
-    return boxes;
-}
-
 namespace {
 
 // The short general text where it reads back as the same number ("525"), else round-trip text.
@@ -23,13 +16,32 @@ std::string exact_text(double value) {
 
 }  // namespace
 
+OptimiserBoxes default_optimiser_boxes(std::size_t nozzle_count,
+                                       const std::optional<circulation::CirculatingSystem>& circulating_system) {
+    OptimiserBoxes boxes;
+    for (const OptimiserBox& box : OPTIMISER_BOXES) boxes.*box.text = box.default_text;
+    boxes.nozzle_count = std::to_string(nozzle_count);
+    if (circulating_system && circulating_system->max_ecd_ppg) {
+        boxes.max_ecd_ppg = exact_text(*circulating_system->max_ecd_ppg);
+    }
+    return boxes;
+}
+
+optimiser::Settings read_optimiser_settings(const OptimiserBoxes& boxes, optimiser::Objective objective,
+                                            OptimiserLosses losses,
+                                            const std::optional<circulation::CirculatingSystem>& circulating_system) {
+    if (losses == OptimiserLosses::scaled) return optimiser::read_settings(boxes, objective);
+    if (!circulating_system) throw core::ValidationError(std::string(NO_CIRCULATING_SYSTEM_MESSAGE));
+    return optimiser::read_settings(boxes, objective, circulating_system);
+}
+
 BestSetTexts best_set_texts(const StoredOptimisation& stored) {
     const optimiser::OptimiserResult& result = stored.result;
     const optimiser::Case& best = result.best();
-    const core::EngineeringInputs at_best =
-        optimiser::at_flow(stored.base, best.flow_gpm, result.settings.loss_exponent);
-    return {result.set_of(best).size_list(), exact_text(best.flow_gpm), exact_text(at_best.surface_loss_psi),
-            exact_text(at_best.drillstring_loss_psi), exact_text(at_best.annular_loss_psi)};
+    // The very losses the best case was computed with, scaled or the model's.
+    const optimiser::FlowLosses& losses = result.losses_of(best);
+    return {result.set_of(best).size_list(), exact_text(best.flow_gpm), exact_text(losses.surface_loss_psi),
+            exact_text(losses.drillstring_loss_psi), exact_text(losses.annular_loss_psi)};
 }
 
 OptimiserFiles write_optimiser_files(const std::filesystem::path& folder, const optimiser::OptimiserResult& result) {

@@ -1,12 +1,14 @@
-// The nozzle optimiser without its window: its six boxes' texts, the optimisation as stored
-// after a run, and the work of writing its CSV and chart.
+// The nozzle optimiser without its window: its nine boxes' texts, the choice of losses, the
+// optimisation as stored after a run, and the work of writing its CSV and chart.
 #pragma once
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "circulation/circulation.h"
 #include "core/hydraulics.h"
 #include "optimiser/optimiser.h"
 #include "reports/reports.h"
@@ -17,8 +19,8 @@ namespace app {
 using OptimiserBoxes = optimiser::SettingsText;
 
 // One box: its text, the label that the engine's sentences name it by, and its default text
-// (empty for the nozzle count, which is the main form's, and for the flows: the main form's
-// flow alone).
+// (empty for the nozzle count, which is the main form's, for the flows: the main form's flow
+// alone, and for the three limits: none).
 struct OptimiserBox {
     std::string OptimiserBoxes::*text;
     std::string_view label;
@@ -26,17 +28,39 @@ struct OptimiserBox {
 };
 
 // In screen order.
-inline constexpr std::array<OptimiserBox, 6> OPTIMISER_BOXES{{
+inline constexpr std::array<OptimiserBox, 9> OPTIMISER_BOXES{{
     {&OptimiserBoxes::nozzle_count, optimiser::NOZZLE_COUNT_LABEL, ""},
     {&OptimiserBoxes::smallest_32, optimiser::SMALLEST_SIZE_LABEL, "8"},
     {&OptimiserBoxes::largest_32, optimiser::LARGEST_SIZE_LABEL, "20"},
     {&OptimiserBoxes::flows_gpm, optimiser::FLOWS_LABEL, ""},
     {&OptimiserBoxes::minimum_margin_psi, optimiser::MINIMUM_MARGIN_LABEL, "0"},
     {&OptimiserBoxes::loss_exponent, optimiser::LOSS_EXPONENT_LABEL, "1.86"},
+    {&OptimiserBoxes::max_ecd_ppg, optimiser::MAX_ECD_LABEL, ""},
+    {&OptimiserBoxes::min_annular_velocity_ftmin, optimiser::MIN_ANNULAR_VELOCITY_LABEL, ""},
+    {&OptimiserBoxes::max_pump_power_hp, optimiser::MAX_PUMP_POWER_LABEL, ""},
 }};
 
-// The boxes as a new optimiser window shows them, with this many nozzles in a set.
-[[nodiscard]] OptimiserBoxes default_optimiser_boxes(std::size_t nozzle_count);
+// The boxes as a new optimiser window shows them, with this many nozzles in a set; the
+// maximum ECD is the circulating system's own limit when there is a system that has one.
+[[nodiscard]] OptimiserBoxes default_optimiser_boxes(
+    std::size_t nozzle_count, const std::optional<circulation::CirculatingSystem>& circulating_system = std::nullopt);
+
+// Where the optimiser takes the surface, drillstring/BHA and annular losses at each flow.
+enum class OptimiserLosses {
+    model,   // from the project's circulating system
+    scaled,  // the main form's, scaled by (Q/Q0)^m
+};
+
+// The refusal of losses from the model for a project without a circulating system.
+inline constexpr std::string_view NO_CIRCULATING_SYSTEM_MESSAGE =
+    "The project has no circulating system to take the losses from: load a project that has one, or use the "
+    "scaled losses.";
+
+// Reads the boxes (optimiser::read_settings) with the losses chosen: from the model, those of
+// circulating_system, refused with NO_CIRCULATING_SYSTEM_MESSAGE when there is none.
+[[nodiscard]] optimiser::Settings read_optimiser_settings(
+    const OptimiserBoxes& boxes, optimiser::Objective objective, OptimiserLosses losses,
+    const std::optional<circulation::CirculatingSystem>& circulating_system);
 
 // The folder under TEMP that every run rewrites with the chart and its preview.
 inline constexpr std::string_view OPTIMISER_PREVIEW_FOLDER_NAME = "Brevanto-Nozzle-Optimiser-preview";
@@ -48,7 +72,8 @@ struct StoredOptimisation {
 };
 
 // What "Use best set" writes into the main form: the best set ("11,12,12"), its flow, and the
-// surface, drillstring/BHA and annular losses the optimiser used at that flow, each in a text
+// surface, drillstring/BHA and annular losses the optimiser used at that flow (scaled, or the
+// model's), each in a text
 // that reads back as the same number, so that the form's calculation gives the best case's
 // own SPP and a second run from there finds the same best case. The motor differential, which
 // does not follow the flow, stays as entered.

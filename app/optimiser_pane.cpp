@@ -1,5 +1,6 @@
 #include "app/optimiser_pane.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,9 +15,15 @@ constexpr std::size_t NOZZLES_COLUMN = 1;  // the only column aligned left
 
 using Row = std::vector<std::string>;
 
+// A figure the scaled losses do not give is left empty.
+std::string optional_fixed_text(const std::optional<double>& value, int decimals) {
+    return value ? core::fixed_text(*value, decimals) : std::string();
+}
+
 Row case_row(const optimiser::OptimiserResult& result, std::size_t rank, const optimiser::Case& c) {
     using core::fixed_text;
     const core::NozzleResult& r = c.figures.result;
+    const optimiser::FlowLosses& losses = result.losses_of(c);
     return {std::to_string(rank),
             result.set_of(c).label(),
             fixed_text(r.tfa_in2, 5),
@@ -29,19 +36,44 @@ Row case_row(const optimiser::OptimiserResult& result, std::size_t rank, const o
             fixed_text(c.figures.impact_per_in2, 2),
             fixed_text(r.velocity_fts, 1),
             fixed_text(r.estimated_spp_psi, 1),
-            fixed_text(r.pressure_margin_psi, 1)};
+            fixed_text(r.pressure_margin_psi, 1),
+            optional_fixed_text(losses.ecd_ppg, 2),
+            optional_fixed_text(losses.min_annular_velocity_ftmin, 1),
+            fixed_text(r.system_hhp, 1)};
 }
 
 // The table with a two-line header of names and units, every column as wide as its widest cell.
 std::vector<std::string> optimiser_table_lines(const optimiser::OptimiserResult& result) {
     std::vector<Row> rows{
         Row{"Rank", "Nozzles", "TFA", "Flow", "Bit ΔP", "Share", "HHP", "HSI", "Impact", "Impact", "Velocity", "SPP",
-            "Margin"},
-        Row{"", "", "in²", "gpm", "psi", "%", "hp", "hp/in²", "lbf", "lbf/in²", "ft/s", "psi", "psi"}};
+            "Margin", "ECD", "Min AV", "Power"},
+        Row{"", "", "in²", "gpm", "psi", "%", "hp", "hp/in²", "lbf", "lbf/in²", "ft/s", "psi", "psi", "ppg", "ft/min",
+            "hp"}};
     for (std::size_t rank = 0; rank < result.ranked.size(); ++rank) {
         rows.push_back(case_row(result, rank + 1, result.cases[result.ranked[rank]]));
     }
     return table_lines(rows, {NOZZLES_COLUMN});
+}
+
+// Why the form's own set is not feasible when its margin is not the reason.
+std::string other_limits_failed(const std::vector<optimiser::Limit>& failed) {
+    std::string text;
+    for (const optimiser::Limit limit : failed) {
+        switch (limit) {
+            case optimiser::Limit::spp_margin:
+                break;
+            case optimiser::Limit::max_ecd:
+                text += " · ABOVE THE MAXIMUM ECD";
+                break;
+            case optimiser::Limit::min_annular_velocity:
+                text += " · BELOW THE MINIMUM ANNULAR VELOCITY";
+                break;
+            case optimiser::Limit::max_pump_power:
+                text += " · ABOVE THE MAXIMUM PUMP POWER";
+                break;
+        }
+    }
+    return text;
 }
 
 }  // namespace
@@ -57,11 +89,14 @@ std::string optimiser_summary_text(const optimiser::OptimiserResult& result, con
     // Whether the form's own set keeps within the limit, so that one whose HHP looks better
     // than the best case's is seen not to.
     std::string current_margin = " · margin " + grouped_fixed_text(current.pressure_margin_psi, 1) + " psi";
-    if (current.pressure_margin_psi < 0) {
+    const std::vector<optimiser::Limit> failed =
+        optimiser::failed_limits(base, result.settings, current, result.current_losses);
+    if (base.max_spp_psi != 0 && current.pressure_margin_psi < 0) {
         current_margin += " · ABOVE THE SPP LIMIT";
-    } else if (!result.current.feasible) {
+    } else if (!failed.empty() && failed.front() == optimiser::Limit::spp_margin) {
         current_margin += " · BELOW THE MINIMUM MARGIN";
     }
+    current_margin += other_limits_failed(failed);
     std::vector<std::string> lines{
         "CURRENT SET " + current.configuration + " at " + core::general_text(base.flow_gpm) + " gpm · HHP " +
             grouped_fixed_text(current.hhp, 1) + " hp · impact force " +
@@ -72,9 +107,15 @@ std::string optimiser_summary_text(const optimiser::OptimiserResult& result, con
     };
     for (auto& line : optimiser_table_lines(result)) lines.push_back(std::move(line));
     lines.push_back("");
-    lines.push_back(std::to_string(result.sets.size()) + " SETS · " + std::to_string(result.settings.flows_gpm.size()) +
-                    " FLOWS · " + std::to_string(result.cases.size()) + " CASES · " +
+    const std::size_t flow_count = result.settings.flows_gpm.size();
+    lines.push_back(std::to_string(result.sets.size()) + " SETS · " + std::to_string(flow_count) +
+                    (flow_count == 1 ? " FLOW · " : " FLOWS · ") + std::to_string(result.cases.size()) + " CASES · " +
                     std::to_string(result.feasible_count) + " FEASIBLE");
+    if (const auto& system = result.settings.circulating_system) {
+        lines.push_back("LOSSES FROM THE CIRCULATING SYSTEM AT EACH FLOW · " +
+                        std::string(circulation::rheology_model_label(system->mud.model)) +
+                        " · motor differential as entered");
+    }
     lines.push_back("OPTIMUM SHARE · best case " + fixed_text(result.best_share_pct, 1) + "% of SPP − motor (" +
                     grouped_fixed_text(pressure_left, 0) + " psi) · classic " + (hhp ? "m/(m+1) " : "m/(m+2) ") +
                     fixed_text(result.classic_share_pct, 1) +

@@ -34,7 +34,9 @@ inline constexpr Subcommand CALC{"calc", "orifexa calc [PROJECT.json] [--json]"}
 inline constexpr Subcommand STUDY{"study", "orifexa study [PROJECT.json] --vary KEY=RANGE ... [--out DIR]"};
 inline constexpr Subcommand OPTIMISE{"optimise",
                                      "orifexa optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] "
-                                     "[--min-margin PSI] [--exponent M] [--objective hhp|impact] [--csv FILE]"};
+                                     "[--min-margin PSI] [--exponent M] [--objective hhp|impact] "
+                                     "[--losses model|scaled] [--max-ecd PPG] [--min-annular-velocity FTMIN] "
+                                     "[--max-pump-power HP] [--csv FILE]"};
 inline constexpr Subcommand CIRCULATION{"circulation",
                                         "orifexa circulation [PROJECT.json] [--flow GPM | --flows RANGE] [--json]"};
 inline constexpr Subcommand HELP{"help", "orifexa help [calc | study | optimise | circulation]"};

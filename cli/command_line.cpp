@@ -46,7 +46,8 @@ constexpr std::string_view GENERAL_HELP =
     "  study [PROJECT.json] --vary KEY=RANGE ... [--out DIR]\n"
     "      a multi-parameter study and its Word + PDF report package\n"
     "  optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] [--min-margin PSI]\n"
-    "           [--exponent M] [--objective hhp|impact] [--csv FILE]\n"
+    "           [--exponent M] [--objective hhp|impact] [--losses model|scaled]\n"
+    "           [--max-ecd PPG] [--min-annular-velocity FTMIN] [--max-pump-power HP] [--csv FILE]\n"
     "      the nozzle optimiser's ranked nozzle sets, and its CSV\n"
     "  circulation [PROJECT.json] [--flow GPM | --flows RANGE] [--json]\n"
     "      the circulating system's section losses, ECD and hole cleaning, at one flow or several\n"
@@ -96,7 +97,9 @@ std::string study_help() {
 
 constexpr std::string_view OPTIMISE_HELP =
     "Usage: orifexa optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE]\n"
-    "                        [--min-margin PSI] [--exponent M] [--objective hhp|impact] [--csv FILE]\n"
+    "                        [--min-margin PSI] [--exponent M] [--objective hhp|impact]\n"
+    "                        [--losses model|scaled] [--max-ecd PPG] [--min-annular-velocity FTMIN]\n"
+    "                        [--max-pump-power HP] [--csv FILE]\n"
     "\n"
     "Runs the nozzle optimiser on the project's inputs (the built-in example without\n"
     "PROJECT.json) as the optimiser window does and prints its result pane. What is not given\n"
@@ -107,9 +110,20 @@ constexpr std::string_view OPTIMISE_HELP =
     "  --flows RANGE       flows in gpm, start:end:step or comma-separated values as the study lab\n"
     "                      reads them, 1 to 5000 (the project's flow alone)\n"
     "  --min-margin PSI    the margin a feasible case keeps at least (0)\n"
-    "  --exponent M        the exponent of the losses' growth with flow, 1 to 2.5 (1.86)\n"
+    "  --exponent M        the exponent of the scaled losses' growth with flow, 1 to 2.5 (1.86)\n"
     "  --objective OBJ     hhp for the most bit hydraulic horsepower, impact for the most jet\n"
     "                      impact force (hhp)\n"
+    "  --losses FORM       where the surface, drillstring/BHA and annular losses at each flow come\n"
+    "                      from: scaled, the project's entered losses x (Q/Q0)^M; model, the\n"
+    "                      project's circulating system (the example well without PROJECT.json;\n"
+    "                      a project without one is refused). The motor differential stays as\n"
+    "                      entered (scaled)\n"
+    "  --max-ecd PPG       the highest ECD at the bit a feasible case may have (model losses only)\n"
+    "  --min-annular-velocity FTMIN\n"
+    "                      the smallest annular velocity a feasible case may have, in ft/min\n"
+    "                      (model losses only)\n"
+    "  --max-pump-power HP the highest pump power, SPP x Q / 1714, a feasible case may need; it\n"
+    "                      stands in for a maximum SPP that the project lacks\n"
     "  --csv FILE          write the optimiser CSV of every case there as well\n";
 
 constexpr std::string_view CIRCULATION_HELP =

@@ -13,6 +13,7 @@
 #include "app/optimiser_lab.h"
 #include "app/optimiser_pane.h"
 #include "app/study_lab.h"
+#include "circulation/circulation.h"
 #include "cli/arguments.h"
 #include "cli/command_line.h"
 #include "core/files.h"
@@ -102,7 +103,18 @@ app::OptimiserBoxes optimiser_boxes(const Arguments& arguments, const app::FormI
     given("--flows", boxes.flows_gpm);
     given("--min-margin", boxes.minimum_margin_psi);
     given("--exponent", boxes.loss_exponent);
+    given("--max-ecd", boxes.max_ecd_ppg);
+    given("--min-annular-velocity", boxes.min_annular_velocity_ftmin);
+    given("--max-pump-power", boxes.max_pump_power_hp);
     return boxes;
+}
+
+// "--losses model" or "--losses scaled"; scaled without the option, as before the model came.
+app::OptimiserLosses optimiser_losses(const Arguments& arguments) {
+    const auto name = arguments.value("--losses");
+    if (!name || *name == "scaled") return app::OptimiserLosses::scaled;
+    if (*name == "model") return app::OptimiserLosses::model;
+    throw UsageError("--losses must be model or scaled, not '" + *name + "'");
 }
 
 // Runs the optimiser as "Maximise bit HHP" or "Maximise impact force" does, without the chart
@@ -114,6 +126,10 @@ void run_optimise(const std::vector<std::string>& arguments, std::ostream& out) 
                                                       {"--min-margin", true, false},
                                                       {"--exponent", true, false},
                                                       {"--objective", true, false},
+                                                      {"--losses", true, false},
+                                                      {"--max-ecd", true, false},
+                                                      {"--min-annular-velocity", true, false},
+                                                      {"--max-pump-power", true, false},
                                                       {"--csv", true, false}});
     optimiser::Objective objective = optimiser::Objective::hhp;
     if (const auto name = read.value("--objective")) {
@@ -126,9 +142,14 @@ void run_optimise(const std::vector<std::string>& arguments, std::ostream& out) 
     if (const auto sizes = read.value("--sizes"); sizes && std::count(sizes->begin(), sizes->end(), ':') != 1) {
         throw UsageError("--sizes needs A:B, not '" + *sizes + "'");
     }
-    const app::FormInputs form = app::read_form_texts(project_texts(read));
-    const optimiser::OptimiserResult result =
-        optimiser::optimise(form.inputs, optimiser::read_settings(optimiser_boxes(read, form), objective));
+    const app::OptimiserLosses losses = optimiser_losses(read);
+    app::ProjectContents contents = project_contents(read);
+    const app::FormInputs form = app::read_form_texts(contents.texts);
+    // The built-in example comes with its example well, as for the circulation subcommand.
+    if (!read.project) contents.circulating_system = circulation::example_system();
+    const optimiser::OptimiserResult result = optimiser::optimise(
+        form.inputs,
+        app::read_optimiser_settings(optimiser_boxes(read, form), objective, losses, contents.circulating_system));
     std::optional<fs::path> csv;
     if (const auto file = read.value("--csv")) {
         csv = fs::absolute(core::utf8_path(*file));

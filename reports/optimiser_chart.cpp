@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, MAX_CHART_FLOWS> FLOW_COLOURS{NAVY, CYAN,
 
 }  // namespace
 
-std::vector<std::size_t> chart_flow_indexes(std::size_t flow_count) {
+std::vector<std::size_t> chart_flow_indexes(std::size_t flow_count, std::size_t best_index) {
     std::vector<std::size_t> indexes;
     if (flow_count <= MAX_CHART_FLOWS) {
         for (std::size_t i = 0; i < flow_count; ++i) indexes.push_back(i);
@@ -34,6 +34,17 @@ std::vector<std::size_t> chart_flow_indexes(std::size_t flow_count) {
     const std::size_t last = flow_count - 1;
     const std::size_t steps = MAX_CHART_FLOWS - 1;
     for (std::size_t i = 0; i < MAX_CHART_FLOWS; ++i) indexes.push_back((i * last + steps / 2) / steps);
+    // The best case's flow takes the place of the nearest flow between the ends, so that its
+    // line runs through the best case's marker.
+    if (std::find(indexes.begin(), indexes.end(), best_index) == indexes.end()) {
+        const auto distance = [&](std::size_t index) {
+            return index > best_index ? index - best_index : best_index - index;
+        };
+        const auto nearest = std::min_element(indexes.begin() + 1, indexes.end() - 1, [&](std::size_t a, std::size_t b) {
+            return distance(a) < distance(b);
+        });
+        *nearest = best_index;
+    }
     return indexes;
 }
 
@@ -41,29 +52,46 @@ chart::Figure optimiser_figure(const optimiser::OptimiserResult& result) {
     const optimiser::Objective objective = result.settings.objective;
     const bool hhp = objective == optimiser::Objective::hhp;
     const auto& flows = result.settings.flows_gpm;
+    const optimiser::Case& best = result.best();
 
     chart::Figure figure =
         house_figure(1, 1, WIDTH_IN, HEIGHT_IN,
                      hhp ? "Nozzle optimiser: maximise bit HHP" : "Nozzle optimiser: maximise jet impact force", 14.0);
     chart::Panel& panel = figure.panel(0, 0);
 
-    const std::vector<std::size_t> chosen = chart_flow_indexes(flows.size());
+    const std::size_t best_flow_index = static_cast<std::size_t>(best.case_number - 1) % flows.size();
+    const std::vector<std::size_t> chosen = chart_flow_indexes(flows.size(), best_flow_index);
+    // The y axis fits the feasible cases drawn; infeasible points far above them (the smallest
+    // nozzles at the highest flows) would otherwise squash the region the choice is made in.
+    double feasible_lo = optimiser::objective_value(best.figures, objective);
+    double feasible_hi = feasible_lo;
+    bool beyond = false;
     for (std::size_t line_index = 0; line_index < chosen.size(); ++line_index) {
         const std::size_t flow_index = chosen[line_index];
         chart::Line line;
         line.color = parse_color(FLOW_COLOURS[line_index]);
         line.width_pt = 1.6;
         line.marker = chart::Marker::circle;
+        line.mark_beyond_y = true;
         line.label = core::general_text(flows[flow_index]) + " gpm";
         // Cases run through the flows within each set, and the sets in ascending area.
         for (std::size_t set = 0; set < result.sets.size(); ++set) {
             const optimiser::Case& c = result.cases[set * flows.size() + flow_index];
+            const double value = optimiser::objective_value(c.figures, objective);
             line.x.push_back(c.figures.result.tfa_in2);
-            line.y.push_back(optimiser::objective_value(c.figures, objective));
+            line.y.push_back(value);
             line.hollow.push_back(!c.figures.feasible);
+            if (c.figures.feasible) {
+                feasible_lo = std::min(feasible_lo, value);
+                feasible_hi = std::max(feasible_hi, value);
+            }
         }
         panel.plot(std::move(line));
     }
+    for (const chart::Line& line : panel.content().lines) {
+        for (const double value : line.y) beyond = beyond || value < feasible_lo || value > feasible_hi;
+    }
+    if (beyond) panel.fit_y(feasible_lo, feasible_hi);
 
     chart::Line hollow_key;
     hollow_key.color = parse_color(GRAY);
@@ -73,7 +101,6 @@ chart::Figure optimiser_figure(const optimiser::OptimiserResult& result) {
     hollow_key.label = "Hollow: infeasible";
     panel.plot(std::move(hollow_key));
 
-    const optimiser::Case& best = result.best();
     chart::Line best_mark;
     best_mark.x = {best.figures.result.tfa_in2};
     best_mark.y = {optimiser::objective_value(best.figures, objective)};

@@ -1,4 +1,7 @@
-// The nozzle optimiser's CSV: every case, the ranked feasible ones first.
+// The nozzle optimiser's CSV: every case, the ranked feasible ones first. The columns that came
+// later (ECD, smallest annular velocity, pump power) follow the first ones, so that readers of
+// those keep working.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,9 +12,15 @@ namespace reports {
 
 namespace {
 
+// Empty where the scaled losses give no figure.
+std::string optional_fixed_text(const std::optional<double>& value, int decimals) {
+    return value ? core::fixed_text(*value, decimals) : std::string();
+}
+
 std::vector<std::string> case_row(const optimiser::OptimiserResult& result, const optimiser::Case& c,
                                   const std::string& rank) {
     const core::NozzleResult& r = c.figures.result;
+    const optimiser::FlowLosses& losses = result.losses_of(c);
     return {rank,
             result.set_of(c).label(),
             core::fixed_text(r.tfa_in2, 5),
@@ -25,7 +34,10 @@ std::vector<std::string> case_row(const optimiser::OptimiserResult& result, cons
             core::fixed_text(r.velocity_fts, 1),
             core::fixed_text(r.estimated_spp_psi, 1),
             core::fixed_text(r.pressure_margin_psi, 1),
-            core::csv_bool(c.figures.feasible)};
+            core::csv_bool(c.figures.feasible),
+            optional_fixed_text(losses.ecd_ppg, 2),
+            optional_fixed_text(losses.min_annular_velocity_ftmin, 1),
+            core::fixed_text(r.system_hhp, 1)};
 }
 
 }  // namespace
@@ -34,7 +46,8 @@ std::vector<std::vector<std::string>> optimiser_csv_rows(const optimiser::Optimi
     std::vector<std::vector<std::string>> rows;
     rows.reserve(result.cases.size() + 1);
     rows.push_back({"rank", "nozzles", "tfa_in2", "flow_gpm", "bit_dp_psi", "bit_share_pct", "hhp", "hsi",
-                    "impact_force_lbf", "impact_per_in2", "velocity_fts", "spp_psi", "margin_psi", "feasible"});
+                    "impact_force_lbf", "impact_per_in2", "velocity_fts", "spp_psi", "margin_psi", "feasible",
+                    "ecd_ppg", "min_annular_velocity_ftmin", "pump_power_hp"});
     const std::vector<std::size_t> ranked = optimiser::ranked_feasible(result);
     for (std::size_t rank = 0; rank < ranked.size(); ++rank) {
         rows.push_back(case_row(result, result.cases[ranked[rank]], std::to_string(rank + 1)));

@@ -25,10 +25,12 @@ inline constexpr int OPTIMISER_PREVIEW_HEIGHT = 360;
 // Writes those rows in the house CSV dialect, replacing the file as a whole.
 void export_optimiser_csv(const std::filesystem::path& path, const optimiser::OptimiserResult& result);
 
-// The indexes of at most six of the flows, evenly spread from the first to the last.
-[[nodiscard]] std::vector<std::size_t> chart_flow_indexes(std::size_t flow_count);
+// The indexes of at most six of the flows, evenly spread from the first to the last, with the
+// best case's flow (best_index) among them.
+[[nodiscard]] std::vector<std::size_t> chart_flow_indexes(std::size_t flow_count, std::size_t best_index);
 // The chart: the objective against flow area, one line per chosen flow, infeasible points
-// hollow, the best case marked. Sets the renderer's text defaults.
+// hollow, the best case marked. The y axis fits the feasible points drawn; points beyond it
+// are small markers on its edge. Sets the renderer's text defaults.
 [[nodiscard]] chart::Figure optimiser_figure(const optimiser::OptimiserResult& result);
 // Draws the figure into the folder (created if missing) as OPTIMISER_CHART_NAME and returns
 // that path.

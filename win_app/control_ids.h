@@ -76,6 +76,9 @@ inline constexpr int OPTIMISER_LARGEST_SIZE_ID = 702;
 inline constexpr int OPTIMISER_FLOWS_ID = 703;
 inline constexpr int OPTIMISER_MINIMUM_MARGIN_ID = 704;
 inline constexpr int OPTIMISER_LOSS_EXPONENT_ID = 705;
+inline constexpr int OPTIMISER_MAX_ECD_ID = 706;
+inline constexpr int OPTIMISER_MIN_ANNULAR_VELOCITY_ID = 707;
+inline constexpr int OPTIMISER_MAX_PUMP_POWER_ID = 708;
 
 // The box of app::OPTIMISER_BOXES[index]: the boxes' IDs follow their screen order.
 [[nodiscard]] constexpr int optimiser_box_id(std::size_t index) {

@@ -51,13 +51,24 @@ app::OptimiserBoxes optimiser_boxes() {
     return boxes;
 }
 
+app::OptimiserLosses optimiser_losses() {
+    return app().circulating_system ? app::OptimiserLosses::model : app::OptimiserLosses::scaled;
+}
+
+void optimiser_circulating_system_changed() {
+    const std::optional<OptimiserWindowState>& window = app().optimiser_window;
+    if (!window) return;
+    set_window_text(control_of(*window, OPTIMISER_MAX_ECD_ID),
+                    app::default_optimiser_boxes(0, app().circulating_system).max_ecd_ppg);
+}
+
 void run_optimiser(optimiser::Objective objective, const std::optional<fs::path>& output_folder) {
     // A run that fails leaves no earlier answer for "Use best set" or "Export CSV" to apply.
     app().stored_optimisation.reset();
     // The main form first, as the study lab reads it before its own boxes.
     const core::EngineeringInputs base = read_form().inputs;
-    optimiser::OptimiserResult result =
-        optimiser::optimise(base, optimiser::read_settings(optimiser_boxes(), objective));
+    optimiser::OptimiserResult result = optimiser::optimise(
+        base, app::read_optimiser_settings(optimiser_boxes(), objective, optimiser_losses(), app().circulating_system));
     OptimiserWindowState& window = current_optimiser_window();
     const HWND preview_control = control_of(window, OPTIMISER_PREVIEW_ID);
     const HWND result_control = control_of(window, OPTIMISER_RESULT_ID);

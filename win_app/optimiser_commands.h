@@ -29,9 +29,18 @@ inline constexpr std::string_view OPTIMISER_PREVIEW_LOAD_FAILED =
 
 // The optimiser window's boxes.
 [[nodiscard]] app::OptimiserBoxes optimiser_boxes();
+// Where the window takes the losses at each flow: from App::circulating_system when the
+// project has one, else scaled.
+[[nodiscard]] app::OptimiserLosses optimiser_losses();
 
-// "Maximise bit HHP" / "Maximise impact force": reads the main form and the boxes, runs the
-// optimiser, stores the result, draws the chart into the preview folder (output_folder, or
+// To be called whenever App::circulating_system has changed (a project loaded, the example
+// reset, the circulating-system window's own changes): an open optimiser window shows the
+// well's maximum ECD in its box (blank without one). Nothing happens while it is closed: a
+// new window reads App::circulating_system itself.
+void optimiser_circulating_system_changed();
+
+// "Maximise bit HHP" / "Maximise impact force": reads the main form, the boxes and the choice
+// of losses, runs the optimiser, stores the result, draws the chart into the preview folder (output_folder, or
 // TEMP's optimiser folder), shows the preview and writes the result pane. A failure clears
 // the stored result, so that no earlier answer is applied or exported after it.
 void run_optimiser(optimiser::Objective objective,

@@ -25,6 +25,9 @@ std::size_t main_form_nozzle_count() {
     }
 }
 
+// Nine boxes and the choice of losses fill the column down to the preview's commands.
+constexpr int BOX_ROW_PITCH_OPTIMISER = 30;
+
 // Builds every control of the new window; nothing is calculated and no optimisation runs.
 void build_controls(HWND window, OptimiserWindowState& state) {
     build_header_band(
@@ -35,25 +38,27 @@ void build_controls(HWND window, OptimiserWindowState& state) {
     build_box_column_heading(window, "OPTIMISER SETTINGS",
                              "Whole 32nds for sizes. Flows as start:end:step or comma-separated values; blank for the "
                              "main form's flow.");
-    const app::OptimiserBoxes defaults = app::default_optimiser_boxes(main_form_nozzle_count());
+    const app::OptimiserBoxes defaults =
+        app::default_optimiser_boxes(main_form_nozzle_count(), app().circulating_system);
     for (std::size_t i = 0; i < app::OPTIMISER_BOXES.size(); ++i) {
         const app::OptimiserBox& box = app::OPTIMISER_BOXES[i];
         state.controls[optimiser_box_id(i)] =
-            create_labelled_box(window, i, box.label, defaults.*box.text, optimiser_box_id(i));
+            create_labelled_box(window, i, box.label, defaults.*box.text, optimiser_box_id(i), BOX_ROW_PITCH_OPTIMISER);
     }
-    create_control("BUTTON", "Maximise bit HHP", BUTTON_STYLE, 20, 384, 175, 36, window, MAXIMISE_HHP_ID, Font::body);
-    create_control("BUTTON", "Maximise impact force", BUTTON_STYLE, 205, 384, 175, 36, window, MAXIMISE_IMPACT_ID,
+    // The commands in one row beneath the preview, as the box column reaches lower than it.
+    create_control("BUTTON", "Maximise bit HHP", BUTTON_STYLE, 405, 494, 175, 36, window, MAXIMISE_HHP_ID, Font::body);
+    create_control("BUTTON", "Maximise impact force", BUTTON_STYLE, 588, 494, 175, 36, window, MAXIMISE_IMPACT_ID,
                    Font::body);
-    create_control("BUTTON", "Use best set", BUTTON_STYLE, 20, 428, 120, 32, window, USE_BEST_SET_ID, Font::body);
-    create_control("BUTTON", "Export CSV", BUTTON_STYLE, 150, 428, 110, 32, window, EXPORT_OPTIMISER_ID, Font::body);
-    create_control("BUTTON", "Close", BUTTON_STYLE, 270, 428, 80, 32, window, CLOSE_OPTIMISER_ID, Font::body);
+    create_control("BUTTON", "Use best set", BUTTON_STYLE, 771, 496, 120, 32, window, USE_BEST_SET_ID, Font::body);
+    create_control("BUTTON", "Export CSV", BUTTON_STYLE, 899, 496, 110, 32, window, EXPORT_OPTIMISER_ID, Font::body);
+    create_control("BUTTON", "Close", BUTTON_STYLE, 1017, 496, 80, 32, window, CLOSE_OPTIMISER_ID, Font::body);
     create_label("OBJECTIVE AGAINST FLOW AREA", 405, 95, 690, 24, window, Font::section, ACCENT_ROLE);
     state.controls[OPTIMISER_PREVIEW_ID] =
         create_control("STATIC", "", BITMAP_STYLE, 405, 124, 600, 360, window, OPTIMISER_PREVIEW_ID, Font::body);
-    create_label("BEST NOZZLE SETS", 20, 498, 1080, 24, window, Font::section, ACCENT_ROLE);
+    create_label("BEST NOZZLE SETS", 20, 542, 1080, 24, window, Font::section, ACCENT_ROLE);
     state.controls[OPTIMISER_RESULT_ID] =
         create_control("EDIT", "Ready. Set the search and press \"Maximise bit HHP\" or \"Maximise impact force\".",
-                       TABLE_PANE_STYLE, 20, 526, 1080, 300, window, OPTIMISER_RESULT_ID, Font::mono);
+                       TABLE_PANE_STYLE, 20, 570, 1080, 256, window, OPTIMISER_RESULT_ID, Font::mono);
 }
 
 LRESULT on_create(HWND window) { return create_window_state(window, app().optimiser_window, build_controls); }

@@ -103,8 +103,9 @@ void build_box_column_heading(HWND window, std::string_view heading, std::string
     create_label(hint, 20, 121, 360, 42, window, Font::small, MUTED_ROLE);
 }
 
-HWND create_labelled_box(HWND window, std::size_t row, std::string_view label, std::string_view text, int control_id) {
-    const int top = 166 + 34 * static_cast<int>(row);
+HWND create_labelled_box(HWND window, std::size_t row, std::string_view label, std::string_view text, int control_id,
+                         int row_pitch) {
+    const int top = 166 + row_pitch * static_cast<int>(row);
     create_label(label, 20, top + 4, 230, 22, window, Font::small);
     return create_control("EDIT", text, FIELD_STYLE, 250, top, 130, 26, window, control_id);
 }

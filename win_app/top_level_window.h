@@ -126,8 +126,12 @@ void destroy_window_state(HWND window, State* state, std::optional<State>& slot)
 void build_header_band(HWND window, std::string_view title, std::string_view subtitle, int subtitle_width);
 void build_box_column_heading(HWND window, std::string_view heading, std::string_view hint);
 
+// The distance between the tops of two rows of boxes; a column with more boxes sets them closer.
+inline constexpr int BOX_ROW_PITCH = 34;
+
 // One row of the column of boxes under that heading, from row 0: its label and its edit box,
 // which is returned.
-HWND create_labelled_box(HWND window, std::size_t row, std::string_view label, std::string_view text, int control_id);
+HWND create_labelled_box(HWND window, std::size_t row, std::string_view label, std::string_view text, int control_id,
+                         int row_pitch = BOX_ROW_PITCH);
 
 }  // namespace win_app

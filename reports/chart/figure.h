@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/chart/color.h"
@@ -28,6 +29,9 @@ struct Line {
     // colour); without flags every marker is solid.
     std::vector<bool> hollow{};
     double marker_scale = 1.0;  // the marker's size as a multiple of the standard size
+    // Points beyond the y axis (see Panel::fit_y) are shown as small markers just inside the
+    // edge they lie beyond, hollow or solid as the point; otherwise they are clipped away.
+    bool mark_beyond_y = false;
 };
 
 // A horizontal line across the whole panel.
@@ -105,6 +109,7 @@ struct PanelContent {
     Grid grid = Grid::none;
     double grid_opacity = 1.0;
     bool legend = false;
+    std::optional<std::pair<double, double>> y_fit;  // the y range the axis fits instead of the data's
 };
 
 class Panel {
@@ -127,6 +132,9 @@ public:
     }
     // A legend without frame for the labelled lines, placed where it hides the least data.
     void show_legend() { content_.legend = true; }
+    // The y axis fits the values from lo to hi (with the usual margin and nice ticks) rather
+    // than every value plotted; what lies beyond is clipped.
+    void fit_y(double lo, double hi) { content_.y_fit = std::pair{lo, hi}; }
 
     [[nodiscard]] const PanelContent& content() const { return content_; }
 

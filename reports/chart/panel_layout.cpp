@@ -128,6 +128,7 @@ PanelPlan plan_panel(const PanelContent& content, double w, double h, TextPainte
             plan.twin = numeric_axis(twin, h, false, false, painter);
             plan.twin->label_extent = widest(plan.twin->labels, painter);
         }
+        if (content.y_fit) ys = {content.y_fit->first, content.y_fit->second};
         plan.x = numeric_axis(xs, w, true, false, painter);
         plan.y = numeric_axis(ys, h, false, false, painter);
     }

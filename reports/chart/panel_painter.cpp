@@ -27,6 +27,9 @@ void set_dashes(cairo_t* cr, LineStyle style, double width_px) {
     }
 }
 
+// A point beyond the y axis is marked at the edge at this fraction of its marker's size.
+constexpr double EDGE_MARKER_SCALE = 0.6;
+
 void marker_path(cairo_t* cr, Marker marker, double x, double y, double size_px) {
     if (marker == Marker::circle) {
         cairo_new_sub_path(cr);
@@ -194,10 +197,19 @@ private:
             for (std::size_t i = 1; i < n; ++i) cairo_line_to(cr_, px(line.x[i]), py(line.y[i], y_axis));
             cairo_stroke(cr_);
         }
+        const double size = MARKER_SIZE_PT * line.marker_scale * m_.px_per_pt;
         for (std::size_t i = 0; i < n; ++i) {
             const bool hollow = i < line.hollow.size() && line.hollow[i];
-            draw_marker(cr_, line.marker, px(line.x[i]), py(line.y[i], y_axis),
-                        MARKER_SIZE_PT * line.marker_scale * m_.px_per_pt, line.color, hollow);
+            const bool above = line.y[i] > y_axis.hi;
+            if (line.mark_beyond_y && (above || line.y[i] < y_axis.lo)) {
+                // Half size, and wholly inside the plot area so that the clip leaves it whole.
+                const double edge_size = size * EDGE_MARKER_SCALE;
+                const double inset = edge_size * 0.7;
+                draw_marker(cr_, line.marker, px(line.x[i]), above ? area_.y0 + inset : area_.y1 - inset, edge_size,
+                            line.color, hollow);
+                continue;
+            }
+            draw_marker(cr_, line.marker, px(line.x[i]), py(line.y[i], y_axis), size, line.color, hollow);
         }
     }
 

@@ -38,17 +38,21 @@ TEST(OptimiserCsv, RankedFeasibleCasesFirstThenTheRestInCaseOrder) {
     ASSERT_EQ(rows.size(), 38u);
     EXPECT_EQ(joined(rows[0]),
               "rank|nozzles|tfa_in2|flow_gpm|bit_dp_psi|bit_share_pct|hhp|hsi|impact_force_lbf|"
-              "impact_per_in2|velocity_fts|spp_psi|margin_psi|feasible");
-    // The best case, worked by hand in the optimiser's own tests.
+              "impact_per_in2|velocity_fts|spp_psi|margin_psi|feasible|ecd_ppg|min_annular_velocity_ftmin|"
+              "pump_power_hp");
+    // The best case, worked by hand in the optimiser's own tests; scaled losses give no ECD and
+    // no annular velocity. Pump power 4842.0 x 500 / 1714 = 1412.5 hp.
     EXPECT_EQ(joined(rows[1]),
-              "1|1 x 11/32 + 2 x 12/32|0.31370|500.0|2342.0|48.4|683.2|12.040|1325.2|23.35|511.4|4842.0|158.0|True");
+              "1|1 x 11/32 + 2 x 12/32|0.31370|500.0|2342.0|48.4|683.2|12.040|1325.2|23.35|511.4|4842.0|158.0|True|||"
+              "1412.5");
     EXPECT_EQ(joined(rows[2]),
-              "2|3 x 12/32|0.33134|500.0|2099.3|45.6|612.4|10.792|1254.6|22.11|484.2|4599.3|400.7|True");
+              "2|3 x 12/32|0.33134|500.0|2099.3|45.6|612.4|10.792|1254.6|22.11|484.2|4599.3|400.7|True|||1341.7");
     EXPECT_EQ(rows[26][0], "26");
     EXPECT_EQ(rows[26][1], "3 x 20/32");
     // The eleven sets from 3 x 8/32 to 2 x 11/32 + 1 x 12/32 exceed the limit: no rank, case order.
     EXPECT_EQ(joined(rows[27]),
-              "|3 x 8/32|0.14726|500.0|10627.6|81.0|3100.2|54.634|2822.9|49.75|1089.4|13127.6|-8127.6|False");
+              "|3 x 8/32|0.14726|500.0|10627.6|81.0|3100.2|54.634|2822.9|49.75|1089.4|13127.6|-8127.6|False|||"
+              "3829.5");
     EXPECT_EQ(rows[37][1], "2 x 11/32 + 1 x 12/32");
     for (std::size_t row = 27; row < rows.size(); ++row) EXPECT_EQ(rows[row][0], "") << row;
 }
@@ -60,26 +64,74 @@ TEST_F(OptimiserFiles, CsvFileInTheHouseDialect) {
     EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(bytes.substr(3, 14), "rank,nozzles,t");
     EXPECT_NE(bytes.find("\r\n1,1 x 11/32 + 2 x 12/32,0.31370,500.0,"), std::string::npos);
-    EXPECT_EQ(bytes.substr(bytes.size() - 8), ",False\r\n");
+    EXPECT_NE(bytes.find(",False,,,"), std::string::npos);
     std::size_t lines = 0;
     for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) ++lines;
     EXPECT_EQ(lines, 38u);
 }
 
-TEST(OptimiserChart, AtMostSixFlowsEvenlyChosen) {
+TEST(OptimiserChart, AtMostSixFlowsEvenlyChosenWithTheBestCasesFlow) {
     struct Row {
         std::size_t flows;
+        std::size_t best;
         std::vector<std::size_t> chosen;
     };
     const Row rows[] = {
-        {1, {0}},
-        {3, {0, 1, 2}},
-        {6, {0, 1, 2, 3, 4, 5}},
-        {7, {0, 1, 2, 4, 5, 6}},
-        {11, {0, 2, 4, 6, 8, 10}},
-        {50, {0, 10, 20, 29, 39, 49}},
+        {1, 0, {0}},
+        {3, 1, {0, 1, 2}},
+        {6, 5, {0, 1, 2, 3, 4, 5}},
+        {7, 4, {0, 1, 2, 4, 5, 6}},
+        {7, 3, {0, 1, 3, 4, 5, 6}},  // 3 lies as near 2 as 4: the first of the nearest gives way
+        {11, 2, {0, 2, 4, 6, 8, 10}},
+        {11, 9, {0, 2, 4, 6, 9, 10}},
+        {13, 3, {0, 3, 5, 7, 10, 12}},
+        {13, 1, {0, 1, 5, 7, 10, 12}},  // the ends stay
+        {50, 48, {0, 10, 20, 29, 48, 49}},
     };
-    for (const Row& row : rows) EXPECT_EQ(reports::chart_flow_indexes(row.flows), row.chosen) << row.flows;
+    for (const Row& row : rows) {
+        EXPECT_EQ(reports::chart_flow_indexes(row.flows, row.best), row.chosen) << row.flows << ", best " << row.best;
+    }
+}
+
+// Thirteen flows on the built-in example: the smallest nozzles at the highest flows reach
+// thousands of horsepower, far above every feasible case.
+optimiser::OptimiserResult thirteen_flows() {
+    optimiser::Settings settings;
+    settings.flows_gpm = core::parse_range("300:900:50");
+    return optimiser::optimise(core::EngineeringInputs{}, settings);
+}
+
+TEST(OptimiserChart, TheYAxisFitsTheFeasibleCasesAndTheBestFlowIsDrawn) {
+    const auto result = thirteen_flows();
+    auto figure = reports::optimiser_figure(result);
+    const auto& content = figure.panel(0, 0).content();
+    const std::string best_flow = core::general_text(result.best().flow_gpm) + " gpm";
+    bool best_drawn = false;
+    double lo = result.best().figures.result.hhp;
+    double hi = lo;
+    double highest = 0.0;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const auto& line = content.lines[i];
+        best_drawn = best_drawn || line.label == best_flow;
+        EXPECT_TRUE(line.mark_beyond_y);
+        for (std::size_t k = 0; k < line.y.size(); ++k) {
+            highest = std::max(highest, line.y[k]);
+            if (line.hollow[k]) continue;
+            lo = std::min(lo, line.y[k]);
+            hi = std::max(hi, line.y[k]);
+        }
+    }
+    EXPECT_TRUE(best_drawn) << best_flow;
+    ASSERT_TRUE(content.y_fit.has_value());
+    EXPECT_EQ(*content.y_fit, std::pair(lo, hi));
+    EXPECT_GT(highest, 2 * hi);  // what used to set the axis
+
+    // Where every point is feasible, the axis fits the data as before.
+    optimiser::Settings roomy;
+    roomy.smallest_32 = 14;
+    const auto all_feasible = optimiser::optimise(core::EngineeringInputs{}, roomy);
+    ASSERT_EQ(all_feasible.feasible_count, all_feasible.cases.size());
+    EXPECT_FALSE(reports::optimiser_figure(all_feasible).panel(0, 0).content().y_fit.has_value());
 }
 
 TEST(OptimiserChart, OneLinePerChosenFlowWithHollowInfeasiblePointsAndTheBestMarked) {

@@ -187,7 +187,8 @@ struct UsageCase {
 const std::string CALC_USAGE = "Usage: orifexa calc [PROJECT.json] [--json]  (orifexa help calc tells more)";
 const std::string OPTIMISE_USAGE =
     "Usage: orifexa optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] [--min-margin PSI] "
-    "[--exponent M] [--objective hhp|impact] [--csv FILE]  (orifexa help optimise tells more)";
+    "[--exponent M] [--objective hhp|impact] [--losses model|scaled] [--max-ecd PPG] [--min-annular-velocity FTMIN] "
+    "[--max-pump-power HP] [--csv FILE]  (orifexa help optimise tells more)";
 const std::string STUDY_USAGE =
     "Usage: orifexa study [PROJECT.json] --vary KEY=RANGE ... [--out DIR]  (orifexa help study tells more)";
 

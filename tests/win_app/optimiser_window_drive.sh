@@ -19,39 +19,39 @@ main="$(wait_main_window)"
 optimiser="$(open_window "$main" 100 756 'Brevanto - Nozzle Optimiser v2\.1\.0' 'optimiser')"
 shot 1-optimiser-opened
 
-# The flows box (the fourth, at 250, 268, 130 x 26): the flows 400 to 700 gpm, so that the
+# The flows box (the fourth, at 250, 256, 130 x 26): the flows 400 to 700 gpm, so that the
 # best case's losses differ from the main form's.
-click "$optimiser" 315 281
+click "$optimiser" 315 269
 xdotool key --window "$optimiser" ctrl+a 2>/dev/null
 xdotool type --window "$optimiser" --delay 50 400:700:25 2>/dev/null
 
-# "Maximise bit HHP" at (20, 384), 175 x 36; the preview appears once its BMP is drawn.
+# "Maximise bit HHP" at (405, 494), 175 x 36; the preview appears once its BMP is drawn.
 preview="$TEMP/Brevanto-Nozzle-Optimiser-preview/nozzle-optimiser-preview.bmp"
-click "$optimiser" 107 402
+click "$optimiser" 492 512
 wait_preview "$preview" 'optimiser'
 shot 2-optimiser-after-run
 import -window "$optimiser" "$out/nozzle-optimiser.png"
 
-# "Use best set" at (20, 428), 120 x 32: the main form takes the set, its flow and the losses
+# "Use best set" at (771, 496), 120 x 32: the main form takes the set, its flow and the losses
 # at that flow, and recalculates.
-click "$optimiser" 80 444
+click "$optimiser" 831 512
 sleep 1
 
 # Optimising again from the main form as "Use best set" left it.
 rm -f "$preview"
-click "$optimiser" 107 402
+click "$optimiser" 492 512
 wait_preview "$preview" 'optimiser'
 shot 3-optimiser-after-second-run
 
-# "Export CSV" at (150, 428), 110 x 32.
-click "$optimiser" 205 444
+# "Export CSV" at (899, 496), 110 x 32.
+click "$optimiser" 954 512
 box="$(wait_box 'Nozzle optimiser exported')"
 shot 4-export-message
 exported_folder '*-nozzle-optimiser-*' nozzle-optimiser.csv nozzle-optimiser-chart.png >/dev/null
 dismiss_box "$box"
 
-# "Close" at (270, 428), 80 x 32: the optimiser goes, the main window stays.
-close_window "$optimiser" 310 444 'optimiser'
+# "Close" at (1017, 496), 80 x 32: the optimiser goes, the main window stays.
+close_window "$optimiser" 1057 512 'optimiser'
 import -window "$main" "$out/main-window-best-set.png"
 
 python3 "$here/x11_close_window.py" "$main"

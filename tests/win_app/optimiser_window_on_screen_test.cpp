@@ -7,25 +7,34 @@
 #include <string>
 #include <vector>
 
+#include "app/project_file.h"
 #include "app_fixture.h"
+#include "circulation/circulation.h"
 #include "core/ranges.h"
 #include "optimiser/optimiser.h"
 #include "tests/win32/private_display.h"
+#include "win_app/main_commands.h"
 #include "win_app/optimiser_commands.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(OptimiserWindowOnScreen, RunUseBestSetExportAndClose) {
-    ORIFEXA_ON_PRIVATE_DISPLAY_ONLY();
-    const app_test::TempFolder root;
+// HOME and TEMP of their own, and a fresh program state.
+void start_afresh(const app_test::TempFolder& root) {
     fs::create_directories(root.path() / "home");
     fs::create_directories(root.path() / "temp");
     setenv("HOME", (root.path() / "home").c_str(), 1);
     setenv("TEMP", (root.path() / "temp").c_str(), 1);
     app::set_resource_folder(ORIFEXA_SOURCE_DIR);
     win32::clear_message_boxes();
+    win_app::app() = win_app::App{};
+}
+
+TEST(OptimiserWindowOnScreen, RunUseBestSetExportAndClose) {
+    ORIFEXA_ON_PRIVATE_DISPLAY_ONLY();
+    const app_test::TempFolder root;
+    start_afresh(root);
     win_app::create_main_window(true);
     const std::vector<double> form_set = win_app::app().calculation.inputs.nozzle_sizes_32;
 
@@ -69,6 +78,51 @@ TEST(OptimiserWindowOnScreen, RunUseBestSetExportAndClose) {
     EXPECT_EQ(lines[3], "CSV: nozzle-optimiser.csv");
     EXPECT_EQ(lines[4], "Chart: nozzle-optimiser-chart.png");
     EXPECT_EQ(box.type, MB_OK | MB_ICONINFORMATION);
+    EXPECT_TRUE(fs::exists(shots / "nozzle-optimiser.png"));
+}
+
+// The example project saved with the example well and loaded: the optimiser opens with the
+// losses from the circulating system, and the same drive gives the main form the best row's
+// SPP with the model's losses at the best flow.
+TEST(OptimiserWindowOnScreen, WithTheModelsLossesTheMainFormShowsTheBestRowsSpp) {
+    ORIFEXA_ON_PRIVATE_DISPLAY_ONLY();
+    const app_test::TempFolder root;
+    start_afresh(root);
+    win_app::create_main_window(true);
+    app::save_project(app::read_form_texts({}), circulation::example_system());
+    win_app::load_project();
+    ASSERT_TRUE(win_app::app().circulating_system.has_value());
+
+    const fs::path shots = fs::current_path() / "optimiser-model-screenshots";
+    const std::string command =
+        std::string(ORIFEXA_SOURCE_DIR) + "/tests/win_app/optimiser_window_drive.sh '" + shots.string() + "'";
+    const win32_test::DriveResult drive = win32_test::drive_while_looping(command);
+    EXPECT_EQ(drive.command_status, 0);
+    EXPECT_EQ(drive.quit_code, 0u);
+    ASSERT_TRUE(win_app::app().stored_optimisation.has_value());
+
+    optimiser::Settings settings;
+    settings.flows_gpm = core::parse_range("400:700:25");
+    settings.circulating_system = circulation::example_system();
+    const optimiser::OptimiserResult first = optimiser::optimise(core::EngineeringInputs{}, settings);
+    const optimiser::Case& best = first.best();
+    const circulation::Totals at_best = circulation::evaluate(circulation::example_system(), 10.0, best.flow_gpm).totals;
+    // The main form holds the model's losses at the best flow and shows the best row's SPP.
+    const core::EngineeringInputs& form = win_app::app().calculation.inputs;
+    EXPECT_EQ(form.nozzle_sizes_32, first.set_of(best).sizes());
+    EXPECT_EQ(form.flow_gpm, best.flow_gpm);
+    EXPECT_EQ(form.surface_loss_psi, at_best.surface_loss_psi);
+    EXPECT_EQ(form.drillstring_loss_psi, at_best.drillstring_loss_psi);
+    EXPECT_EQ(form.annular_loss_psi, at_best.annular_loss_psi);
+    EXPECT_EQ(form.motor_loss_psi, 650.0);
+    ASSERT_TRUE(win_app::app().calculation.result.has_value());
+    EXPECT_NEAR(win_app::app().calculation.result->estimated_spp_psi, best.figures.result.estimated_spp_psi, 0.1);
+    // Optimising again from there, with the model's losses still, gave the same best case.
+    const optimiser::OptimiserResult& second = win_app::app().stored_optimisation->result;
+    EXPECT_TRUE(second.losses_from_model());
+    EXPECT_EQ(second.set_of(second.best()), first.set_of(best));
+    EXPECT_EQ(second.best().flow_gpm, best.flow_gpm);
+    EXPECT_NEAR(second.best().figures.result.estimated_spp_psi, best.figures.result.estimated_spp_psi, 0.1);
     EXPECT_TRUE(fs::exists(shots / "nozzle-optimiser.png"));
 }
 

@@ -82,7 +82,7 @@ TEST_F(OptimiserWindow, TheMainWindowButtonOpensOneOwnedWindow) {
 TEST_F(OptimiserWindow, BoxesStartFromTheMainFormAndTheDefaults) {
     type(win_app::NOZZLE_SIZES_ID, "12,12,13,13");
     open();
-    const std::vector<std::string> expected{"4", "8", "20", "", "0", "1.86"};
+    const std::vector<std::string> expected{"4", "8", "20", "", "0", "1.86", "", "", ""};
     for (std::size_t i = 0; i < app::OPTIMISER_BOXES.size(); ++i) {
         EXPECT_EQ(box_text(win_app::optimiser_box_id(i)), expected[i]) << i;
     }
@@ -112,16 +112,16 @@ TEST_F(OptimiserWindow, MaximiseHhpOnTheBuiltInExample) {
     EXPECT_EQ(lines[2], "BEST FEASIBLE CASES · MAXIMISE BIT HHP");
     EXPECT_EQ(lines[3],
               "Rank  Nozzles                    TFA   Flow  Bit ΔP  Share    HHP     HSI  Impact   Impact  "
-              "Velocity     SPP  Margin");
+              "Velocity     SPP  Margin  ECD  Min AV   Power");
     EXPECT_EQ(lines[4],
               "                                 in²    gpm     psi      %     hp  hp/in²     lbf  lbf/in²  "
-              "    ft/s     psi     psi");
+              "    ft/s     psi     psi  ppg  ft/min      hp");
     EXPECT_EQ(lines[5],
               "   1  1 x 11/32 + 2 x 12/32  0.31370  500.0  2342.0   48.4  683.2  12.040  1325.2    23.35  "
-              "   511.4  4842.0   158.0");
+              "   511.4  4842.0   158.0               1412.5");
     EXPECT_EQ(lines[14].substr(0, 6), "  10  ");
     EXPECT_EQ(lines[15], "");
-    EXPECT_EQ(lines[16], "37 SETS · 1 FLOWS · 37 CASES · 26 FEASIBLE");
+    EXPECT_EQ(lines[16], "37 SETS · 1 FLOW · 37 CASES · 26 FEASIBLE");
     EXPECT_EQ(lines[17],
               "OPTIMUM SHARE · best case 55.9% of SPP − motor (4,192 psi) · classic m/(m+1) 65.0% with m = 1.86");
 }
@@ -190,7 +190,7 @@ TEST_F(OptimiserWindow, ExportWritesTheCsvAndTheChartAndNamesThem) {
     EXPECT_EQ(lines[4], "Chart: nozzle-optimiser-chart.png");
     const std::string csv = app_test::read_bytes(folder / "nozzle-optimiser.csv");
     EXPECT_NE(csv.find("\r\n1,1 x 11/32 + 2 x 12/32,0.31370,500.0,2342.0,48.4,683.2,12.040,1325.2,23.35,511.4,4842.0,"
-                       "158.0,True\r\n"),
+                       "158.0,True,,,1412.5\r\n"),
               std::string::npos);
     EXPECT_TRUE(fs::exists(folder / "nozzle-optimiser-chart.png"));
 }

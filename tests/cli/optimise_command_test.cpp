@@ -1,0 +1,176 @@
+// "orifexa optimise" in the process with its losses and limits: --losses, --max-ecd,
+// --min-annular-velocity and --max-pump-power give what the window gives, and their refusals.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/optimiser_lab.h"
+#include "app/optimiser_pane.h"
+#include "app/project_file.h"
+#include "circulation/circulation.h"
+#include "cli/command_line.h"
+#include "reports/optimiser_report.h"
+#include "reports/reports.h"
+#include "reports/result_texts.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const std::vector<std::string>& arguments) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::run_command_line(arguments, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::string USAGE =
+    "Usage: orifexa optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] [--min-margin PSI] "
+    "[--exponent M] [--objective hhp|impact] [--losses model|scaled] [--max-ecd PPG] [--min-annular-velocity FTMIN] "
+    "[--max-pump-power HP] [--csv FILE]  (orifexa help optimise tells more)\n";
+
+class OptimiseCommand : public ::testing::Test {
+protected:
+    // A project file of the example form with or without a circulating system; its path.
+    [[nodiscard]] std::string project(const std::string& name,
+                                      const std::optional<circulation::CirculatingSystem>& system) const {
+        const fs::path path = scratch_.path() / name;
+        test_support::write_bytes(path, app::project_json(app::read_form_texts({}), system));
+        return path.string();
+    }
+
+    // What the window shows for these boxes on the example form.
+    static std::string pane(const app::OptimiserBoxes& boxes, app::OptimiserLosses losses,
+                            const std::optional<circulation::CirculatingSystem>& system) {
+        const core::EngineeringInputs base;
+        const auto result =
+            optimiser::optimise(base, app::read_optimiser_settings(boxes, optimiser::Objective::hhp, losses, system));
+        return reports::plain_lines(app::optimiser_summary_text(result, base)) + "\n";
+    }
+
+    test_support::ScratchFolder scratch_{"optimise-command"};
+};
+
+TEST_F(OptimiseCommand, ModelLossesAndLimitsGiveTheWindowsPane) {
+    circulation::CirculatingSystem well = circulation::example_system();
+    well.surface.length_ft = 600.0;
+    const std::string with_well = project("well.json", well);
+
+    app::OptimiserBoxes boxes = app::default_optimiser_boxes(3);
+    boxes.flows_gpm = "400:800:50";
+    boxes.max_ecd_ppg = "10.5";
+    boxes.min_annular_velocity_ftmin = "200";
+    boxes.max_pump_power_hp = "1800";
+    const std::vector<std::string> limits{"--flows",      "400:800:50",
+                                          "--max-ecd",    "10.5",
+                                          "--min-annular-velocity=200",
+                                          "--max-pump-power", "1800"};
+    const auto with = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), limits.begin(), limits.end());
+        return arguments;
+    };
+
+    // Without a project: the built-in example with its example well.
+    const Outcome example = run(with({"optimise", "--losses", "model"}));
+    ASSERT_EQ(example.status, cli::COMMAND_SUCCEEDED) << example.err;
+    EXPECT_EQ(example.out, pane(boxes, app::OptimiserLosses::model, circulation::example_system()));
+    EXPECT_NE(example.out.find("LOSSES FROM THE CIRCULATING SYSTEM AT EACH FLOW"), std::string::npos);
+    // A project's own well.
+    const Outcome own = run(with({"optimise", with_well, "--losses", "model"}));
+    ASSERT_EQ(own.status, cli::COMMAND_SUCCEEDED) << own.err;
+    EXPECT_EQ(own.out, pane(boxes, app::OptimiserLosses::model, well));
+    EXPECT_NE(own.out, example.out);
+
+    // Scaled, the default: the pump power limit applies, and so does it without a maximum SPP.
+    boxes.max_ecd_ppg.clear();
+    boxes.min_annular_velocity_ftmin.clear();
+    const Outcome scaled = run({"optimise", with_well, "--flows", "400:800:50", "--max-pump-power", "1800"});
+    ASSERT_EQ(scaled.status, cli::COMMAND_SUCCEEDED) << scaled.err;
+    EXPECT_EQ(scaled.out, pane(boxes, app::OptimiserLosses::scaled, std::nullopt));
+    EXPECT_EQ(run({"optimise", with_well, "--losses", "scaled", "--flows", "400:800:50", "--max-pump-power", "1800"})
+                  .out,
+              scaled.out);
+}
+
+TEST_F(OptimiseCommand, TheCsvCarriesTheModelsFigures) {
+    const fs::path csv = scratch_.path() / "model.csv";
+    const Outcome outcome = run({"optimise", "--losses", "model", "--flows", "500,600", "--csv", csv.string()});
+    ASSERT_EQ(outcome.status, cli::COMMAND_SUCCEEDED) << outcome.err;
+    const auto settings = app::read_optimiser_settings(
+        [] {
+            app::OptimiserBoxes boxes = app::default_optimiser_boxes(3);
+            boxes.flows_gpm = "500,600";
+            return boxes;
+        }(),
+        optimiser::Objective::hhp, app::OptimiserLosses::model, circulation::example_system());
+    reports::export_optimiser_csv(scratch_.path() / "expected.csv",
+                                  optimiser::optimise(core::EngineeringInputs{}, settings));
+    EXPECT_EQ(test_support::read_bytes(csv), test_support::read_bytes(scratch_.path() / "expected.csv"));
+    const std::vector<std::string> lines = test_support::split(test_support::read_bytes(csv), "\r\n");
+    EXPECT_TRUE(lines[0].ends_with(",feasible,ecd_ppg,min_annular_velocity_ftmin,pump_power_hp")) << lines[0];
+    // The best case at 600 gpm: ECD 10.45 ppg, smallest annular velocity 277.2 ft/min.
+    EXPECT_TRUE(lines[1].starts_with("1,1 x 12/32 + 2 x 13/32,")) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with(",True,10.45,277.2,1737.3")) << lines[1];
+}
+
+TEST_F(OptimiseCommand, RefusalsExitOneWithTheirSentence) {
+    const std::string without = project("without.json", std::nullopt);
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string sentence;
+    };
+    const std::vector<Case> cases{
+        {{"optimise", without, "--losses", "model"},
+         "The project has no circulating system to take the losses from: load a project that has one, or use the "
+         "scaled losses."},
+        {{"optimise", "--max-ecd", "10.5"},
+         "Maximum ECD (ppg) needs the losses from the circulating system: scaled losses give no ECD; clear the box "
+         "or take the losses from the circulating system."},
+        {{"optimise", "--losses", "scaled", "--min-annular-velocity", "150"},
+         "Minimum annular velocity (ft/min) needs the losses from the circulating system: scaled losses give no "
+         "annular velocity; clear the box or take the losses from the circulating system."},
+        {{"optimise", "--losses", "model", "--max-ecd", "ten"},
+         "Maximum ECD must be a number of ppg above 0, or blank for none."},
+        {{"optimise", "--max-pump-power", "-5"}, "Maximum pump power must be a number of hp above 0, or blank for none."},
+        {{"optimise", "--losses", "model", "--max-ecd", "10"},
+         "No nozzle set at these flows meets the maximum ECD of 10 ppg; try other sizes or flows, or relax that "
+         "limit."},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = run(c.arguments);
+        const std::string line = ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(outcome.status, cli::COMMAND_REFUSED) << line;
+        EXPECT_EQ(outcome.err, c.sentence + "\n") << line;
+        EXPECT_EQ(outcome.out, "") << line;
+    }
+}
+
+TEST_F(OptimiseCommand, UsageErrorsAndHelp) {
+    for (const auto& [arguments, error] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"optimise", "--losses", "fitted"}, "orifexa optimise: --losses must be model or scaled, not 'fitted'"},
+             {{"optimise", "--losses"}, "orifexa optimise: --losses needs a value"},
+             {{"optimise", "--max-ecd", "10", "--max-ecd", "11"}, "orifexa optimise: --max-ecd is given twice"},
+         }) {
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, cli::COMMAND_USAGE_ERROR) << error;
+        EXPECT_EQ(outcome.err, error + "\n" + USAGE);
+        EXPECT_EQ(outcome.out, "");
+    }
+    const std::string help = run({"help", "optimise"}).out;
+    for (const char* option : {"--losses FORM", "--max-ecd PPG", "--min-annular-velocity FTMIN", "--max-pump-power HP"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+}
+
+}  // namespace
