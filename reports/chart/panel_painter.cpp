@@ -371,7 +371,9 @@ private:
         for (const Line& line : content_.lines) {
             const std::size_t n = std::min(line.x.size(), line.y.size());
             for (std::size_t i = 0; i < n; ++i) {
-                points.emplace_back(px(line.x[i]), py(line.y[i]));
+                // A point beyond the axis is drawn at its edge.
+                const double y = line.mark_beyond_y ? std::clamp(py(line.y[i]), area_.y0, area_.y1) : py(line.y[i]);
+                points.emplace_back(px(line.x[i]), y);
                 if (i + 1 < n) sample(px(line.x[i]), py(line.y[i]), px(line.x[i + 1]), py(line.y[i + 1]));
             }
         }
