@@ -94,4 +94,8 @@ inline constexpr int CLOSE_OPTIMISER_ID = 714;
 inline constexpr int OPTIMISER_RESULT_ID = 720;
 inline constexpr int OPTIMISER_PREVIEW_ID = 721;
 
+// The losses at each flow, one group of radio buttons.
+inline constexpr int OPTIMISER_MODEL_LOSSES_ID = 730;
+inline constexpr int OPTIMISER_SCALED_LOSSES_ID = 731;
+
 }  // namespace win_app

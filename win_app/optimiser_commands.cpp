@@ -52,12 +52,27 @@ app::OptimiserBoxes optimiser_boxes() {
 }
 
 app::OptimiserLosses optimiser_losses() {
-    return app().circulating_system ? app::OptimiserLosses::model : app::OptimiserLosses::scaled;
+    const HWND model = control_of(current_optimiser_window(), OPTIMISER_MODEL_LOSSES_ID);
+    return SendMessageW(model, BM_GETCHECK, 0, 0) == BST_CHECKED ? app::OptimiserLosses::model
+                                                                 : app::OptimiserLosses::scaled;
+}
+
+void show_loss_choice(OptimiserWindowState& window, bool keep_choice) {
+    const HWND model = control_of(window, OPTIMISER_MODEL_LOSSES_ID);
+    const HWND scaled_losses = control_of(window, OPTIMISER_SCALED_LOSSES_ID);
+    const bool has_system = app().circulating_system.has_value();
+    if (!has_system || !keep_choice || IsWindowEnabled(model) == FALSE) {
+        SendMessageW(model, BM_SETCHECK, has_system ? BST_CHECKED : BST_UNCHECKED, 0);
+        SendMessageW(scaled_losses, BM_SETCHECK, has_system ? BST_UNCHECKED : BST_CHECKED, 0);
+    }
+    EnableWindow(model, has_system ? TRUE : FALSE);
+    EnableWindow(scaled_losses, has_system ? TRUE : FALSE);
 }
 
 void optimiser_circulating_system_changed() {
-    const std::optional<OptimiserWindowState>& window = app().optimiser_window;
+    std::optional<OptimiserWindowState>& window = app().optimiser_window;
     if (!window) return;
+    show_loss_choice(*window, true);
     set_window_text(control_of(*window, OPTIMISER_MAX_ECD_ID),
                     app::default_optimiser_boxes(0, app().circulating_system).max_ecd_ppg);
 }

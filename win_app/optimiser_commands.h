@@ -16,6 +16,8 @@
 
 namespace win_app {
 
+struct OptimiserWindowState;
+
 inline constexpr std::string_view OPTIMISER_FAILED_CAPTION = "Nozzle optimisation failed";
 inline constexpr std::string_view OPTIMISER_EXPORTED_CAPTION = "Nozzle optimiser exported";
 inline constexpr std::string_view NO_OPTIMISATION_CAPTION = "No optimiser result yet";
@@ -29,14 +31,21 @@ inline constexpr std::string_view OPTIMISER_PREVIEW_LOAD_FAILED =
 
 // The optimiser window's boxes.
 [[nodiscard]] app::OptimiserBoxes optimiser_boxes();
-// Where the window takes the losses at each flow: from App::circulating_system when the
-// project has one, else scaled.
+// Where the window takes the losses at each flow: the checked radio button, "from the
+// circulating system" (App::circulating_system) or "scaled by (Q/Q0)^m".
 [[nodiscard]] app::OptimiserLosses optimiser_losses();
 
+// The choice of losses as App::circulating_system allows it: without a system both radio
+// buttons are greyed and the scaled losses checked; with one they are enabled, and "from the
+// circulating system" is checked unless keep_choice holds and the choice was enabled already
+// (the user's own choice stays).
+void show_loss_choice(OptimiserWindowState& window, bool keep_choice);
+
 // To be called whenever App::circulating_system has changed (a project loaded, the example
-// reset, the circulating-system window's own changes): an open optimiser window shows the
-// well's maximum ECD in its box (blank without one). Nothing happens while it is closed: a
-// new window reads App::circulating_system itself.
+// reset, the circulating-system window's own changes): an open optimiser window updates its
+// choice of losses (show_loss_choice, keeping the user's choice while a system stays) and
+// shows the well's maximum ECD in its box (blank without one). Nothing happens while it is
+// closed: a new window reads App::circulating_system itself.
 void optimiser_circulating_system_changed();
 
 // "Maximise bit HHP" / "Maximise impact force": reads the main form, the boxes and the choice

@@ -45,6 +45,14 @@ void build_controls(HWND window, OptimiserWindowState& state) {
         state.controls[optimiser_box_id(i)] =
             create_labelled_box(window, i, box.label, defaults.*box.text, optimiser_box_id(i), BOX_ROW_PITCH_OPTIMISER);
     }
+    create_label("Losses", 20, 444, 60, 22, window, Font::small);
+    state.controls[OPTIMISER_MODEL_LOSSES_ID] =
+        create_control("BUTTON", "from the circulating system", FIRST_RADIO_BUTTON_STYLE, 85, 440, 295, 24, window,
+                       OPTIMISER_MODEL_LOSSES_ID, Font::body);
+    state.controls[OPTIMISER_SCALED_LOSSES_ID] =
+        create_control("BUTTON", "scaled by (Q/Q0)^m", RADIO_BUTTON_STYLE, 85, 466, 295, 24, window,
+                       OPTIMISER_SCALED_LOSSES_ID, Font::body);
+    show_loss_choice(state, false);
     // The commands in one row beneath the preview, as the box column reaches lower than it.
     create_control("BUTTON", "Maximise bit HHP", BUTTON_STYLE, 405, 494, 175, 36, window, MAXIMISE_HHP_ID, Font::body);
     create_control("BUTTON", "Maximise impact force", BUTTON_STYLE, 588, 494, 175, 36, window, MAXIMISE_IMPACT_ID,

@@ -15,6 +15,9 @@ inline constexpr DWORD PANEL_STYLE = WS_CHILD | WS_VISIBLE;
 inline constexpr DWORD BITMAP_STYLE = WS_CHILD | WS_VISIBLE | SS_BITMAP;
 inline constexpr DWORD FIELD_STYLE = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
 inline constexpr DWORD BUTTON_STYLE = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+// A group of radio buttons: the first starts the group (WS_GROUP) and takes the tab stop.
+inline constexpr DWORD FIRST_RADIO_BUTTON_STYLE = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON;
+inline constexpr DWORD RADIO_BUTTON_STYLE = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON;
 // The main window's selected-case pane: no scroll bar.
 inline constexpr DWORD SUMMARY_PANE_STYLE =
     WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY;

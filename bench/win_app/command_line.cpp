@@ -1,6 +1,7 @@
 // The command line as whole processes, as a batch script starts them: "calc" on the example
 // (target 20 ms), "study" writing a 500-case package (target 0.5 s; the four-parameter one
-// 0.25 s) and "optimise" over 36,050 cases (target 0.1 s). Standard output goes to
+// 0.25 s) and "optimise" over 36,050 cases (target 0.1 s; with the losses from the example
+// well's model, 30 ms). Standard output goes to
 // /dev/null; the package folder is rewritten on every run.
 #include <benchmark/benchmark.h>
 
@@ -71,5 +72,12 @@ void BM_Optimise36050CasesProcess(benchmark::State& state) {
     run_benchmark(state, {"optimise", "--count", "12", "--sizes", "4:64", "--flows", "100:5000:100"});
 }
 BENCHMARK(BM_Optimise36050CasesProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// The same with the losses at each flow from the built-in example's well.
+void BM_Optimise36050CasesModelLossesProcess(benchmark::State& state) {
+    run_benchmark(state,
+                  {"optimise", "--count", "12", "--sizes", "4:64", "--flows", "100:5000:100", "--losses", "model"});
+}
+BENCHMARK(BM_Optimise36050CasesModelLossesProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/project_file.h"
 #include "app_fixture.h"
+#include "circulation/circulation.h"
 #include "reports/optimiser_report.h"
 #include "win_app/optimiser_commands.h"
 #include "win_app/optimiser_window.h"
@@ -51,6 +53,18 @@ protected:
     static void type_box(int control_id, std::string_view text) {
         win_app::set_window_text(win_app::app().optimiser_window->controls.at(control_id), text);
     }
+    [[nodiscard]] static HWND control(int control_id) {
+        return win_app::app().optimiser_window->controls.at(control_id);
+    }
+    // Whether each radio button of the choice of losses is checked and enabled: model first.
+    [[nodiscard]] static std::vector<bool> loss_choice() {
+        std::vector<bool> state;
+        for (const int id : {win_app::OPTIMISER_MODEL_LOSSES_ID, win_app::OPTIMISER_SCALED_LOSSES_ID}) {
+            state.push_back(SendMessageW(control(id), BM_GETCHECK, 0, 0) == BST_CHECKED);
+            state.push_back(IsWindowEnabled(control(id)) != FALSE);
+        }
+        return state;
+    }
     [[nodiscard]] static HBITMAP shown_preview() {
         return reinterpret_cast<HBITMAP>(
             SendMessageW(win_app::app().optimiser_window->controls.at(win_app::OPTIMISER_PREVIEW_ID), STM_GETIMAGE,
@@ -92,6 +106,92 @@ TEST_F(OptimiserWindow, BoxesStartFromTheMainFormAndTheDefaults) {
     type(win_app::NOZZLE_SIZES_ID, "twelve");
     open();
     EXPECT_EQ(box_text(win_app::OPTIMISER_NOZZLE_COUNT_ID), "3");
+}
+
+// Checked and enabled, model then scaled.
+const std::vector<bool> GREYED_ON_SCALED{false, false, true, false};
+const std::vector<bool> ON_MODEL{true, true, false, true};
+const std::vector<bool> ON_SCALED{false, true, true, true};
+
+TEST_F(OptimiserWindow, TheChoiceOfLossesFollowsTheProjectsCirculatingSystem) {
+    open();
+    EXPECT_EQ(win_app::window_text(control(win_app::OPTIMISER_MODEL_LOSSES_ID)), "from the circulating system");
+    EXPECT_EQ(win_app::window_text(control(win_app::OPTIMISER_SCALED_LOSSES_ID)), "scaled by (Q/Q0)^m");
+    // The built-in example has no circulating system: only the scaled losses, greyed.
+    EXPECT_EQ(loss_choice(), GREYED_ON_SCALED);
+    EXPECT_EQ(box_text(win_app::OPTIMISER_MAX_ECD_ID), "");
+
+    // A project with a well whose maximum ECD is 10.45 ppg, saved and loaded: the open window
+    // takes the model's losses and the well's limit.
+    circulation::CirculatingSystem well = circulation::example_system();
+    well.max_ecd_ppg = 10.45;
+    app::save_project(app::read_form_texts({}), well);
+    press(win_app::LOAD_PROJECT_ID);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].caption, "Project loaded");
+    EXPECT_EQ(loss_choice(), ON_MODEL);
+    EXPECT_EQ(box_text(win_app::OPTIMISER_MAX_ECD_ID), "10.45");
+
+    // The user's choice stays while the project keeps a system.
+    SendMessageW(control(win_app::OPTIMISER_SCALED_LOSSES_ID), BM_CLICK, 0, 0);
+    EXPECT_EQ(loss_choice(), ON_SCALED);
+    win_app::optimiser_circulating_system_changed();
+    EXPECT_EQ(loss_choice(), ON_SCALED);
+
+    // "Reset example" lets the system go: greyed again, the ECD box blank.
+    press(win_app::RESET_ID);
+    EXPECT_EQ(loss_choice(), GREYED_ON_SCALED);
+    EXPECT_EQ(box_text(win_app::OPTIMISER_MAX_ECD_ID), "");
+
+    // A window opened while the project has a system starts on the model's losses.
+    press_optimiser(win_app::CLOSE_OPTIMISER_ID);
+    win_app::app().circulating_system = well;
+    open();
+    EXPECT_EQ(loss_choice(), ON_MODEL);
+    EXPECT_EQ(box_text(win_app::OPTIMISER_MAX_ECD_ID), "10.45");
+}
+
+TEST_F(OptimiserWindow, RunsWithTheLossesChosen) {
+    win_app::app().circulating_system = circulation::example_system();
+    open();
+    type_box(win_app::OPTIMISER_FLOWS_ID, "400:800:25");
+    press_optimiser(win_app::MAXIMISE_HHP_ID);
+    ASSERT_TRUE(boxes().empty()) << boxes()[0].text;
+    const auto& model = win_app::app().stored_optimisation->result;
+    EXPECT_TRUE(model.losses_from_model());
+    EXPECT_EQ(model.set_of(model.best()).label() + " @ " + core::general_text(model.best().flow_gpm),
+              "1 x 12/32 + 2 x 13/32 @ 600");
+    EXPECT_NE(box_text(win_app::OPTIMISER_RESULT_ID).find("LOSSES FROM THE CIRCULATING SYSTEM AT EACH FLOW"),
+              std::string::npos);
+
+    // A maximum ECD of 10.43 ppg keeps the flows up to 550 gpm.
+    type_box(win_app::OPTIMISER_MAX_ECD_ID, "10.43");
+    press_optimiser(win_app::MAXIMISE_HHP_ID);
+    ASSERT_TRUE(boxes().empty()) << boxes()[0].text;
+    const auto& limited = win_app::app().stored_optimisation->result;
+    EXPECT_EQ(limited.set_of(limited.best()).label() + " @ " + core::general_text(limited.best().flow_gpm),
+              "3 x 12/32 @ 550");
+
+    // Scaled losses refuse the ECD limit they cannot judge; without it they run as before.
+    SendMessageW(control(win_app::OPTIMISER_SCALED_LOSSES_ID), BM_CLICK, 0, 0);
+    press_optimiser(win_app::MAXIMISE_HHP_ID);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].caption, "Nozzle optimisation failed");
+    EXPECT_EQ(boxes()[0].text,
+              "Maximum ECD (ppg) needs the losses from the circulating system: scaled losses give no ECD; clear the "
+              "box or take the losses from the circulating system.");
+    win32::clear_message_boxes();
+    type_box(win_app::OPTIMISER_MAX_ECD_ID, "");
+    press_optimiser(win_app::MAXIMISE_HHP_ID);
+    ASSERT_TRUE(boxes().empty()) << boxes()[0].text;
+    EXPECT_FALSE(win_app::app().stored_optimisation->result.losses_from_model());
+
+    // A pump power limit stands in for a missing maximum SPP.
+    type(win_app::MAX_SPP_ID, "0");
+    type_box(win_app::OPTIMISER_MAX_PUMP_POWER_ID, "1500");
+    press_optimiser(win_app::MAXIMISE_HHP_ID);
+    ASSERT_TRUE(boxes().empty()) << boxes()[0].text;
+    EXPECT_LE(win_app::app().stored_optimisation->result.best().figures.result.system_hhp, 1500.0);
 }
 
 TEST_F(OptimiserWindow, MaximiseHhpOnTheBuiltInExample) {
