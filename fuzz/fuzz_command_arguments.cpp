@@ -55,6 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       {"--min-margin", true, false},
                       {"--exponent", true, false},
                       {"--objective", true, false},
+                      {"--losses", true, false},
+                      {"--max-ecd", true, false},
+                      {"--min-annular-velocity", true, false},
+                      {"--max-pump-power", true, false},
                       {"--csv", true, false}});
     return 0;
 }
