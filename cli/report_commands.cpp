@@ -88,9 +88,11 @@ void run_study_command(const std::vector<std::string>& arguments, std::ostream& 
 
 // ---- optimise ------------------------------------------------------------------------------
 
-// The optimiser window's boxes as the options fill them; the others keep their defaults.
-app::OptimiserBoxes optimiser_boxes(const Arguments& arguments, const app::FormInputs& form) {
-    app::OptimiserBoxes boxes = app::default_optimiser_boxes(form.inputs.nozzle_sizes_32.size());
+// The optimiser window's boxes as the options fill them; the others keep their defaults, the
+// maximum ECD the well's own when the losses come from it.
+app::OptimiserBoxes optimiser_boxes(const Arguments& arguments, const app::FormInputs& form,
+                                    const std::optional<circulation::CirculatingSystem>& well) {
+    app::OptimiserBoxes boxes = app::default_optimiser_boxes(form.inputs.nozzle_sizes_32.size(), well);
     const auto given = [&](std::string_view option, std::string& box) {
         if (const auto value = arguments.value(option)) box = *value;
     };
@@ -149,7 +151,10 @@ void run_optimise(const std::vector<std::string>& arguments, std::ostream& out) 
     if (!read.project) contents.circulating_system = circulation::example_system();
     const optimiser::OptimiserResult result = optimiser::optimise(
         form.inputs,
-        app::read_optimiser_settings(optimiser_boxes(read, form), objective, losses, contents.circulating_system));
+        app::read_optimiser_settings(
+            optimiser_boxes(read, form,
+                            losses == app::OptimiserLosses::model ? contents.circulating_system : std::nullopt),
+            objective, losses, contents.circulating_system));
     std::optional<fs::path> csv;
     if (const auto file = read.value("--csv")) {
         csv = fs::absolute(core::utf8_path(*file));

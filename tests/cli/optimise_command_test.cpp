@@ -103,6 +103,31 @@ TEST_F(OptimiseCommand, ModelLossesAndLimitsGiveTheWindowsPane) {
               scaled.out);
 }
 
+// As the window's box opens with it, the well's own maximum ECD is the limit with model losses
+// unless --max-ecd gives another; scaled losses leave it aside.
+TEST_F(OptimiseCommand, TheWellsMaximumEcdIsTheDefaultWithModelLosses) {
+    circulation::CirculatingSystem well = circulation::example_system();
+    well.max_ecd_ppg = 10.43;
+    const std::string with_limit = project("limit.json", well);
+    app::OptimiserBoxes boxes = app::default_optimiser_boxes(3, well);
+    boxes.flows_gpm = "400:800:50";
+    ASSERT_EQ(boxes.max_ecd_ppg, "10.43");
+    const Outcome model = run({"optimise", with_limit, "--losses", "model", "--flows", "400:800:50"});
+    ASSERT_EQ(model.status, cli::COMMAND_SUCCEEDED) << model.err;
+    EXPECT_EQ(model.out, pane(boxes, app::OptimiserLosses::model, well));
+
+    boxes.max_ecd_ppg = "10.5";
+    const Outcome other =
+        run({"optimise", with_limit, "--losses", "model", "--flows", "400:800:50", "--max-ecd", "10.5"});
+    EXPECT_EQ(other.out, pane(boxes, app::OptimiserLosses::model, well));
+    EXPECT_NE(other.out, model.out);
+
+    boxes.max_ecd_ppg.clear();
+    const Outcome scaled = run({"optimise", with_limit, "--flows", "400:800:50"});
+    ASSERT_EQ(scaled.status, cli::COMMAND_SUCCEEDED) << scaled.err;
+    EXPECT_EQ(scaled.out, pane(boxes, app::OptimiserLosses::scaled, std::nullopt));
+}
+
 TEST_F(OptimiseCommand, TheCsvCarriesTheModelsFigures) {
     const fs::path csv = scratch_.path() / "model.csv";
     const Outcome outcome = run({"optimise", "--losses", "model", "--flows", "500,600", "--csv", csv.string()});
