@@ -44,11 +44,10 @@ Row case_row(const optimiser::OptimiserResult& result, std::size_t rank, const o
 
 // The table with a two-line header of names and units, every column as wide as its widest cell.
 std::vector<std::string> optimiser_table_lines(const optimiser::OptimiserResult& result) {
-    std::vector<Row> rows{
-        Row{"Rank", "Nozzles", "TFA", "Flow", "Bit ΔP", "Share", "HHP", "HSI", "Impact", "Impact", "Velocity", "SPP",
-            "Margin", "ECD", "Min AV", "Power"},
-        Row{"", "", "in²", "gpm", "psi", "%", "hp", "hp/in²", "lbf", "lbf/in²", "ft/s", "psi", "psi", "ppg", "ft/min",
-            "hp"}};
+    std::vector<Row> rows{Row{"Rank", "Nozzles", "TFA", "Flow", "Bit ΔP", "Share", "HHP", "HSI", "Impact", "Impact",
+                              "Velocity", "SPP", "Margin", "ECD", "Min AV", "Power"},
+                          Row{"", "", "in²", "gpm", "psi", "%", "hp", "hp/in²", "lbf", "lbf/in²", "ft/s", "psi", "psi",
+                              "ppg", "ft/min", "hp"}};
     for (std::size_t rank = 0; rank < result.ranked.size(); ++rank) {
         rows.push_back(case_row(result, rank + 1, result.cases[result.ranked[rank]]));
     }

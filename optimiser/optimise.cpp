@@ -49,8 +49,8 @@ FlowLosses scaled_losses(const core::EngineeringInputs& base, double flow_gpm, d
 }
 
 FlowLosses model_losses(const circulation::Totals& totals) {
-    return {totals.flow_gpm,        totals.surface_loss_psi, totals.drillstring_loss_psi, totals.annular_loss_psi,
-            totals.ecd_ppg, totals.min_annular_velocity_ftmin};
+    return {totals.flow_gpm,         totals.surface_loss_psi, totals.drillstring_loss_psi,
+            totals.annular_loss_psi, totals.ecd_ppg,          totals.min_annular_velocity_ftmin};
 }
 
 // The losses at each flow, then at the baseline flow for the current set: the model is
@@ -61,9 +61,11 @@ std::vector<FlowLosses> losses_at(const core::EngineeringInputs& base, const Set
     std::vector<FlowLosses> losses;
     losses.reserve(flows.size());
     if (!settings.circulating_system) {
-        for (const double flow : settings.flows_gpm) losses.push_back(scaled_losses(base, flow, settings.loss_exponent));
+        for (const double flow : settings.flows_gpm)
+            losses.push_back(scaled_losses(base, flow, settings.loss_exponent));
         // The entered losses themselves, which scaling by a factor of exactly 1 keeps.
-        losses.push_back({base.flow_gpm, base.surface_loss_psi, base.drillstring_loss_psi, base.annular_loss_psi, {}, {}});
+        losses.push_back(
+            {base.flow_gpm, base.surface_loss_psi, base.drillstring_loss_psi, base.annular_loss_psi, {}, {}});
         return losses;
     }
     for (const circulation::Totals& totals :

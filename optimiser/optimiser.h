@@ -163,7 +163,7 @@ struct OptimiserResult {
     std::vector<NozzleSet> sets;
     std::vector<FlowLosses> flow_losses;  // one per flow of settings.flows_gpm, in its order
     std::vector<Case> cases;              // case order
-    std::vector<std::size_t> ranked;  // indexes into cases: the ten best feasible, best first
+    std::vector<std::size_t> ranked;      // indexes into cases: the ten best feasible, best first
     std::size_t feasible_count = 0;
     CaseFigures current;             // the baseline's own nozzles at the baseline flow
     FlowLosses current_losses;       // the losses of that case: the entered ones, or the model's

@@ -40,9 +40,8 @@ std::vector<std::size_t> chart_flow_indexes(std::size_t flow_count, std::size_t 
         const auto distance = [&](std::size_t index) {
             return index > best_index ? index - best_index : best_index - index;
         };
-        const auto nearest = std::min_element(indexes.begin() + 1, indexes.end() - 1, [&](std::size_t a, std::size_t b) {
-            return distance(a) < distance(b);
-        });
+        const auto nearest = std::min_element(indexes.begin() + 1, indexes.end() - 1,
+                                              [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
         *nearest = best_index;
     }
     return indexes;

@@ -47,9 +47,8 @@ TEST(OptimiserBoxes, TheLimitsAreBlankAndTheEcdIsTheWellsOwn) {
 
 TEST(OptimiserLosses, TheChoiceAndItsRefusal) {
     const auto system = circulation::example_system();
-    EXPECT_FALSE(
-        app::read_optimiser_settings(example_boxes(), Objective::hhp, app::OptimiserLosses::scaled, system)
-            .circulating_system);
+    EXPECT_FALSE(app::read_optimiser_settings(example_boxes(), Objective::hhp, app::OptimiserLosses::scaled, system)
+                     .circulating_system);
     EXPECT_EQ(app::read_optimiser_settings(example_boxes(), Objective::hhp, app::OptimiserLosses::model, system)
                   .circulating_system,
               system);

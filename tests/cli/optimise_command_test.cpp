@@ -72,10 +72,8 @@ TEST_F(OptimiseCommand, ModelLossesAndLimitsGiveTheWindowsPane) {
     boxes.max_ecd_ppg = "10.5";
     boxes.min_annular_velocity_ftmin = "200";
     boxes.max_pump_power_hp = "1800";
-    const std::vector<std::string> limits{"--flows",      "400:800:50",
-                                          "--max-ecd",    "10.5",
-                                          "--min-annular-velocity=200",
-                                          "--max-pump-power", "1800"};
+    const std::vector<std::string> limits{
+        "--flows", "400:800:50", "--max-ecd", "10.5", "--min-annular-velocity=200", "--max-pump-power", "1800"};
     const auto with = [&](std::vector<std::string> arguments) {
         arguments.insert(arguments.end(), limits.begin(), limits.end());
         return arguments;
@@ -98,9 +96,9 @@ TEST_F(OptimiseCommand, ModelLossesAndLimitsGiveTheWindowsPane) {
     const Outcome scaled = run({"optimise", with_well, "--flows", "400:800:50", "--max-pump-power", "1800"});
     ASSERT_EQ(scaled.status, cli::COMMAND_SUCCEEDED) << scaled.err;
     EXPECT_EQ(scaled.out, pane(boxes, app::OptimiserLosses::scaled, std::nullopt));
-    EXPECT_EQ(run({"optimise", with_well, "--losses", "scaled", "--flows", "400:800:50", "--max-pump-power", "1800"})
-                  .out,
-              scaled.out);
+    EXPECT_EQ(
+        run({"optimise", with_well, "--losses", "scaled", "--flows", "400:800:50", "--max-pump-power", "1800"}).out,
+        scaled.out);
 }
 
 // As the window's box opens with it, the well's own maximum ECD is the limit with model losses
@@ -167,7 +165,8 @@ TEST_F(OptimiseCommand, RefusalsExitOneWithTheirSentence) {
          "annular velocity; clear the box or take the losses from the circulating system."},
         {{"optimise", "--losses", "model", "--max-ecd", "ten"},
          "Maximum ECD must be a number of ppg above 0, or blank for none."},
-        {{"optimise", "--max-pump-power", "-5"}, "Maximum pump power must be a number of hp above 0, or blank for none."},
+        {{"optimise", "--max-pump-power", "-5"},
+         "Maximum pump power must be a number of hp above 0, or blank for none."},
         {{"optimise", "--losses", "model", "--max-ecd", "10"},
          "No nozzle set at these flows meets the maximum ECD of 10 ppg; try other sizes or flows, or relax that "
          "limit."},
@@ -193,7 +192,8 @@ TEST_F(OptimiseCommand, UsageErrorsAndHelp) {
         EXPECT_EQ(outcome.out, "");
     }
     const std::string help = run({"help", "optimise"}).out;
-    for (const char* option : {"--losses FORM", "--max-ecd PPG", "--min-annular-velocity FTMIN", "--max-pump-power HP"}) {
+    for (const char* option :
+         {"--losses FORM", "--max-ecd PPG", "--min-annular-velocity FTMIN", "--max-pump-power HP"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

@@ -247,9 +247,8 @@ TEST(ScaledLosses, CarryNoEcdOrVelocityAndRefuseTheirLimits) {
     EXPECT_FALSE(result.losses_from_model());
     ASSERT_EQ(result.flow_losses.size(), 2u);
     const core::EngineeringInputs at_550 = optimiser::at_flow(base, 550.0, settings.loss_exponent);
-    EXPECT_EQ(result.flow_losses[1],
-              (optimiser::FlowLosses{550.0, at_550.surface_loss_psi, at_550.drillstring_loss_psi,
-                                     at_550.annular_loss_psi, std::nullopt, std::nullopt}));
+    EXPECT_EQ(result.flow_losses[1], (optimiser::FlowLosses{550.0, at_550.surface_loss_psi, at_550.drillstring_loss_psi,
+                                                            at_550.annular_loss_psi, std::nullopt, std::nullopt}));
     EXPECT_EQ(result.current_losses, (optimiser::FlowLosses{500.0, 350.0, 1250.0, 250.0, std::nullopt, std::nullopt}));
 
     settings.max_ecd_ppg = 10.5;
@@ -293,7 +292,7 @@ TEST(ReadSettings, TheLimitBoxes) {
         std::string message;
     };
     const Row rows[] = {
-        {6, "abc", ecd}, {6, "0", ecd},       {6, "-10", ecd},      {7, "nan", velocity},
+        {6, "abc", ecd},    {6, "0", ecd},       {6, "-10", ecd},  {7, "nan", velocity},
         {7, "0", velocity}, {8, "1e999", power}, {8, "-1", power}, {8, "x", power},
     };
     for (const Row& row : rows) {

@@ -239,7 +239,8 @@ TEST(Optimise, NoFeasibleCaseIsASentence) {
 optimiser::SettingsText example_texts() { return {"3", "8", "20", "", "0", "1.86", "", "", ""}; }
 
 TEST(ReadSettings, ReadsTheBoxes) {
-    const auto settings = optimiser::read_settings({" 4 ", "10", "16", "400:600:100", "150.5", "2", "", "", ""}, Objective::impact);
+    const auto settings =
+        optimiser::read_settings({" 4 ", "10", "16", "400:600:100", "150.5", "2", "", "", ""}, Objective::impact);
     EXPECT_EQ(settings.nozzle_count, 4);
     EXPECT_EQ(settings.smallest_32, 10);
     EXPECT_EQ(settings.largest_32, 16);
@@ -249,9 +250,10 @@ TEST(ReadSettings, ReadsTheBoxes) {
     EXPECT_EQ(settings.objective, Objective::impact);
     EXPECT_TRUE(optimiser::read_settings(example_texts(), Objective::hhp).flows_gpm.empty());
     // The bounds are inclusive.
+    EXPECT_NO_THROW(static_cast<void>(
+        optimiser::read_settings({"12", "4", "64", "1, 5000", "0", "2.5", "", "", ""}, Objective::hhp)));
     EXPECT_NO_THROW(
-        static_cast<void>(optimiser::read_settings({"12", "4", "64", "1, 5000", "0", "2.5", "", "", ""}, Objective::hhp)));
-    EXPECT_NO_THROW(static_cast<void>(optimiser::read_settings({"1", "64", "64", "", "0", "1", "", "", ""}, Objective::hhp)));
+        static_cast<void>(optimiser::read_settings({"1", "64", "64", "", "0", "1", "", "", ""}, Objective::hhp)));
 }
 
 TEST(ReadSettings, EachBadBoxHasItsOwnSentence) {

@@ -505,7 +505,10 @@ TEST_F(CommandLine, OptimisePrintsTheResultPaneAndWritesTheCsv) {
         optimiser::Objective objective;
     };
     const Run runs[] = {
-        {{"optimise"}, core::EngineeringInputs{}, {"3", "8", "20", "", "0", "1.86", "", "", ""}, optimiser::Objective::hhp},
+        {{"optimise"},
+         core::EngineeringInputs{},
+         {"3", "8", "20", "", "0", "1.86", "", "", ""},
+         optimiser::Objective::hhp},
         {{"optimise", "four.json", "--flows", "400:600:50", "--objective", "impact", "--sizes", "10:14",
           "--min-margin=100", "--exponent", "1.5", "--csv", "out/optimiser.csv"},
          base,

@@ -106,7 +106,8 @@ TEST(OptimiserWindowOnScreen, WithTheModelsLossesTheMainFormShowsTheBestRowsSpp)
     settings.circulating_system = circulation::example_system();
     const optimiser::OptimiserResult first = optimiser::optimise(core::EngineeringInputs{}, settings);
     const optimiser::Case& best = first.best();
-    const circulation::Totals at_best = circulation::evaluate(circulation::example_system(), 10.0, best.flow_gpm).totals;
+    const circulation::Totals at_best =
+        circulation::evaluate(circulation::example_system(), 10.0, best.flow_gpm).totals;
     // The main form holds the model's losses at the best flow and shows the best row's SPP.
     const core::EngineeringInputs& form = win_app::app().calculation.inputs;
     EXPECT_EQ(form.nozzle_sizes_32, first.set_of(best).sizes());
