@@ -50,8 +50,9 @@ struct Window {
     HWND owner = nullptr;   // top-level windows only
     int id = 0;
     HFONT font = nullptr;
-    HANDLE image = nullptr;  // bitmap shown by an SS_BITMAP static
-    LONG_PTR user_data = 0;  // GWLP_USERDATA, the application's own value
+    HANDLE image = nullptr;      // bitmap shown by an SS_BITMAP static
+    LONG_PTR user_data = 0;      // GWLP_USERDATA, the application's own value
+    UINT check = BST_UNCHECKED;  // a radio button's state (BM_GETCHECK)
     bool visible = false;
     bool destroying = false;
     std::vector<HWND> children;  // in creation order
@@ -83,6 +84,9 @@ UINT colour_message_for(const Window& control);
 // to its parent as the system's edit does after a keystroke. The presenter's only way to
 // change the model besides the Windows API.
 void edit_typed(HWND edit, std::string_view utf8);
+
+// A control of the button class with the BS_AUTORADIOBUTTON style.
+bool is_auto_radio(const Window& window);
 
 // The procedures of the system classes "STATIC", "EDIT" and "BUTTON".
 LRESULT CALLBACK static_procedure(HWND, UINT, WPARAM, LPARAM);

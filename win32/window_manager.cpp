@@ -379,6 +379,29 @@ BOOL WINAPI IsWindowVisible(HWND handle) {
     return FALSE;
 }
 
+BOOL WINAPI EnableWindow(HWND handle, BOOL enable) {
+    Window* window = find_window(handle);
+    if (window == nullptr) {
+        set_last_error(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    const bool was_disabled = (window->style & WS_DISABLED) != 0;
+    if (was_disabled == (enable == FALSE)) return was_disabled ? TRUE : FALSE;
+    window->style = enable != FALSE ? window->style & ~WS_DISABLED : window->style | WS_DISABLED;
+    SendMessageW(handle, WM_ENABLE, enable != FALSE ? TRUE : FALSE, 0);
+    if (find_window(handle) != nullptr) screen().changed(handle);
+    return was_disabled ? TRUE : FALSE;
+}
+
+BOOL WINAPI IsWindowEnabled(HWND handle) {
+    const Window* window = find_window(handle);
+    if (window == nullptr) {
+        set_last_error(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    return (window->style & WS_DISABLED) == 0 ? TRUE : FALSE;
+}
+
 HWND WINAPI GetParent(HWND handle) {
     const Window* window = find_window(handle);
     if (window == nullptr) {

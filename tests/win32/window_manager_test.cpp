@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "win32/internal.h"
@@ -241,6 +242,179 @@ TEST_F(WindowManager, SingleLineEditTellsItsParentOfTextChanges) {
     DestroyWindow(window);
 }
 
+UINT check_of(HWND button) { return static_cast<UINT>(SendMessageW(button, BM_GETCHECK, 0, 0)); }
+
+// The commands the parent heard, as (id, notification) pairs.
+std::vector<std::pair<int, UINT>> commands_for(HWND window) {
+    std::vector<std::pair<int, UINT>> out;
+    for (const Seen& s : seen) {
+        if (s.window == window && s.message == WM_COMMAND) out.emplace_back(LOWORD(s.wparam), HIWORD(s.wparam));
+    }
+    return out;
+}
+
+// Two groups of radio buttons in one window, as the circulating-system window lays them out:
+// the rheology models from the window's first control (no WS_GROUP needed there), the loss
+// forms from a control with WS_GROUP, and after a label with WS_GROUP a lone radio of a third.
+class RadioGroups : public WindowManager {
+protected:
+    void SetUp() override {
+        WindowManager::SetUp();
+        window = top_window();
+        models[0] = child(L"BUTTON", BS_AUTORADIOBUTTON, window, 401, L"Herschel–Bulkley (API)");
+        models[1] = child(L"BUTTON", BS_AUTORADIOBUTTON, window, 402, L"Power law (API 1995)");
+        models[2] = child(L"BUTTON", BS_AUTORADIOBUTTON, window, 403, L"Bingham plastic");
+        losses[0] = child(L"BUTTON", BS_AUTORADIOBUTTON | WS_GROUP, window, 411, L"from the circulating system");
+        losses[1] = child(L"BUTTON", BS_AUTORADIOBUTTON, window, 412, L"scaled by (Q/Q0)^m");
+        // A push button inside a group has no state to clear.
+        push = child(L"BUTTON", BS_PUSHBUTTON, window, 200, L"Calculate losses");
+        label = child(L"STATIC", WS_GROUP, window, 0, L"Next group");
+        lone = child(L"BUTTON", BS_AUTORADIOBUTTON, window, 421, L"Lone");
+        SendMessageW(models[0], BM_SETCHECK, BST_CHECKED, 0);
+        SendMessageW(losses[1], BM_SETCHECK, BST_CHECKED, 0);
+        SendMessageW(lone, BM_SETCHECK, BST_CHECKED, 0);
+        seen.clear();
+    }
+    void TearDown() override { DestroyWindow(window); }
+
+    // The states of the rheology models, then the loss forms, then the lone radio.
+    std::vector<UINT> states() const {
+        return {check_of(models[0]), check_of(models[1]), check_of(models[2]),
+                check_of(losses[0]), check_of(losses[1]), check_of(lone)};
+    }
+
+    HWND window = nullptr;
+    HWND models[3]{};
+    HWND losses[2]{};
+    HWND push = nullptr;
+    HWND label = nullptr;
+    HWND lone = nullptr;
+};
+
+TEST_F(RadioGroups, AClickChecksTheRadioClearsTheRestOfItsGroupOnlyAndTellsTheParent) {
+    struct Case {
+        int clicked;  // index into the controls below
+        std::vector<UINT> states;
+    };
+    const HWND controls[] = {models[0], models[1], models[2], losses[0], losses[1], lone, push};
+    // Each click starts from the state the one before left.
+    const Case cases[] = {
+        {1, {0, 1, 0, 0, 1, 1}}, {3, {0, 1, 0, 1, 0, 1}},
+        {2, {0, 0, 1, 1, 0, 1}}, {2, {0, 0, 1, 1, 0, 1}},  // a checked radio stays checked and still reports the click
+        {5, {0, 0, 1, 1, 0, 1}}, {6, {0, 0, 1, 1, 0, 1}},
+        {4, {0, 0, 1, 0, 1, 1}}, {0, {1, 0, 0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        seen.clear();
+        EXPECT_EQ(SendMessageW(controls[c.clicked], BM_CLICK, 0, 0), 0);
+        EXPECT_EQ(states(), c.states) << "after a click on control " << c.clicked;
+        ASSERT_EQ(commands_for(window),
+                  (std::vector<std::pair<int, UINT>>{{GetDlgCtrlID(controls[c.clicked]), BN_CLICKED}}))
+            << "after a click on control " << c.clicked;
+        EXPECT_EQ(seen.back().lparam, reinterpret_cast<LPARAM>(controls[c.clicked]));
+    }
+}
+
+// The parent already holds the new state when it hears of the click.
+LRESULT CALLBACK state_reading_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_COMMAND) {
+        seen.push_back({window, message,
+                        static_cast<WPARAM>(SendMessageW(reinterpret_cast<HWND>(lparam), BM_GETCHECK, 0, 0)), lparam});
+        return 0;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+TEST_F(WindowManager, ParentReadsTheNewCheckStateWhileHandlingTheClick) {
+    WNDCLASSW window_class{};
+    window_class.lpfnWndProc = state_reading_proc;
+    window_class.lpszClassName = L"RadioStateReader";
+    RegisterClassW(&window_class);
+    const HWND window = CreateWindowExW(0, L"RadioStateReader", L"Reader", WS_CAPTION, 0, 0, 300, 200, nullptr, nullptr,
+                                        nullptr, nullptr);
+    const HWND radio = child(L"BUTTON", BS_AUTORADIOBUTTON | WS_GROUP, window, 401, L"Bingham plastic");
+    SendMessageW(radio, BM_CLICK, 0, 0);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].wparam, BST_CHECKED);
+    DestroyWindow(window);
+}
+
+TEST_F(RadioGroups, SetCheckChangesThatButtonAloneAndTellsNoOne) {
+    struct Case {
+        HWND button;
+        WPARAM state;
+        std::vector<UINT> states;
+    };
+    // Each case starts from the state the one before left.
+    const Case cases[] = {
+        {models[2], BST_CHECKED, {1, 0, 1, 0, 1, 1}},  // the other model stays checked, as on Windows
+        {models[0], BST_UNCHECKED, {0, 0, 1, 0, 1, 1}},
+        {models[0], BST_UNCHECKED, {0, 0, 1, 0, 1, 1}},
+        {losses[0], 2, {0, 0, 1, 1, 1, 1}},  // a radio has no third state: any other value checks it
+        {lone, BST_UNCHECKED, {0, 0, 1, 1, 1, 0}},
+        {push, BST_CHECKED, {0, 0, 1, 1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SendMessageW(c.button, BM_SETCHECK, c.state, 0), 0);
+        EXPECT_EQ(states(), c.states) << "after BM_SETCHECK " << c.state << " on control " << GetDlgCtrlID(c.button);
+    }
+    EXPECT_EQ(check_of(push), BST_UNCHECKED);
+    EXPECT_TRUE(commands_for(window).empty());
+}
+
+TEST_F(RadioGroups, EnableWindowAnswersWhetherTheControlWasDisabledBefore) {
+    const HWND created_disabled = child(L"BUTTON", BS_AUTORADIOBUTTON | WS_DISABLED, window, 431, L"Greyed");
+    EXPECT_FALSE(IsWindowEnabled(created_disabled));
+    EXPECT_TRUE(IsWindowEnabled(models[1]));
+    struct Case {
+        HWND control;
+        BOOL enable;
+        BOOL answer;  // disabled before the call
+        BOOL enabled_after;
+    };
+    const Case cases[] = {
+        {created_disabled, TRUE, TRUE, TRUE},    {created_disabled, TRUE, FALSE, TRUE},
+        {created_disabled, FALSE, FALSE, FALSE}, {created_disabled, FALSE, TRUE, FALSE},
+        {models[1], FALSE, FALSE, FALSE},        {models[1], 5, TRUE, TRUE},  // any non-zero value enables
+        {window, FALSE, FALSE, FALSE},           {window, TRUE, TRUE, TRUE},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EnableWindow(c.control, c.enable), c.answer) << "EnableWindow(" << c.enable << ")";
+        EXPECT_EQ(IsWindowEnabled(c.control), c.enabled_after);
+        EXPECT_EQ((win32::detail::find_window(c.control)->style & WS_DISABLED) != 0, c.enabled_after == FALSE);
+    }
+    // The window hears WM_ENABLE only when its state changes.
+    std::vector<WPARAM> enables;
+    for (const Seen& s : seen) {
+        if (s.window == window && s.message == WM_ENABLE) enables.push_back(s.wparam);
+    }
+    EXPECT_EQ(enables, (std::vector<WPARAM>{FALSE, TRUE}));
+
+    DestroyWindow(created_disabled);
+    EXPECT_FALSE(EnableWindow(created_disabled, TRUE));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
+    EXPECT_FALSE(IsWindowEnabled(created_disabled));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
+}
+
+TEST_F(RadioGroups, ADisabledButtonIgnoresClicksUntilEnabledAgain) {
+    EnableWindow(models[1], FALSE);
+    EnableWindow(push, FALSE);
+    SendMessageW(models[1], BM_CLICK, 0, 0);
+    SendMessageW(push, BM_CLICK, 0, 0);
+    EXPECT_EQ(states(), (std::vector<UINT>{1, 0, 0, 0, 1, 1}));
+    EXPECT_TRUE(commands_for(window).empty());
+    // The program may still set a disabled radio's state.
+    SendMessageW(models[1], BM_SETCHECK, BST_CHECKED, 0);
+    EXPECT_EQ(check_of(models[1]), BST_CHECKED);
+
+    EnableWindow(models[1], TRUE);
+    SendMessageW(models[2], BM_CLICK, 0, 0);
+    SendMessageW(models[1], BM_CLICK, 0, 0);
+    EXPECT_EQ(states(), (std::vector<UINT>{0, 1, 0, 0, 1, 1}));
+    EXPECT_EQ(commands_for(window), (std::vector<std::pair<int, UINT>>{{403, BN_CLICKED}, {402, BN_CLICKED}}));
+}
+
 TEST_F(WindowManager, QuitMessageEndsTheLoopAfterPostedMessages) {
     const HWND window = top_window();
     PostMessageW(window, WM_USER + 1, 7, 0);
@@ -306,6 +480,8 @@ TEST_F(WindowManager, ReadOnlyEditsPaintAsStatics) {
         {L"EDIT", WS_DISABLED, WM_CTLCOLORSTATIC},
         {L"STATIC", SS_BITMAP, WM_CTLCOLORSTATIC},
         {L"BUTTON", BS_PUSHBUTTON, WM_CTLCOLORBTN},
+        {L"BUTTON", BS_AUTORADIOBUTTON, WM_CTLCOLORSTATIC},
+        {L"BUTTON", BS_AUTORADIOBUTTON | WS_DISABLED, WM_CTLCOLORSTATIC},
     };
     for (const Case& c : cases) {
         const HWND control = child(c.class_name, c.style, window, 0);

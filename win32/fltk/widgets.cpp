@@ -139,6 +139,10 @@ bool enter_key(int event) {
     return event == FL_KEYBOARD && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter);
 }
 
+// What a disabled control is drawn with instead of its colours, as the system greys it.
+const Fl_Color DISABLED_TEXT = fl_rgb_color(109, 109, 109);
+const Fl_Color DISABLED_MARK = fl_rgb_color(188, 188, 188);
+
 // Text drawn literally: no FLTK symbols, no shortcut underlines.
 void draw_text(const std::string& text, int x, int y, int w, int h, Fl_Align align) {
     fl_draw(text.c_str(), x, y, w, h, align | FL_ALIGN_INSIDE | FL_ALIGN_CLIP, nullptr, 0);
@@ -168,7 +172,7 @@ public:
                 fl_measure(text.c_str(), tw, th, 0);
                 fl_rectf(x(), y(), std::min(tw, w()), std::min(th, h()), paint.text_background);
             }
-            fl_color(paint.text);
+            fl_color(active_r() ? paint.text : DISABLED_TEXT);
             draw_text(text, x(), y(), w(), h(), FL_ALIGN_TOP_LEFT | FL_ALIGN_WRAP);
         }
         fl_pop_clip();
@@ -213,12 +217,60 @@ public:
         Fl_Fontsize size = font.size;
         fl_font(font.face, size);
         while (size > 9 && fl_width(text.c_str()) > w() - 8) fl_font(font.face, --size);
-        fl_color(FL_BLACK);
+        fl_color(active_r() ? FL_BLACK : DISABLED_TEXT);
         draw_text(text, x() + 4, y(), w() - 8, h(), FL_ALIGN_CENTER);
         if (Fl::focus() == this) draw_focus();
     }
 
     // Space presses a focused button, as FLTK's own button already does.
+    int handle(int event) override { return enter_key(event) ? 1 : Fl_Button::handle(event); }
+
+private:
+    HWND handle_;
+};
+
+// A round mark with the caption on its right, on the parent's background and in the text
+// colour the parent answers, so that it takes the window's theme as the labels do. The check
+// state lives in the model; a press becomes BM_CLICK, which checks the button in its group.
+class RadioWidget : public Fl_Button {
+public:
+    RadioWidget(HWND handle, int x, int y, int w, int h) : Fl_Button(x, y, w, h), handle_(handle) {
+        callback(
+            [](Fl_Widget* widget, void*) { PostMessageW(static_cast<RadioWidget*>(widget)->handle_, BM_CLICK, 0, 0); });
+    }
+
+    void draw() override {
+        const detail::Window* window = find_window(handle_);
+        if (window == nullptr) return;
+        const Paint paint = ask_parent(handle_);
+        const bool enabled = active_r() != 0;
+        fl_push_clip(x(), y(), w(), h());
+        fl_rectf(x(), y(), w(), h(), paint.brush);
+        // The system's mark at 96 dots per inch: a 13-pixel ring with a 5-pixel dot.
+        constexpr int MARK = 13;
+        constexpr int DOT = 5;
+        const int mark_y = y() + (h() - MARK) / 2;
+        fl_color(FL_WHITE);
+        fl_pie(x(), mark_y, MARK, MARK, 0, 360);
+        fl_color(enabled ? paint.text : DISABLED_MARK);
+        fl_arc(x(), mark_y, MARK, MARK, 0, 360);
+        if (window->check == BST_CHECKED) {
+            fl_color(enabled ? paint.text : DISABLED_TEXT);
+            fl_pie(x() + (MARK - DOT) / 2, mark_y + (MARK - DOT) / 2, DOT, DOT, 0, 360);
+        }
+        const FlFont font = font_of(handle_);
+        const std::string text = text_of(handle_, true);
+        fl_font(font.face, font.size);
+        const int text_x = x() + MARK + 5;
+        const int text_w = std::max(0, std::min(static_cast<int>(fl_width(text.c_str())) + 2, x() + w() - text_x));
+        if (paint.opaque && !text.empty()) fl_rectf(text_x, y(), text_w, h(), paint.text_background);
+        fl_color(enabled ? paint.text : DISABLED_TEXT);
+        draw_text(text, text_x, y(), x() + w() - text_x, h(), FL_ALIGN_LEFT);
+        if (Fl::focus() == this) draw_focus(FL_FLAT_BOX, text_x - 1, y() + 1, text_w + 2, h() - 2);
+        fl_pop_clip();
+    }
+
+    // Space checks a focused radio button, as it presses a push button.
     int handle(int event) override { return enter_key(event) ? 1 : Fl_Button::handle(event); }
 
 private:
@@ -326,6 +378,18 @@ void apply_font(HWND handle, Fl_Widget* widget) {
     }
 }
 
+// FLTK sends no mouse or key events to an inactive widget, and its own widgets (the edits)
+// draw themselves greyed when inactive.
+void apply_enabled(HWND handle, Fl_Widget* widget) {
+    const detail::Window* window = find_window(handle);
+    if (window == nullptr) return;
+    if ((window->style & WS_DISABLED) != 0) {
+        widget->deactivate();
+    } else {
+        widget->activate();
+    }
+}
+
 Fl_Widget* make_multi_edit(HWND handle, const detail::Window& window) {
     Fl_Text_Display* display = nullptr;
     if ((window.style & ES_READONLY) != 0) {
@@ -346,7 +410,11 @@ Fl_Widget* make_widget(HWND handle) {
     Fl_Widget* widget = nullptr;
     switch (window->kind) {
         case detail::ControlKind::button:
-            widget = new ButtonWidget(handle, window->x, window->y, window->width, window->height);
+            if (detail::is_auto_radio(*window)) {
+                widget = new RadioWidget(handle, window->x, window->y, window->width, window->height);
+            } else {
+                widget = new ButtonWidget(handle, window->x, window->y, window->width, window->height);
+            }
             break;
         case detail::ControlKind::edit:
             if ((window->style & ES_MULTILINE) != 0) {
@@ -367,6 +435,7 @@ Fl_Widget* make_widget(HWND handle) {
     }
     apply_font(handle, widget);
     apply_text(handle, widget);
+    apply_enabled(handle, widget);
     if (!window->visible) widget->hide();
     return widget;
 }
@@ -393,6 +462,7 @@ void update_widget(HWND handle, Fl_Widget* widget) {
     }
     apply_font(handle, widget);
     apply_text(handle, widget);
+    apply_enabled(handle, widget);
     if (window->visible) {
         widget->show();
     } else {

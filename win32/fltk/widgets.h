@@ -11,10 +11,12 @@
 
 namespace win32::presenter {
 
-// Makes the widget for a control: a static text or bitmap, a single- or multi-line edit, or a
-// push button, at the control's place and with its text, font and visibility.
+// Makes the widget for a control: a static text or bitmap, a single- or multi-line edit, a
+// push button or a radio button, at the control's place and with its text, font, visibility
+// and enabled state.
 Fl_Widget* make_widget(HWND control);
-// Brings a control's widget up to date with its size, font, text and visibility.
+// Brings a control's widget up to date with its size, font, text, visibility and enabled
+// state.
 void update_widget(HWND control, Fl_Widget* widget);
 
 Fl_Color to_fl(COLORREF colour);

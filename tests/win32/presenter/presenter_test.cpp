@@ -2,7 +2,9 @@
 // win32_presenter_xvfb test): a small window with a label, an edit, a read-only pane and a
 // button; xdotool types into the edit and presses the button; the WM_COMMAND must arrive and
 // the edit's text must reach the model; a screenshot must show the label in the colours its
-// parent's procedure answered. Keys on a focused button behave as on Windows.
+// parent's procedure answered. Keys on a focused button behave as on Windows. Radio buttons
+// check within their group when clicked, disabled ones take no click, and both are drawn in
+// the colours their parent answers.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -274,6 +276,136 @@ TEST(Presenter, EnterMovesNoFocusAndSpacePressesTheFocusedButton) {
         ASSERT_EQ(xdotool_status, 0);
         EXPECT_EQ(pressed, c.expected) << c.enter << " after a click on control " << GetDlgCtrlID(c.clicked);
         EXPECT_EQ(text_of(edit), c.edit_text);
+    }
+    SendMessageW(window, WM_CLOSE, 0, 0);
+}
+
+// The theme's label colours as a window procedure answers them: transparent text on the
+// window's background brush.
+constexpr COLORREF THEME_TEXT = RGB(9, 40, 62);
+constexpr COLORREF THEME_BACKGROUND = RGB(242, 246, 249);
+constexpr COLORREF DISABLED_TEXT = RGB(109, 109, 109);
+HBRUSH theme_brush = nullptr;
+
+LRESULT CALLBACK radio_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_COMMAND:
+            if (HIWORD(wparam) == BN_CLICKED) pressed.push_back(LOWORD(wparam));
+            return 0;
+        case WM_CTLCOLORSTATIC:
+            SetBkMode(reinterpret_cast<HDC>(wparam), TRANSPARENT);
+            SetTextColor(reinterpret_cast<HDC>(wparam), THEME_TEXT);
+            return reinterpret_cast<LRESULT>(theme_brush);
+        default:
+            return DefWindowProcW(window, message, wparam, lparam);
+    }
+}
+
+// Clicks the middle of a control's caption and lets the click arrive, or not.
+void click_caption(HWND control) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    const std::string command = "xdotool mousemove " + std::to_string(rect.left + 60) + " " +
+                                std::to_string((rect.top + rect.bottom) / 2) + " click 1 sleep 0.3";
+    const std::size_t before = pressed.size();
+    int xdotool_status = -1;
+    std::thread driver([&] { xdotool_status = std::system(command.c_str()); });
+    pump_until([&] { return pressed.size() > before; }, std::chrono::seconds(2));
+    driver.join();
+    pump_until([] { return false; }, std::chrono::milliseconds(300));
+    ASSERT_EQ(xdotool_status, 0);
+}
+
+UINT check_of(HWND button) { return static_cast<UINT>(SendMessageW(button, BM_GETCHECK, 0, 0)); }
+
+TEST(Presenter, RadioButtonsCheckInTheirGroupDisabledOnesTakeNoClickAndAllTakeTheTheme) {
+    ORIFEXA_ON_PRIVATE_DISPLAY_ONLY();
+    theme_brush = CreateSolidBrush(THEME_BACKGROUND);
+    WNDCLASSW window_class{};
+    window_class.lpfnWndProc = radio_proc;
+    window_class.hbrBackground = theme_brush;
+    window_class.lpszClassName = L"PresenterRadios";
+    ASSERT_NE(RegisterClassW(&window_class), 0);
+    const HWND window = CreateWindowExW(0, L"PresenterRadios", L"Presenter radios", WS_CAPTION | WS_SYSMENU, 60, 60,
+                                        540, 170, nullptr, nullptr, nullptr, nullptr);
+    const HFONT font = CreateFontW(-15, 0, 0, 0, 400, 0, 0, 0, 1, 0, 0, 5, 0, L"Segoe UI");
+    const auto radio = [window, font](const wchar_t* text, int x, int y, int id, DWORD style) {
+        const HWND control =
+            CreateWindowExW(0, L"BUTTON", text, WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | style, x, y, 230, 24,
+                            window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 1);
+        return control;
+    };
+    const HWND models[] = {radio(L"Herschel–Bulkley (API)", 20, 20, 401, WS_GROUP),
+                           radio(L"Power law (API 1995)", 20, 50, 402, 0), radio(L"Bingham plastic", 20, 80, 403, 0)};
+    const HWND losses[] = {radio(L"from the circulating system", 280, 20, 411, WS_GROUP | WS_DISABLED),
+                           radio(L"scaled by (Q/Q0)^m", 280, 50, 412, WS_DISABLED)};
+    SendMessageW(models[0], BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageW(losses[1], BM_SETCHECK, BST_CHECKED, 0);
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+    pump_until([] { return false; }, std::chrono::seconds(1));
+
+    pressed.clear();
+    click_caption(models[1]);
+    click_caption(losses[0]);  // created disabled
+    EXPECT_EQ(pressed, std::vector<int>{402});
+    EXPECT_EQ((std::vector<UINT>{check_of(models[0]), check_of(models[1]), check_of(models[2])}),
+              (std::vector<UINT>{BST_UNCHECKED, BST_CHECKED, BST_UNCHECKED}));
+    EXPECT_EQ(check_of(losses[0]), BST_UNCHECKED);
+
+    // Enabled, it takes the click and clears its own group only; disabled again, none.
+    EXPECT_TRUE(EnableWindow(losses[0], TRUE));
+    click_caption(losses[0]);
+    EXPECT_FALSE(EnableWindow(losses[0], FALSE));
+    EXPECT_TRUE(EnableWindow(losses[1], FALSE));
+    click_caption(losses[1]);
+    EXPECT_EQ(pressed, (std::vector<int>{402, 411}));
+    EXPECT_EQ((std::vector<UINT>{check_of(losses[0]), check_of(losses[1]), check_of(models[1])}),
+              (std::vector<UINT>{BST_CHECKED, BST_UNCHECKED, BST_CHECKED}));
+
+    // The screenshot stays in the test's output folder for a person to look at.
+    const std::filesystem::path shots = ORIFEXA_TEST_OUTPUT;
+    std::filesystem::create_directories(shots);
+    const std::string png = (shots / "radio-buttons-screenshot.png").string();
+    const std::string ppm = (shots / "radio-buttons-screenshot.ppm").string();
+    ASSERT_EQ(std::system(("import -window root '" + png + "' && convert '" + png + "' '" + ppm + "'").c_str()), 0);
+    Image shot;
+    ASSERT_TRUE(read_ppm(ppm, shot));
+    std::filesystem::remove(ppm);
+    struct Probe {
+        HWND control;
+        COLORREF mark_centre;  // the dot when checked, the ring's white inside when not
+        COLORREF caption;
+    };
+    const Probe probes[] = {
+        {models[0], RGB(255, 255, 255), THEME_TEXT},
+        {models[1], THEME_TEXT, THEME_TEXT},
+        {losses[0], DISABLED_TEXT, DISABLED_TEXT},
+        {losses[1], RGB(255, 255, 255), DISABLED_TEXT},
+    };
+    for (const Probe& p : probes) {
+        RECT rect{};
+        GetWindowRect(p.control, &rect);
+        const int centre_y = rect.top + (rect.bottom - rect.top - 13) / 2 + 6;
+        EXPECT_EQ(shot.at(rect.left + 6, centre_y), p.mark_centre) << "control " << GetDlgCtrlID(p.control);
+        // Antialiased text reaches its full colour only where a glyph covers a pixel whole, so the
+        // caption's darkest pixel is its colour. The dotted focus frame is black.
+        COLORREF darkest = RGB(255, 255, 255);
+        int ink = 0;
+        const auto brightness = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); };
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            for (int x = rect.left + 18; x < rect.right; ++x) {
+                const COLORREF pixel = shot.at(x, y);
+                if (pixel == RGB(0, 0, 0) || pixel == THEME_BACKGROUND) continue;
+                ++ink;
+                if (brightness(pixel) < brightness(darkest)) darkest = pixel;
+            }
+        }
+        EXPECT_EQ(darkest, p.caption) << "control " << GetDlgCtrlID(p.control);
+        EXPECT_GT(ink, 50) << "control " << GetDlgCtrlID(p.control);
+        // Beyond the caption, the parent's brush.
+        EXPECT_EQ(shot.at(rect.right - 3, rect.top + 2), THEME_BACKGROUND) << "control " << GetDlgCtrlID(p.control);
     }
     SendMessageW(window, WM_CLOSE, 0, 0);
 }
