@@ -123,7 +123,9 @@ void destroy_window_state(HWND window, State* state, std::optional<State>& slot)
 // The navy band across the top of the study and optimiser windows: the brand banner the main
 // window loaded (no file is read here), the title and the subtitle of subtitle_width beneath
 // it. Then the section heading and its muted hint above the column of boxes.
-void build_header_band(HWND window, std::string_view title, std::string_view subtitle, int subtitle_width);
+// The band spans band_width, the client width of those windows unless a wider window says.
+void build_header_band(HWND window, std::string_view title, std::string_view subtitle, int subtitle_width,
+                       int band_width = 1120);
 void build_box_column_heading(HWND window, std::string_view heading, std::string_view hint);
 
 // One row of the column of boxes under that heading, from row 0: its label and its edit box,
