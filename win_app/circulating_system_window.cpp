@@ -29,8 +29,9 @@ struct Column {
 };
 // The string's columns (name, OD, ID, length) and the hole's (name, ID, bottom MD).
 constexpr std::array<Column, 4> STRING_COLUMNS{{
-    {"String section", 350, 190}, {"OD (in)", 545, 65}, {"ID (in)", 615, 65}, {"Length (ft)", 685, 80}}};
-constexpr std::array<Column, 3> HOLE_COLUMNS{{{"Hole section", 350, 190}, {"ID (in)", 545, 65}, {"Bottom MD (ft)", 615, 100}}};
+    {"String section", 350, 185}, {"OD (in)", 540, 70}, {"ID (in)", 615, 70}, {"Length (ft)", 690, 80}}};
+constexpr std::array<Column, 3> HOLE_COLUMNS{{
+    {"Hole section", 350, 185}, {"ID (in)", 540, 70}, {"Bottom MD (ft)", 615, 100}}};
 constexpr int ROW_PITCH = 30;
 constexpr int STRING_TOP = 166;
 constexpr int HOLE_TOP = 372;
@@ -77,8 +78,8 @@ void build_surface_and_depth(HWND window, CirculatingSystemWindowState& state) {
 }
 
 void build_well(HWND window, CirculatingSystemWindowState& state) {
-    create_label("STRING AND HOLE", 350, 95, 415, 24, window, Font::section, ACCENT_ROLE);
-    create_label("Top down; blank rows are skipped. A blank TVD is the bit's MD.", 350, 121, 415, 20, window,
+    create_label("STRING AND HOLE", 350, 95, 420, 24, window, Font::section, ACCENT_ROLE);
+    create_label("Top down; blank rows are skipped. A blank TVD is the bit's MD.", 350, 121, 420, 20, window,
                  Font::small, MUTED_ROLE);
     for (const Column& column : STRING_COLUMNS) {
         create_label(column.heading, column.x, STRING_TOP - 20, column.width, 18, window, Font::small);

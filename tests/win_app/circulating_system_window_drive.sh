@@ -36,8 +36,8 @@ import -window "$main" "$out/main-window-losses.png"
 xdotool windowraise "$window" 2>/dev/null
 sleep 0.5
 
-# The drill pipe's length (string row 1, column 4, at 685, 166, 80 x 26), then calculate again.
-click "$window" 725 179
+# The drill pipe's length (string row 1, column 4, at 690, 166, 80 x 26), then calculate again.
+click "$window" 730 179
 xdotool key --window "$window" ctrl+a 2>/dev/null
 xdotool type --window "$window" --delay 50 8800 2>/dev/null
 rm -f "$preview"
