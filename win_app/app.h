@@ -100,8 +100,8 @@ struct LastCalculation {
 struct App {
     Theme theme;
     ColourRoles roles;
-    // The brand banner, loaded once at 270 x 75 by the first main window, shared with the
-    // study and optimiser windows' headers and never released. nullptr while none is loaded.
+    // The brand banner, loaded once at 270 x 75 by the first main window, shared with the other
+    // windows' headers and never released. nullptr while none is loaded.
     HBITMAP logo = nullptr;
     MainWindowState main_window;
     std::optional<StudyLabWindowState> study_lab_window;   // absent while no study lab window exists
