@@ -28,6 +28,10 @@ StudyLabWindowState* study_lab_window_state(HWND window) { return current_state(
 
 OptimiserWindowState* optimiser_window_state(HWND window) { return current_state(window, app().optimiser_window); }
 
+CirculatingSystemWindowState* circulating_system_window_state(HWND window) {
+    return current_state(window, app().circulating_system_window);
+}
+
 void attach_state(HWND window, void* state) {
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
 }

@@ -14,6 +14,7 @@
 #include <set>
 #include <vector>
 
+#include "app/circulating_system_lab.h"
 #include "app/optimiser_lab.h"
 #include "app/study_lab.h"
 #include "circulation/circulation.h"
@@ -76,6 +77,14 @@ struct OptimiserWindowState {
     HBITMAP preview = nullptr;  // the bitmap the preview control shows, nullptr for none
 };
 
+// The circulating-system window while it exists: its buttons, boxes, pane and preview by
+// control ID, and the preview bitmap it holds.
+struct CirculatingSystemWindowState {
+    HWND window = nullptr;
+    std::map<int, HWND> controls;
+    HBITMAP preview = nullptr;  // the bitmap the preview control shows, nullptr for none
+};
+
 // ---- Results ------------------------------------------------------------------------------
 
 // The last calculation of the main form. Each part is replaced as soon as its own step
@@ -91,20 +100,25 @@ struct LastCalculation {
 struct App {
     Theme theme;
     ColourRoles roles;
-    // The brand banner, loaded once at 270 x 75 by the first main window, shared with the
-    // study and optimiser windows' headers and never released. nullptr while none is loaded.
+    // The brand banner, loaded once at 270 x 75 by the first main window, shared with the other
+    // windows' headers and never released. nullptr while none is loaded.
     HBITMAP logo = nullptr;
     MainWindowState main_window;
     std::optional<StudyLabWindowState> study_lab_window;   // absent while no study lab window exists
     std::optional<OptimiserWindowState> optimiser_window;  // absent while no optimiser window exists
+    // Absent while no circulating-system window exists.
+    std::optional<CirculatingSystemWindowState> circulating_system_window;
     LastCalculation calculation;
     std::optional<app::StoredStudy> stored_study;                // absent until a study has been computed
     std::optional<std::filesystem::path> report_folder;          // the last package exported
     std::optional<app::StoredOptimisation> stored_optimisation;  // absent until an optimisation succeeds
-    // The circulating system of the project last loaded, written back with it by "Save project"
-    // and into the report package's project file; absent for the built-in example and for a
-    // project without one.
+    // The project's circulating system: the one "Load" read, or the one the circulating-system
+    // window's last successful command read from its boxes. "Save project" and the report
+    // package write it; absent for the built-in example and for a project without one.
     std::optional<circulation::CirculatingSystem> circulating_system;
+    // The circulating-system window's last calculation, for "Use these losses"; absent before
+    // one and once the window closes.
+    std::optional<app::CirculationCalculation> circulation_calculation;
     // A failure while WM_CREATE built a window's controls. It cannot travel through the
     // Windows callback, so the procedure leaves it here for the call that creates the window.
     std::exception_ptr build_failure;
@@ -119,6 +133,7 @@ struct App {
 [[nodiscard]] MainWindowState* main_window_state(HWND window);
 [[nodiscard]] StudyLabWindowState* study_lab_window_state(HWND window);
 [[nodiscard]] OptimiserWindowState* optimiser_window_state(HWND window);
+[[nodiscard]] CirculatingSystemWindowState* circulating_system_window_state(HWND window);
 // Attaches a state to its window (nullptr detaches).
 void attach_state(HWND window, void* state);
 

@@ -1,9 +1,10 @@
-// Every control ID of the three windows, in one space with explicit values: the main window's
-// input fields (100 to 112), buttons (200 to 207), result panes (300 to 302) and header band
+// Every control ID of the four windows, in one space with explicit values: the main window's
+// input fields (100 to 112), buttons (200 to 208), result panes (300 to 302) and header band
 // (900); the study lab window's range boxes (500 to 509), buttons (600 to 603), summary box
 // (610) and preview (611); the optimiser window's boxes (700 to 705), buttons (710 to 714),
-// result pane (720) and preview (721). A command reaches its handler by the same ID from every
-// button.
+// result pane (720) and preview (721); the circulating-system window's rheology buttons (800 to
+// 802), boxes (810 to 871), buttons (880 to 883), pane (890) and preview (891). A command
+// reaches its handler by the same ID from every button.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +35,7 @@ inline constexpr int EXPORT_ID = 203;
 inline constexpr int RESET_ID = 204;
 inline constexpr int STUDY_LAB_ID = 206;
 inline constexpr int NOZZLE_OPTIMISER_ID = 207;
+inline constexpr int CIRCULATING_SYSTEM_ID = 208;
 
 // The read-only result panes.
 inline constexpr int RESULT_SUMMARY_ID = 300;
@@ -97,5 +99,39 @@ inline constexpr int OPTIMISER_PREVIEW_ID = 721;
 // The losses at each flow, one group of radio buttons.
 inline constexpr int OPTIMISER_MODEL_LOSSES_ID = 730;
 inline constexpr int OPTIMISER_SCALED_LOSSES_ID = 731;
+
+// ---- Circulating-system window --------------------------------------------------------------
+
+// The rheology model's radio buttons, in the order of circulation::RheologyModel.
+inline constexpr int HERSCHEL_BULKLEY_ID = 800;
+inline constexpr int POWER_LAW_ID = 801;
+inline constexpr int BINGHAM_PLASTIC_ID = 802;
+
+// The Fann readings at 600, 300, 200, 100, 6 and 3 rpm.
+inline constexpr int FANN_600_ID = 810;
+[[nodiscard]] constexpr int fann_box_id(std::size_t index) { return FANN_600_ID + static_cast<int>(index); }
+
+inline constexpr int SURFACE_LENGTH_ID = 820;
+inline constexpr int SURFACE_ID_ID = 821;
+inline constexpr int TVD_ID = 822;
+inline constexpr int MAX_ECD_ID = 823;
+
+// The string's rows of name, OD, ID and length, and the hole's rows of name, ID and bottom MD.
+inline constexpr int STRING_ROWS_ID = 830;
+inline constexpr int HOLE_ROWS_ID = 860;
+[[nodiscard]] constexpr int string_box_id(std::size_t row, std::size_t column) {
+    return STRING_ROWS_ID + static_cast<int>(4 * row + column);
+}
+[[nodiscard]] constexpr int hole_box_id(std::size_t row, std::size_t column) {
+    return HOLE_ROWS_ID + static_cast<int>(3 * row + column);
+}
+
+inline constexpr int CALCULATE_LOSSES_ID = 880;
+inline constexpr int USE_LOSSES_ID = 881;
+inline constexpr int EXPORT_CIRCULATION_ID = 882;
+inline constexpr int CLOSE_CIRCULATION_ID = 883;
+
+inline constexpr int CIRCULATION_RESULT_ID = 890;
+inline constexpr int CIRCULATION_PREVIEW_ID = 891;
 
 }  // namespace win_app

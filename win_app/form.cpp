@@ -6,6 +6,7 @@
 
 #include "reports/result_texts.h"
 #include "win_app/app.h"
+#include "win_app/circulating_system_commands.h"
 #include "win_app/command_failures.h"
 #include "win_app/optimiser_commands.h"
 #include "win_app/shell.h"
@@ -71,7 +72,7 @@ void calculate_and_display() {
 
 void reset_example() {
     show_form_texts(app::FormTexts{});
-    app().circulating_system.reset();
+    set_project_circulating_system(std::nullopt);
     optimiser_circulating_system_changed();
     static_cast<void>(succeeded(calculate_and_display));
 }

@@ -40,7 +40,8 @@ void show_form_texts(const app::FormTexts& texts);
 // panes keep their texts and a CommandFailure captioned INPUT_ERROR_CAPTION says why.
 void calculate_and_display();
 // "Reset example": the default texts back in every field, and no circulating system (the
-// built-in example saves without one), then a silent calculation.
+// built-in example saves without one; an open circulating-system window shows the example
+// well again), then a silent calculation.
 void reset_example();
 
 }  // namespace win_app

@@ -4,6 +4,7 @@
 #include "app/project_file.h"
 #include "app/quick_package.h"
 #include "win_app/app.h"
+#include "win_app/circulating_system_commands.h"
 #include "win_app/command_failures.h"
 #include "win_app/form.h"
 #include "win_app/optimiser_commands.h"
@@ -11,13 +12,17 @@
 namespace win_app {
 
 std::filesystem::path save_project(const std::optional<std::filesystem::path>& destination) {
-    return app::save_project(read_form(), app().circulating_system, destination);
+    // With the circulating-system window open, its boxes are the project's system.
+    const std::optional<circulation::CirculatingSystem> system = project_circulating_system();
+    const std::filesystem::path saved = app::save_project(read_form(), system, destination);
+    if (system != app().circulating_system) store_circulating_system(*system);
+    return saved;
 }
 
 std::filesystem::path load_project(const std::optional<std::filesystem::path>& source) {
     const app::LoadedProject loaded = app::load_project(field_text(PROJECT_NAME_ID), source);
     show_form_texts(loaded.texts);
-    app().circulating_system = loaded.circulating_system;
+    set_project_circulating_system(loaded.circulating_system);
     optimiser_circulating_system_changed();
     static_cast<void>(succeeded(calculate_and_display));
     return loaded.path;

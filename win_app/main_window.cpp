@@ -7,6 +7,7 @@
 #include "app/names.h"
 #include "core/paths.h"
 #include "win_app/app.h"
+#include "win_app/circulating_system_window.h"
 #include "win_app/command_failures.h"
 #include "win_app/control_ids.h"
 #include "win_app/form.h"
@@ -75,6 +76,7 @@ void create_buttons(HWND window) {
         {"Reset example", 120, 696, 115, 32, RESET_ID},
         {"Advanced study + reports", 245, 696, 195, 32, STUDY_LAB_ID},
         {"Nozzle optimiser", 20, 740, 160, 32, NOZZLE_OPTIMISER_ID},
+        {"Circulating system", 190, 740, 160, 32, CIRCULATING_SYSTEM_ID},
     };
     for (const Button& b : BUTTONS)
         create_control("BUTTON", b.text, BUTTON_STYLE, b.x, b.y, b.width, b.height, window, b.id);
@@ -137,6 +139,9 @@ void main_on_command(HWND window, WPARAM wparam) {
             break;
         case NOZZLE_OPTIMISER_ID:
             open_optimiser_window();
+            break;
+        case CIRCULATING_SYSTEM_ID:
+            open_circulating_system_window();
             break;
         default:
             break;

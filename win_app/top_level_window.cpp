@@ -88,8 +88,9 @@ void release_preview(HBITMAP& preview) {
     }
 }
 
-void build_header_band(HWND window, std::string_view title, std::string_view subtitle, int subtitle_width) {
-    app().roles.header.insert(create_control("STATIC", "", PANEL_STYLE, 0, 0, 1120, 78, window));
+void build_header_band(HWND window, std::string_view title, std::string_view subtitle, int subtitle_width,
+                       int band_width) {
+    app().roles.header.insert(create_control("STATIC", "", PANEL_STYLE, 0, 0, band_width, 78, window));
     const HWND banner = create_control("STATIC", "", BITMAP_STYLE, 18, 8, 270, 62, window);
     if (app().logo != nullptr) {
         SendMessageW(banner, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(app().logo));

@@ -1,7 +1,8 @@
 // What the application's top-level windows share: creating one (its class registered on first
 // use, shown or hidden, a failure inside WM_CREATE carried out to the caller), and for the
-// study and optimiser windows, whose state App holds only while they exist, the WM_CREATE and
-// WM_DESTROY halves of that state and the navy header band with its box column.
+// study lab, optimiser and circulating-system windows, whose state App holds only while they
+// exist, the WM_CREATE and WM_DESTROY halves of that state and the navy header band with its
+// box column.
 #pragma once
 
 #include <cstddef>
@@ -120,10 +121,12 @@ void destroy_window_state(HWND window, State* state, std::optional<State>& slot)
     slot.reset();
 }
 
-// The navy band across the top of the study and optimiser windows: the brand banner the main
-// window loaded (no file is read here), the title and the subtitle of subtitle_width beneath
-// it. Then the section heading and its muted hint above the column of boxes.
-void build_header_band(HWND window, std::string_view title, std::string_view subtitle, int subtitle_width);
+// The navy band across the top of those windows: the brand banner the main window loaded (no
+// file is read here), the title and the subtitle of subtitle_width beneath it, across
+// band_width (the study lab's and optimiser's client width unless a wider window says). Then
+// the section heading and its muted hint above the column of boxes.
+void build_header_band(HWND window, std::string_view title, std::string_view subtitle, int subtitle_width,
+                       int band_width = 1120);
 void build_box_column_heading(HWND window, std::string_view heading, std::string_view hint);
 
 // The distance between the tops of two rows of boxes; a column with more boxes sets them closer.

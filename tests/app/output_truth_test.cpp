@@ -120,7 +120,8 @@ protected:
 // Exports in the same second get folders of their own: the name, then "-2", "-3".
 TEST_F(ExportFolders, ExportsInOneSecondNeverShareAFolder) {
     for (const app::ExportKind kind :
-         {app::ExportKind::quick_package, app::ExportKind::study_package, app::ExportKind::optimiser_files}) {
+         {app::ExportKind::quick_package, app::ExportKind::study_package, app::ExportKind::optimiser_files,
+          app::ExportKind::circulating_system}) {
         std::set<fs::path> folders;
         for (int n = 0; n < 3; ++n) {
             const fs::path folder = app::create_export_folder("Well A", kind);

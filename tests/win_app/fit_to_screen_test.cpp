@@ -1,12 +1,14 @@
 // The windows on a laptop's screen of 1366 x 768 (tests/private_display.sh at that size): the
-// main window (1250 x 885 at full size) and the nozzle optimiser beside it scale to fit the
-// work area, with every control and the fonts scaled alike, so nothing lies off screen.
+// main window (1250 x 885 at full size) and the nozzle optimiser and circulating-system windows
+// beside it scale to fit the work area, with every control and the fonts scaled alike, so
+// nothing lies off screen.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
 
 #include "app_fixture.h"
+#include "win_app/circulating_system_window.h"
 #include "win_app/optimiser_window.h"
 #include "tests/win32/private_display.h"
 
@@ -62,6 +64,17 @@ TEST(FitToWorkAreaOnScreen, WindowsScaleToTheLaptopScreen) {
     const RECT optimiser_outer = rect_of(optimiser);
     EXPECT_LE(optimiser_outer.bottom, work.bottom);
     expect_controls_inside(optimiser, win_app::app().optimiser_window->controls);
+
+    // The main window's size, so it fits wherever the main window does.
+    const HWND circulating = win_app::create_circulating_system_window(false);
+    ASSERT_NE(circulating, nullptr);
+    const RECT circulating_outer = rect_of(circulating);
+    EXPECT_EQ(circulating_outer.bottom - circulating_outer.top, 768);
+    EXPECT_GE(circulating_outer.left, work.left);
+    EXPECT_GE(circulating_outer.top, work.top);
+    EXPECT_LE(circulating_outer.right, work.right);
+    EXPECT_LE(circulating_outer.bottom, work.bottom);
+    expect_controls_inside(circulating, win_app::app().circulating_system_window->controls);
     DestroyWindow(main);
 }
 

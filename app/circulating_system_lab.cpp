@@ -1,0 +1,149 @@
+#include "app/circulating_system_lab.h"
+
+#include <string>
+#include <utility>
+
+#include "app/folders.h"
+#include "core/numbers.h"
+
+namespace app {
+
+namespace {
+
+using circulation::CirculatingSystem;
+using circulation::Mud;
+
+// The readings in FANN_SPEEDS_RPM's order.
+constexpr std::array<std::optional<double> Mud::*, FANN_SPEEDS_RPM.size()> FANN_READINGS{
+    &Mud::fann_600, &Mud::fann_300, &Mud::fann_200, &Mud::fann_100, &Mud::fann_6, &Mud::fann_3};
+
+std::string optional_text(const std::optional<double>& value) { return value ? exact_text(*value) : std::string(); }
+
+bool blank(std::string_view text) { return core::trimmed(text).empty(); }
+
+double read_number(std::string_view text, const std::string& name) {
+    if (const auto value = core::read_real(text)) return *value;
+    throw core::ValidationError(name + " must be a valid number.");
+}
+
+std::optional<double> read_optional_number(std::string_view text, const std::string& name) {
+    if (blank(text)) return std::nullopt;
+    return read_number(text, name);
+}
+
+// "String row 2", the rows counted as the window shows them, blank ones included.
+std::string row_name(std::string_view kind, std::size_t index) {
+    return std::string(kind) + " row " + std::to_string(index + 1);
+}
+
+std::string read_name(std::string_view text, const std::string& row) {
+    std::string name(core::trimmed(text));
+    if (name.empty()) throw core::ValidationError(row + " needs a name.");
+    return name;
+}
+
+}  // namespace
+
+CirculatingSystemBoxes circulating_system_boxes(const CirculatingSystem& system) {
+    CirculatingSystemBoxes boxes;
+    boxes.model = system.mud.model;
+    for (std::size_t i = 0; i < FANN_READINGS.size(); ++i) boxes.fann[i] = optional_text(system.mud.*FANN_READINGS[i]);
+    boxes.surface_length_ft = exact_text(system.surface.length_ft);
+    boxes.surface_id_in = exact_text(system.surface.id_in);
+    // The window has room for the model's largest well; the reader refuses any larger one.
+    for (std::size_t i = 0; i < system.string.size() && i < boxes.string.size(); ++i) {
+        const circulation::StringSection& section = system.string[i];
+        boxes.string[i] = {section.name, exact_text(section.od_in), exact_text(section.id_in),
+                           exact_text(section.length_ft)};
+    }
+    for (std::size_t j = 0; j < system.hole.size() && j < boxes.hole.size(); ++j) {
+        const circulation::HoleSection& section = system.hole[j];
+        boxes.hole[j] = {section.name, exact_text(section.id_in), exact_text(section.bottom_md_ft)};
+    }
+    boxes.tvd_ft = optional_text(system.tvd_ft);
+    boxes.max_ecd_ppg = optional_text(system.max_ecd_ppg);
+    return boxes;
+}
+
+CirculatingSystem read_circulating_system_boxes(const CirculatingSystemBoxes& boxes) {
+    CirculatingSystem system;
+    system.mud.model = boxes.model;
+    for (std::size_t i = 0; i < FANN_READINGS.size(); ++i) {
+        system.mud.*FANN_READINGS[i] = read_optional_number(
+            boxes.fann[i], "Fann reading at " + std::to_string(FANN_SPEEDS_RPM[i]) + " rpm");
+    }
+    system.surface.length_ft = read_number(boxes.surface_length_ft, "Surface equipment length");
+    system.surface.id_in = read_number(boxes.surface_id_in, "Surface equipment ID");
+    for (std::size_t i = 0; i < boxes.string.size(); ++i) {
+        const StringRowTexts& row = boxes.string[i];
+        if (blank(row.name) && blank(row.od_in) && blank(row.id_in) && blank(row.length_ft)) continue;
+        const std::string name = row_name("String", i);
+        system.string.push_back({read_name(row.name, name), read_number(row.od_in, name + ": OD"),
+                                 read_number(row.id_in, name + ": ID"), read_number(row.length_ft, name + ": length")});
+    }
+    for (std::size_t j = 0; j < boxes.hole.size(); ++j) {
+        const HoleRowTexts& row = boxes.hole[j];
+        if (blank(row.name) && blank(row.id_in) && blank(row.bottom_md_ft)) continue;
+        const std::string name = row_name("Hole", j);
+        system.hole.push_back({read_name(row.name, name), read_number(row.id_in, name + ": ID"),
+                               read_number(row.bottom_md_ft, name + ": bottom MD")});
+    }
+    system.tvd_ft = read_optional_number(boxes.tvd_ft, "TVD of the bit");
+    system.max_ecd_ppg = read_optional_number(boxes.max_ecd_ppg, "Maximum ECD");
+    return system;
+}
+
+CirculatingSystem system_or_example(const std::optional<CirculatingSystem>& project_system) {
+    return project_system ? *project_system : circulation::example_system();
+}
+
+std::vector<double> circulation_chart_flows(double form_flow_gpm) {
+    std::vector<double> flows;
+    flows.reserve(CIRCULATION_CHART_FLOWS);
+    // Percentages as whole numbers, so that the middle flow is the form's flow to the last bit.
+    for (std::size_t i = 0; i < CIRCULATION_CHART_FLOWS; ++i) {
+        flows.push_back(form_flow_gpm * static_cast<double>(50 + 5 * i) / 100.0);
+    }
+    return flows;
+}
+
+CirculationCalculation calculate_circulation(const FormInputs& form, const CirculatingSystem& system) {
+    std::vector<CirculationFlow> flows =
+        run_circulation(form, system, circulation_chart_flows(form.inputs.flow_gpm));
+    return {system, form, std::move(flows)};
+}
+
+std::string circulation_pane_text(const CirculationCalculation& calculation) {
+    return circulation_flow_text(calculation.system, calculation.form, calculation.at_form_flow());
+}
+
+reports::CirculationChartData circulation_chart_data(const CirculationCalculation& calculation) {
+    reports::CirculationChartData data;
+    for (const CirculationFlow& flow : calculation.flows) {
+        data.flows_gpm.push_back(flow.result.totals.flow_gpm);
+        data.spp_psi.push_back(flow.bit.estimated_spp_psi);
+        data.ecd_ppg.push_back(flow.result.totals.ecd_ppg);
+    }
+    data.form_flow_gpm = calculation.form.inputs.flow_gpm;
+    data.nozzles = calculation.at_form_flow().bit.configuration;
+    data.motor_loss_psi = calculation.form.inputs.motor_loss_psi;
+    // A maximum SPP of 0 is no limit.
+    if (calculation.form.inputs.max_spp_psi != 0.0) data.max_spp_psi = calculation.form.inputs.max_spp_psi;
+    data.max_ecd_ppg = calculation.system.max_ecd_ppg;
+    return data;
+}
+
+LossTexts loss_texts(const circulation::Totals& totals) {
+    return {core::fixed_text(totals.surface_loss_psi, 1), core::fixed_text(totals.drillstring_loss_psi, 1),
+            core::fixed_text(totals.annular_loss_psi, 1)};
+}
+
+CirculationFiles write_circulation_files(const std::filesystem::path& folder,
+                                         const CirculationCalculation& calculation) {
+    CirculationFiles files{folder / reports::CIRCULATION_CSV_NAME, {}};
+    reports::export_circulation_csv(files.csv, calculation.at_form_flow().result);
+    files.chart = reports::write_circulation_chart(folder, circulation_chart_data(calculation));
+    return files;
+}
+
+}  // namespace app

@@ -1,0 +1,121 @@
+// The circulating-system window without its window: its boxes' texts, the system shown in
+// them and read back from them, the calculation at the main form's flow and over the chart's
+// flows, the losses as the main form's texts, and the work of writing its CSV and chart.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/circulation_run.h"
+#include "app/form.h"
+#include "circulation/circulation.h"
+#include "reports/circulation_report.h"
+
+namespace app {
+
+// The Fann 35 speeds of the six reading boxes, in screen order.
+inline constexpr std::array<int, 6> FANN_SPEEDS_RPM{600, 300, 200, 100, 6, 3};
+
+struct StringRowTexts {
+    std::string name;
+    std::string od_in;
+    std::string id_in;
+    std::string length_ft;
+
+    bool operator==(const StringRowTexts&) const = default;
+};
+
+struct HoleRowTexts {
+    std::string name;
+    std::string id_in;
+    std::string bottom_md_ft;
+
+    bool operator==(const HoleRowTexts&) const = default;
+};
+
+// The window's boxes as typed; the rheology model is its radio buttons' choice.
+struct CirculatingSystemBoxes {
+    circulation::RheologyModel model = circulation::RheologyModel::herschel_bulkley;
+    std::array<std::string, FANN_SPEEDS_RPM.size()> fann;  // in FANN_SPEEDS_RPM's order
+    std::string surface_length_ft;
+    std::string surface_id_in;
+    std::array<StringRowTexts, circulation::MAX_STRING_SECTIONS> string;
+    std::array<HoleRowTexts, circulation::MAX_HOLE_SECTIONS> hole;
+    std::string tvd_ft;
+    std::string max_ecd_ppg;
+
+    bool operator==(const CirculatingSystemBoxes&) const = default;
+};
+
+// The system as the boxes show it: each number in the short text that reads back as the same
+// number, a reading, TVD or maximum ECD that is none blank, the rows beyond the system's
+// sections blank.
+[[nodiscard]] CirculatingSystemBoxes circulating_system_boxes(const circulation::CirculatingSystem& system);
+
+// The boxes read into a system. A row whose texts are all blank is skipped; a blank reading,
+// TVD or maximum ECD is none. A text that is not a number fails with one sentence naming its
+// box (core::ValidationError): "Fann reading at 300 rpm must be a valid number.",
+// "String row 2: OD must be a valid number.", "Hole row 1 needs a name.". What the model
+// itself checks (positive sizes, the hole reaching the bit) is left to it.
+[[nodiscard]] circulation::CirculatingSystem read_circulating_system_boxes(const CirculatingSystemBoxes& boxes);
+
+// The system the window opens with: the project's, or the example well when it has none.
+[[nodiscard]] circulation::CirculatingSystem system_or_example(
+    const std::optional<circulation::CirculatingSystem>& project_system);
+
+// The chart's 21 flows: 50 % to 150 % of the form's flow in steps of 5 %; the middle one is
+// the form's flow itself.
+inline constexpr std::size_t CIRCULATION_CHART_FLOWS = 21;
+inline constexpr std::size_t FORM_FLOW_INDEX = CIRCULATION_CHART_FLOWS / 2;
+[[nodiscard]] std::vector<double> circulation_chart_flows(double form_flow_gpm);
+
+// The system at the chart's flows with the form's mud weight, nozzles and motor differential.
+struct CirculationCalculation {
+    circulation::CirculatingSystem system;
+    FormInputs form;
+    std::vector<CirculationFlow> flows;  // at circulation_chart_flows(form's flow)
+
+    [[nodiscard]] const CirculationFlow& at_form_flow() const { return flows.at(FORM_FLOW_INDEX); }
+};
+
+// One run of the model over the chart's flows; fails with the model's or the hydraulics
+// engine's sentence.
+[[nodiscard]] CirculationCalculation calculate_circulation(const FormInputs& form,
+                                                           const circulation::CirculatingSystem& system);
+
+// The pane's text: circulation_flow_text at the form's flow.
+[[nodiscard]] std::string circulation_pane_text(const CirculationCalculation& calculation);
+
+// The chart's figures: the estimated SPP and the ECD at each flow, the form's flow, the
+// form's maximum SPP when one is entered and the well's maximum ECD when it has one.
+[[nodiscard]] reports::CirculationChartData circulation_chart_data(const CirculationCalculation& calculation);
+
+// What "Use these losses" writes into the main form: the surface, drillstring/BHA and
+// annular losses at the form's flow, one decimal each ("218.0").
+struct LossTexts {
+    std::string surface_loss;
+    std::string drillstring_loss;
+    std::string annular_loss;
+
+    bool operator==(const LossTexts&) const = default;
+};
+[[nodiscard]] LossTexts loss_texts(const circulation::Totals& totals);
+
+// The folder under TEMP that every calculation rewrites with the chart and its preview.
+inline constexpr std::string_view CIRCULATION_PREVIEW_FOLDER_NAME = "Brevanto-Circulating-System-preview";
+
+// The files "Export CSV" writes.
+struct CirculationFiles {
+    std::filesystem::path csv;
+    std::filesystem::path chart;
+};
+
+// Writes the CSV of the sections at the form's flow and the chart PNG into folder.
+CirculationFiles write_circulation_files(const std::filesystem::path& folder,
+                                         const CirculationCalculation& calculation);
+
+}  // namespace app

@@ -1,0 +1,98 @@
+// The circulating system's chart: the estimated SPP and the ECD at the bit against flow.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/core.h"
+#include "reports/chart/raster.h"
+#include "reports/chart_style.h"
+#include "reports/circulation_report.h"
+
+namespace reports {
+
+namespace {
+
+constexpr double WIDTH_IN = 6.0;
+constexpr double HEIGHT_IN = 4.8;
+
+// One panel: the curve against flow, the form's flow marked on it, the limit as a dashed line.
+void draw_panel(chart::Panel& panel, const CirculationChartData& data, const std::vector<double>& values,
+                std::string_view colour, const std::string& curve_label, double form_value,
+                const std::optional<double>& limit, const std::string& limit_label) {
+    chart::Line curve;
+    curve.x = data.flows_gpm;
+    curve.y = values;
+    curve.color = parse_color(colour);
+    curve.width_pt = 2.0;
+    curve.marker = chart::Marker::circle;
+    curve.label = curve_label;
+    panel.plot(std::move(curve));
+
+    // The form's flow, explained in the axis title rather than in the legend, which stays clear
+    // of the limit line.
+    chart::Line mark;
+    mark.x = {data.form_flow_gpm};
+    mark.y = {form_value};
+    mark.color = parse_color(NAVY);
+    mark.width_pt = 0.0;
+    mark.marker = chart::Marker::diamond;
+    mark.marker_scale = 2.0;
+    panel.plot(std::move(mark));
+
+    if (limit) panel.reference_line({*limit, parse_color(RED), 1.4, chart::LineStyle::dashed, limit_label});
+    panel.set_x_title("Flow (gpm) \u00B7 \u25C6 the main form's " + core::general_text(data.form_flow_gpm) + " gpm");
+    panel.set_grid(chart::Grid::both, GRID_OPACITY);
+    panel.show_legend();
+}
+
+// The curve's value at the form's flow: the flows hold it exactly.
+double at_form_flow(const CirculationChartData& data, const std::vector<double>& values) {
+    for (std::size_t i = 0; i < data.flows_gpm.size() && i < values.size(); ++i) {
+        if (data.flows_gpm[i] == data.form_flow_gpm) return values[i];
+    }
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+}  // namespace
+
+chart::Figure circulation_figure(const CirculationChartData& data) {
+    chart::Figure figure = house_figure(2, 1, WIDTH_IN, HEIGHT_IN, "Circulating system: SPP and ECD against flow", 14.0);
+
+    chart::Panel& pressure = figure.panel(0, 0);
+    draw_panel(pressure, data, data.spp_psi, CYAN,
+               "Estimated SPP (motor " + core::grouped_fixed_text(data.motor_loss_psi, 0) + " psi)",
+               at_form_flow(data, data.spp_psi),
+               data.max_spp_psi,
+               data.max_spp_psi ? "Maximum SPP " + core::grouped_fixed_text(*data.max_spp_psi, 0) + " psi" : "");
+    pressure.set_title("Estimated SPP with " + data.nozzles);
+    pressure.set_y_title("Standpipe pressure (psi)");
+
+    chart::Panel& ecd = figure.panel(1, 0);
+    draw_panel(ecd, data, data.ecd_ppg, GRAY, "ECD at the bit", at_form_flow(data, data.ecd_ppg), data.max_ecd_ppg,
+               data.max_ecd_ppg ? "Maximum ECD " + core::general_text(*data.max_ecd_ppg) + " ppg" : "");
+    ecd.set_title("ECD at the bit");
+    ecd.set_y_title("ECD (ppg)");
+    return figure;
+}
+
+std::filesystem::path write_circulation_chart(const std::filesystem::path& folder, const CirculationChartData& data) {
+    core::create_folders(folder);
+    chart::Drawing drawing = circulation_figure(data).draw(CHART_DPI);
+    const auto path = folder / CIRCULATION_CHART_NAME;
+    core::write_file_atomic(path, std::move(drawing.surface).png(CHART_DPI));
+    return path;
+}
+
+ChartFiles write_circulation_chart_and_preview(const std::filesystem::path& folder, const CirculationChartData& data) {
+    core::create_folders(folder);
+    chart::Drawing drawing = circulation_figure(data).draw(CHART_DPI);
+    const chart::RgbImage preview =
+        chart::resize_lanczos3(drawing.surface.pixels(), CIRCULATION_PREVIEW_WIDTH, CIRCULATION_PREVIEW_HEIGHT);
+    const auto png_path = folder / CIRCULATION_CHART_NAME;
+    core::write_file_atomic(png_path, std::move(drawing.surface).png(CHART_DPI));
+    const auto bmp_path = folder / CIRCULATION_PREVIEW_NAME;
+    core::write_file_atomic(bmp_path, chart::bmp_bytes(preview));
+    return {png_path, bmp_path};
+}
+
+}  // namespace reports
