@@ -178,3 +178,30 @@ TEST(ChartFill, FillsRunsOfQualifyingPointsOnly) {
 }
 
 }  // namespace
+
+// The y axis fits the range given rather than the data; a point beyond it is a small marker
+// just inside the edge it lies beyond when its line asks for that, and clipped away otherwise.
+TEST(ChartFitY, PointsBeyondTheAxisAreMarkedAtItsEdge) {
+    // Red pixels in the top band of the plot area's right quarter, where the third point lies.
+    const auto red_at_the_edge = [](bool mark) {
+        chart::Figure figure(1, 1, 4.0, 3.0);
+        chart::Line points{{0, 1, 2}, {1, 2, 100},           reports::parse_color("#d94b4b"),
+                           0.0,       chart::Marker::circle, chart::LineStyle::solid,
+                           ""};
+        points.mark_beyond_y = mark;
+        figure.panel(0, 0).plot(points);
+        figure.panel(0, 0).fit_y(1, 2);
+        const auto drawing = figure.draw(100.0);
+        const auto area = drawing.plot_areas.at(0);
+        int red = 0;
+        for (double y = area.y0; y < area.y0 + 8; y += 1.0) {
+            for (double x = area.x0 + (area.x1 - area.x0) * 0.75; x < area.x1; x += 1.0) {
+                const auto p = pixel(drawing, x, y);
+                red += p[0] > 200 && p[1] < 120 && p[2] < 120 ? 1 : 0;
+            }
+        }
+        return red;
+    };
+    EXPECT_GT(red_at_the_edge(true), 4);
+    EXPECT_EQ(red_at_the_edge(false), 0);
+}
