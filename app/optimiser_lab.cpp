@@ -1,20 +1,9 @@
 #include "app/optimiser_lab.h"
 
-#include "core/numbers.h"
+#include "app/form.h"
 #include "reports/optimiser_report.h"
 
 namespace app {
-
-namespace {
-
-// The short general text where it reads back as the same number ("525"), else round-trip text.
-std::string exact_text(double value) {
-    std::string text = core::general_text(value);
-    if (core::read_real(text) == value) return text;
-    return core::round_trip_text(value);
-}
-
-}  // namespace
 
 OptimiserBoxes default_optimiser_boxes(std::size_t nozzle_count,
                                        const std::optional<circulation::CirculatingSystem>& circulating_system) {

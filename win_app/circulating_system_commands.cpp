@@ -12,6 +12,7 @@
 #include "win_app/circulating_system_window.h"
 #include "win_app/command_failures.h"
 #include "win_app/form.h"
+#include "win_app/optimiser_commands.h"
 #include "win_app/shell.h"
 #include "win_app/top_level_window.h"
 
@@ -184,10 +185,12 @@ void set_project_circulating_system(const std::optional<circulation::Circulating
         set_window_text(control_of(window, CIRCULATION_RESULT_ID), CIRCULATION_READY_TEXT);
         show_circulating_system(app::system_or_example(system));
     }
+    optimiser_circulating_system_changed();
 }
 
 void store_circulating_system(const circulation::CirculatingSystem& system) {
     app().circulating_system = system;
+    optimiser_circulating_system_changed();
 }
 
 }  // namespace win_app

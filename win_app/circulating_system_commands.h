@@ -60,7 +60,8 @@ void show_circulation_files_exported(const ExportedCirculationFiles& exported);
 // owned by the window), else App::circulating_system.
 [[nodiscard]] std::optional<circulation::CirculatingSystem> project_circulating_system();
 
-// These two are the only places where App::circulating_system changes.
+// These two are the only places where App::circulating_system changes; both tell an open
+// optimiser window, whose loss choice and ECD box follow the system.
 //
 // Replaces App::circulating_system (none: no system) and shows it, or the example well for
 // none, in the open window.

@@ -20,8 +20,6 @@ namespace {
 // The client width of a window of the main window's size.
 constexpr int CLIENT_WIDTH = CIRCULATING_SYSTEM_WIDTH - 14;
 
-constexpr DWORD RADIO_STYLE = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON;
-
 struct Column {
     const char* heading;
     int x;
@@ -47,7 +45,7 @@ void build_mud(HWND window, CirculatingSystemWindowState& state) {
     constexpr std::array<int, 3> MODEL_IDS{HERSCHEL_BULKLEY_ID, POWER_LAW_ID, BINGHAM_PLASTIC_ID};
     for (std::size_t i = 0; i < MODEL_IDS.size(); ++i) {
         // The first button starts the group that the three make.
-        const DWORD style = RADIO_STYLE | (i == 0 ? WS_GROUP : 0);
+        const DWORD style = i == 0 ? FIRST_RADIO_BUTTON_STYLE : RADIO_BUTTON_STYLE;
         state.controls[MODEL_IDS[i]] = create_control("BUTTON", MODEL_LABELS[i], style, 20,
                                                       124 + 26 * static_cast<int>(i), 300, 24, window, MODEL_IDS[i]);
     }

@@ -8,7 +8,6 @@
 #include "win_app/app.h"
 #include "win_app/circulating_system_commands.h"
 #include "win_app/command_failures.h"
-#include "win_app/optimiser_commands.h"
 #include "win_app/shell.h"
 
 namespace win_app {
@@ -73,7 +72,6 @@ void calculate_and_display() {
 void reset_example() {
     show_form_texts(app::FormTexts{});
     set_project_circulating_system(std::nullopt);
-    optimiser_circulating_system_changed();
     static_cast<void>(succeeded(calculate_and_display));
 }
 

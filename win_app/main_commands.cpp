@@ -7,7 +7,6 @@
 #include "win_app/circulating_system_commands.h"
 #include "win_app/command_failures.h"
 #include "win_app/form.h"
-#include "win_app/optimiser_commands.h"
 
 namespace win_app {
 
@@ -23,7 +22,6 @@ std::filesystem::path load_project(const std::optional<std::filesystem::path>& s
     const app::LoadedProject loaded = app::load_project(field_text(PROJECT_NAME_ID), source);
     show_form_texts(loaded.texts);
     set_project_circulating_system(loaded.circulating_system);
-    optimiser_circulating_system_changed();
     static_cast<void>(succeeded(calculate_and_display));
     return loaded.path;
 }
