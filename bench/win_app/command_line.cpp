@@ -1,8 +1,8 @@
 // The command line as whole processes, as a batch script starts them: "calc" on the example
 // (target 20 ms), "study" writing a 500-case package (target 0.5 s; the four-parameter one
-// 0.25 s) and "optimise" over 36,050 cases (target 0.1 s; with the losses from the example
-// well's model, 30 ms). Standard output goes to
-// /dev/null; the package folder is rewritten on every run.
+// 0.25 s) and "optimise" over 36,050 cases (target 0.1 s with either form of losses; the
+// optimisation itself, 30 ms with the model's losses, is bench/optimiser's). Standard output
+// goes to /dev/null; the package folder is rewritten on every run.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
