@@ -12,6 +12,7 @@
 #include "app_fixture.h"
 #include "circulation/circulation.h"
 #include "reports/optimiser_report.h"
+#include "win_app/circulating_system_window.h"
 #include "win_app/optimiser_commands.h"
 #include "win_app/optimiser_window.h"
 
@@ -142,6 +143,14 @@ TEST_F(OptimiserWindow, TheChoiceOfLossesFollowsTheProjectsCirculatingSystem) {
     press(win_app::RESET_ID);
     EXPECT_EQ(loss_choice(), GREYED_ON_SCALED);
     EXPECT_EQ(box_text(win_app::OPTIMISER_MAX_ECD_ID), "");
+
+    // "Calculate losses" in the circulating-system window gives the project the well it shows.
+    press(win_app::CIRCULATING_SYSTEM_ID);
+    ASSERT_TRUE(win_app::app().circulating_system_window.has_value());
+    win_app::circulating_system_window_proc(win_app::app().circulating_system_window->window, WM_COMMAND,
+                                            MAKEWPARAM(win_app::CALCULATE_LOSSES_ID, BN_CLICKED), 0);
+    for (const auto& box : boxes()) EXPECT_NE(box.caption, "Circulating system failed") << box.text;
+    EXPECT_EQ(loss_choice(), ON_MODEL);
 
     // A window opened while the project has a system starts on the model's losses.
     press_optimiser(win_app::CLOSE_OPTIMISER_ID);
