@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@
 #include "win_app/control_ids.h"
 #include "win_app/form.h"
 #include "win_app/main_commands.h"
+#include "win_app/circulating_system_window.h"
 #include "win_app/main_window.h"
 #include "win_app/optimiser_commands.h"
 #include "win_app/optimiser_window.h"
@@ -92,6 +94,33 @@ protected:
 
     TempFolder home_;
     HWND window_ = nullptr;
+};
+
+// The main window with a TEMP folder of the test's own, where the owned windows draw their
+// previews; the owned windows go before the main window.
+class OwnedWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        if (const char* temp = std::getenv("TEMP")) original_temp_ = temp;
+        setenv("TEMP", temp_.path().c_str(), 1);
+    }
+    void TearDown() override {
+        if (win_app::app().optimiser_window) DestroyWindow(win_app::app().optimiser_window->window);
+        if (win_app::app().circulating_system_window) {
+            DestroyWindow(win_app::app().circulating_system_window->window);
+        }
+        // The temporary folder goes with the test; later folders are made in the real one.
+        if (original_temp_) {
+            setenv("TEMP", original_temp_->c_str(), 1);
+        } else {
+            unsetenv("TEMP");
+        }
+        MainWindowTest::TearDown();
+    }
+
+    TempFolder temp_;
+    std::optional<std::string> original_temp_;
 };
 
 }  // namespace app_test

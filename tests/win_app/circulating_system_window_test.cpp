@@ -3,9 +3,7 @@
 // project", "Load" and "Reset example", and what failures leave alone.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,25 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 using app_test::split;
 
-class CirculatingSystemWindow : public app_test::MainWindowTest {
+class CirculatingSystemWindow : public app_test::OwnedWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        const char* temp = std::getenv("TEMP");
-        if (temp != nullptr) original_temp_ = temp;
-        setenv("TEMP", temp_.path().c_str(), 1);
-    }
-    void TearDown() override {
-        if (win_app::app().circulating_system_window) {
-            DestroyWindow(win_app::app().circulating_system_window->window);
-        }
-        if (original_temp_) {
-            setenv("TEMP", original_temp_->c_str(), 1);
-        } else {
-            unsetenv("TEMP");
-        }
-        MainWindowTest::TearDown();
-    }
     // Opens the window as the main window's button does.
     HWND open() const {
         press(win_app::CIRCULATING_SYSTEM_ID);
@@ -60,8 +41,6 @@ protected:
         return reinterpret_cast<HBITMAP>(
             SendMessageW(control(win_app::CIRCULATION_PREVIEW_ID), STM_GETIMAGE, IMAGE_BITMAP, 0));
     }
-    app_test::TempFolder temp_;
-    std::optional<std::string> original_temp_;
 };
 
 // The example's losses at 500 gpm, one decimal.

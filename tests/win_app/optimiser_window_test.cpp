@@ -2,9 +2,7 @@
 // commands on the built-in example, and what failures leave alone.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,24 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using app_test::split;
 
-class OptimiserWindow : public app_test::MainWindowTest {
+class OptimiserWindow : public app_test::OwnedWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        const char* temp = std::getenv("TEMP");
-        if (temp != nullptr) original_temp_ = temp;
-        setenv("TEMP", temp_.path().c_str(), 1);
-    }
-    void TearDown() override {
-        if (win_app::app().optimiser_window) DestroyWindow(win_app::app().optimiser_window->window);
-        // The temporary folder goes with the test; later folders are made in the real one.
-        if (original_temp_) {
-            setenv("TEMP", original_temp_->c_str(), 1);
-        } else {
-            unsetenv("TEMP");
-        }
-        MainWindowTest::TearDown();
-    }
     // Opens the optimiser as the main window's button does.
     HWND open() const {
         press(win_app::NOZZLE_OPTIMISER_ID);
@@ -71,8 +53,6 @@ protected:
             SendMessageW(win_app::app().optimiser_window->controls.at(win_app::OPTIMISER_PREVIEW_ID), STM_GETIMAGE,
                          IMAGE_BITMAP, 0));
     }
-    app_test::TempFolder temp_;
-    std::optional<std::string> original_temp_;
 };
 
 TEST_F(OptimiserWindow, TheMainWindowButtonOpensOneOwnedWindow) {
