@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/files.h"
+#include "reports/chart/raster.h"
 #include "reports/chart/text.h"
 #include "reports/reports.h"
 
@@ -18,6 +20,27 @@ chart::Figure house_figure(int rows, int columns, double width_in, double height
     figure.set_background(parse_color("white"));
     figure.set_title(std::move(title), title_pt, true, parse_color(NAVY));
     return figure;
+}
+
+std::filesystem::path write_chart(const std::filesystem::path& folder, const chart::Figure& figure,
+                                  std::string_view chart_name) {
+    core::create_folders(folder);
+    chart::Drawing drawing = figure.draw(CHART_DPI);
+    const auto path = folder / chart_name;
+    core::write_file_atomic(path, std::move(drawing.surface).png(CHART_DPI));
+    return path;
+}
+
+ChartFiles write_chart_and_preview(const std::filesystem::path& folder, const chart::Figure& figure,
+                                   std::string_view chart_name, const PreviewSize& preview) {
+    core::create_folders(folder);
+    chart::Drawing drawing = figure.draw(CHART_DPI);
+    const chart::RgbImage pixels = chart::resize_lanczos3(drawing.surface.pixels(), preview.width, preview.height);
+    const auto png_path = folder / chart_name;
+    core::write_file_atomic(png_path, std::move(drawing.surface).png(CHART_DPI));
+    const auto bmp_path = folder / preview.name;
+    core::write_file_atomic(bmp_path, chart::bmp_bytes(pixels));
+    return {png_path, bmp_path};
 }
 
 }  // namespace reports

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/core.h"
-#include "reports/chart/raster.h"
 #include "reports/chart_style.h"
 #include "reports/circulation_report.h"
 
@@ -56,13 +55,13 @@ double at_form_flow(const CirculationChartData& data, const std::vector<double>&
 }  // namespace
 
 chart::Figure circulation_figure(const CirculationChartData& data) {
-    chart::Figure figure = house_figure(2, 1, WIDTH_IN, HEIGHT_IN, "Circulating system: SPP and ECD against flow", 14.0);
+    chart::Figure figure =
+        house_figure(2, 1, WIDTH_IN, HEIGHT_IN, "Circulating system: SPP and ECD against flow", 14.0);
 
     chart::Panel& pressure = figure.panel(0, 0);
     draw_panel(pressure, data, data.spp_psi, CYAN,
                "Estimated SPP (motor " + core::grouped_fixed_text(data.motor_loss_psi, 0) + " psi)",
-               at_form_flow(data, data.spp_psi),
-               data.max_spp_psi,
+               at_form_flow(data, data.spp_psi), data.max_spp_psi,
                data.max_spp_psi ? "Maximum SPP " + core::grouped_fixed_text(*data.max_spp_psi, 0) + " psi" : "");
     pressure.set_title("Estimated SPP with " + data.nozzles);
     pressure.set_y_title("Standpipe pressure (psi)");
@@ -76,23 +75,12 @@ chart::Figure circulation_figure(const CirculationChartData& data) {
 }
 
 std::filesystem::path write_circulation_chart(const std::filesystem::path& folder, const CirculationChartData& data) {
-    core::create_folders(folder);
-    chart::Drawing drawing = circulation_figure(data).draw(CHART_DPI);
-    const auto path = folder / CIRCULATION_CHART_NAME;
-    core::write_file_atomic(path, std::move(drawing.surface).png(CHART_DPI));
-    return path;
+    return write_chart(folder, circulation_figure(data), CIRCULATION_CHART_NAME);
 }
 
 ChartFiles write_circulation_chart_and_preview(const std::filesystem::path& folder, const CirculationChartData& data) {
-    core::create_folders(folder);
-    chart::Drawing drawing = circulation_figure(data).draw(CHART_DPI);
-    const chart::RgbImage preview =
-        chart::resize_lanczos3(drawing.surface.pixels(), CIRCULATION_PREVIEW_WIDTH, CIRCULATION_PREVIEW_HEIGHT);
-    const auto png_path = folder / CIRCULATION_CHART_NAME;
-    core::write_file_atomic(png_path, std::move(drawing.surface).png(CHART_DPI));
-    const auto bmp_path = folder / CIRCULATION_PREVIEW_NAME;
-    core::write_file_atomic(bmp_path, chart::bmp_bytes(preview));
-    return {png_path, bmp_path};
+    return write_chart_and_preview(folder, circulation_figure(data), CIRCULATION_CHART_NAME,
+                                   {CIRCULATION_PREVIEW_NAME, CIRCULATION_PREVIEW_WIDTH, CIRCULATION_PREVIEW_HEIGHT});
 }
 
 }  // namespace reports

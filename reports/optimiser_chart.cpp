@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/core.h"
-#include "reports/chart/raster.h"
 #include "reports/chart_style.h"
 #include "reports/optimiser_report.h"
 #include "reports/reports.h"
@@ -121,24 +120,13 @@ chart::Figure optimiser_figure(const optimiser::OptimiserResult& result) {
 
 std::filesystem::path write_optimiser_chart(const std::filesystem::path& folder,
                                             const optimiser::OptimiserResult& result) {
-    core::create_folders(folder);
-    chart::Drawing drawing = optimiser_figure(result).draw(CHART_DPI);
-    const auto path = folder / OPTIMISER_CHART_NAME;
-    core::write_file_atomic(path, std::move(drawing.surface).png(CHART_DPI));
-    return path;
+    return write_chart(folder, optimiser_figure(result), OPTIMISER_CHART_NAME);
 }
 
 ChartFiles write_optimiser_chart_and_preview(const std::filesystem::path& folder,
                                              const optimiser::OptimiserResult& result) {
-    core::create_folders(folder);
-    chart::Drawing drawing = optimiser_figure(result).draw(CHART_DPI);
-    const chart::RgbImage preview =
-        chart::resize_lanczos3(drawing.surface.pixels(), OPTIMISER_PREVIEW_WIDTH, OPTIMISER_PREVIEW_HEIGHT);
-    const auto png_path = folder / OPTIMISER_CHART_NAME;
-    core::write_file_atomic(png_path, std::move(drawing.surface).png(CHART_DPI));
-    const auto bmp_path = folder / OPTIMISER_PREVIEW_NAME;
-    core::write_file_atomic(bmp_path, chart::bmp_bytes(preview));
-    return {png_path, bmp_path};
+    return write_chart_and_preview(folder, optimiser_figure(result), OPTIMISER_CHART_NAME,
+                                   {OPTIMISER_PREVIEW_NAME, OPTIMISER_PREVIEW_WIDTH, OPTIMISER_PREVIEW_HEIGHT});
 }
 
 }  // namespace reports
