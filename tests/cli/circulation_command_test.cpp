@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,8 +10,8 @@
 
 #include "app/circulation_run.h"
 #include "app/project_file.h"
-#include "cli/command_line.h"
 #include "core/numbers.h"
+#include "tests/cli/command_outcome.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 
@@ -21,18 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const std::vector<std::string>& arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::run_command_line(arguments, out, err);
-    return {status, out.str(), err.str()};
-}
+using cli_test::Outcome;
+using cli_test::run;
 
 const std::string EXAMPLE_TEXT =
     "CIRCULATING SYSTEM · Herschel–Bulkley (API RP 13D 2010) · 10 ppg · 500 gpm\n"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,10 +10,10 @@
 #include "app/optimiser_pane.h"
 #include "app/project_file.h"
 #include "circulation/circulation.h"
-#include "cli/command_line.h"
 #include "reports/optimiser_report.h"
 #include "reports/reports.h"
 #include "reports/result_texts.h"
+#include "tests/cli/command_outcome.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 
@@ -22,18 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const std::vector<std::string>& arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::run_command_line(arguments, out, err);
-    return {status, out.str(), err.str()};
-}
+using cli_test::Outcome;
+using cli_test::run;
 
 const std::string USAGE =
     "Usage: orifexa optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] [--min-margin PSI] "
