@@ -20,7 +20,7 @@ std::optional<std::string> Arguments::value(std::string_view name) const {
     return std::nullopt;
 }
 
-Arguments read_arguments(const std::vector<std::string>& arguments, std::initializer_list<OptionRule> rules) {
+Arguments read_arguments(const std::vector<std::string>& arguments, std::span<const OptionRule> rules) {
     Arguments read;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];

@@ -149,7 +149,7 @@ constexpr std::string_view CIRCULATION_HELP =
 
 // Reads, calculates and formats exactly as "Calculate & review" does.
 void run_calc(const std::vector<std::string>& arguments, std::ostream& out) {
-    const Arguments read = read_arguments(arguments, {{"--json", false, false}});
+    const Arguments read = read_arguments(arguments, CALC.options);
     const app::FormInputs form = app::read_form_texts(project_texts(read));
     const app::Calculation calculation = app::calculate(form);
     if (read.has("--json")) {
@@ -167,8 +167,7 @@ void run_calc(const std::vector<std::string>& arguments, std::ostream& out) {
 // A project, or the built-in example with its example well, at the project's flow, one
 // flow or a range of flows.
 void run_circulation(const std::vector<std::string>& arguments, std::ostream& out) {
-    const Arguments read =
-        read_arguments(arguments, {{"--flow", true, false}, {"--flows", true, false}, {"--json", false, false}});
+    const Arguments read = read_arguments(arguments, CIRCULATION.options);
     if (read.has("--flow") && read.has("--flows")) throw UsageError("--flow and --flows cannot be given together");
     app::ProjectContents contents = project_contents(read);
     const app::FormInputs form = app::read_form_texts(contents.texts);

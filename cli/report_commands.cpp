@@ -72,7 +72,7 @@ app::StudyBoxes study_boxes(const std::map<std::string, std::string, std::less<>
 // Runs the study as "Run sensitivity study" does and writes the package as "Export Word +
 // PDF" does, without the preview that only the window shows.
 void run_study_command(const std::vector<std::string>& arguments, std::ostream& out) {
-    const Arguments read = read_arguments(arguments, {{"--vary", true, true}, {"--out", true, false}});
+    const Arguments read = read_arguments(arguments, STUDY.options);
     const auto ranges = varied_ranges(read);
     const app::FormInputs form = app::read_form_texts(project_texts(read));
     const app::StoredStudy study = app::run_study(form.inputs, app::read_study_boxes(study_boxes(ranges)));
@@ -122,17 +122,7 @@ app::OptimiserLosses optimiser_losses(const Arguments& arguments) {
 // Runs the optimiser as "Maximise bit HHP" or "Maximise impact force" does, without the chart
 // that only the window shows, and writes the CSV that "Export CSV" writes.
 void run_optimise(const std::vector<std::string>& arguments, std::ostream& out) {
-    const Arguments read = read_arguments(arguments, {{"--count", true, false},
-                                                      {"--sizes", true, false},
-                                                      {"--flows", true, false},
-                                                      {"--min-margin", true, false},
-                                                      {"--exponent", true, false},
-                                                      {"--objective", true, false},
-                                                      {"--losses", true, false},
-                                                      {"--max-ecd", true, false},
-                                                      {"--min-annular-velocity", true, false},
-                                                      {"--max-pump-power", true, false},
-                                                      {"--csv", true, false}});
+    const Arguments read = read_arguments(arguments, OPTIMISE.options);
     optimiser::Objective objective = optimiser::Objective::hhp;
     if (const auto name = read.value("--objective")) {
         try {

@@ -1,11 +1,12 @@
 // The command line's argument reading on any argument vector (the input split at NUL bytes),
-// under the option rules of each subcommand: it gives at most one project file and options the
+// under each subcommand's option rules: it gives at most one project file and options the
 // rules name, each value-taking option with a value that is never empty and each option that
 // may not repeat at most once, or it throws a UsageError.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@
 
 namespace {
 
-void check(const std::vector<std::string>& arguments, std::initializer_list<cli::OptionRule> rules) {
+void check(const std::vector<std::string>& arguments, std::span<const cli::OptionRule> rules) {
     try {
         const cli::Arguments read = cli::read_arguments(arguments, rules);
         if (read.project && read.project->starts_with("-")) __builtin_trap();
@@ -47,18 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         arguments.emplace_back(text.substr(start, end - start));
         start = end + 1;
     }
-    check(arguments, {{"--json", false, false}});
-    check(arguments, {{"--vary", true, true}, {"--out", true, false}});
-    check(arguments, {{"--count", true, false},
-                      {"--sizes", true, false},
-                      {"--flows", true, false},
-                      {"--min-margin", true, false},
-                      {"--exponent", true, false},
-                      {"--objective", true, false},
-                      {"--losses", true, false},
-                      {"--max-ecd", true, false},
-                      {"--min-annular-velocity", true, false},
-                      {"--max-pump-power", true, false},
-                      {"--csv", true, false}});
+    for (const cli::Subcommand* subcommand : {&cli::CALC, &cli::STUDY, &cli::OPTIMISE, &cli::CIRCULATION}) {
+        check(arguments, subcommand->options);
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 // The command line's arguments as the subcommands read them, in the process.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,9 @@ TEST(ProcessStart, ArgumentsFollowTheProgramNameUnchanged) {
 }
 
 TEST(Arguments, OptionsAndTheProjectAreReadInOrder) {
+    constexpr std::array<cli::OptionRule, 2> rules{{{"--vary", true, true}, {"--json", false, false}}};
     const cli::Arguments read =
-        cli::read_arguments({"well.json", "--vary", "flow_gpm=400", "--vary=mud_weight_ppg=10", "--json"},
-                            {{"--vary", true, true}, {"--json", false, false}});
+        cli::read_arguments({"well.json", "--vary", "flow_gpm=400", "--vary=mud_weight_ppg=10", "--json"}, rules);
     EXPECT_EQ(read.project, "well.json");
     ASSERT_EQ(read.options.size(), 3U);
     EXPECT_EQ(read.options[0], (std::pair<std::string, std::string>{"--vary", "flow_gpm=400"}));
@@ -48,10 +49,9 @@ TEST(Arguments, UsageErrorsNameWhatIsWrong) {
         {{"--out="}, "--out needs a value"},       {{"--out", "a", "--out", "b"}, "--out is given twice"},
         {{"--json=yes"}, "--json takes no value"}, {{"one.json", "two.json"}, "unexpected argument 'two.json'"},
     };
+    constexpr std::array<cli::OptionRule, 2> rules{{{"--out", true, false}, {"--json", false, false}}};
     for (const Case& c : cases) {
-        EXPECT_THROW_MESSAGE(
-            static_cast<void>(cli::read_arguments(c.arguments, {{"--out", true, false}, {"--json", false, false}})),
-            cli::UsageError, c.message)
+        EXPECT_THROW_MESSAGE(static_cast<void>(cli::read_arguments(c.arguments, rules)), cli::UsageError, c.message)
             << c.message;
     }
 }
