@@ -33,6 +33,15 @@ BestSetTexts best_set_texts(const StoredOptimisation& stored) {
             exact_text(losses.drillstring_loss_psi), exact_text(losses.annular_loss_psi)};
 }
 
+FormTexts with_best_set(FormTexts form, const BestSetTexts& best) {
+    form.nozzle_sizes = best.nozzle_sizes;
+    form.flow = best.flow;
+    form.surface_loss = best.surface_loss;
+    form.drillstring_loss = best.drillstring_loss;
+    form.annular_loss = best.annular_loss;
+    return form;
+}
+
 OptimiserFiles write_optimiser_files(const std::filesystem::path& folder, const optimiser::OptimiserResult& result) {
     OptimiserFiles files{folder / reports::OPTIMISER_CSV_NAME, {}};
     reports::export_optimiser_csv(files.csv, result);

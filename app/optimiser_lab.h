@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/form.h"
 #include "circulation/circulation.h"
 #include "core/hydraulics.h"
 #include "optimiser/optimiser.h"
@@ -86,6 +87,9 @@ struct BestSetTexts {
 };
 
 [[nodiscard]] BestSetTexts best_set_texts(const StoredOptimisation& stored);
+// The main form with the best set written in: its nozzles, flow and three losses; every other
+// field as it was.
+[[nodiscard]] FormTexts with_best_set(FormTexts form, const BestSetTexts& best);
 
 // The files "Export CSV" writes.
 struct OptimiserFiles {

@@ -104,12 +104,7 @@ void run_optimiser(optimiser::Objective objective, const std::optional<fs::path>
 }
 
 void use_best_set() {
-    const app::BestSetTexts texts = app::best_set_texts(stored_optimisation());
-    set_field_text(NOZZLE_SIZES_ID, texts.nozzle_sizes);
-    set_field_text(FLOW_ID, texts.flow);
-    set_field_text(SURFACE_LOSS_ID, texts.surface_loss);
-    set_field_text(DRILLSTRING_LOSS_ID, texts.drillstring_loss);
-    set_field_text(ANNULAR_LOSS_ID, texts.annular_loss);
+    show_form_texts(app::with_best_set(form_texts(), app::best_set_texts(stored_optimisation())));
     calculate_and_display();
 }
 

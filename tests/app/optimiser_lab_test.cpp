@@ -81,13 +81,7 @@ TEST(BestSet, WithTheModelsLossesTheMainFormAgreesWithTheOptimiser) {
         EXPECT_EQ(core::read_real(texts.drillstring_loss), totals.drillstring_loss_psi);
         EXPECT_EQ(core::read_real(texts.annular_loss), totals.annular_loss_psi);
 
-        app::FormTexts form;
-        form.nozzle_sizes = texts.nozzle_sizes;
-        form.flow = texts.flow;
-        form.surface_loss = texts.surface_loss;
-        form.drillstring_loss = texts.drillstring_loss;
-        form.annular_loss = texts.annular_loss;
-        const core::EngineeringInputs inputs = app::read_form_texts(form).inputs;
+        const core::EngineeringInputs inputs = app::read_form_texts(app::with_best_set({}, texts)).inputs;
         EXPECT_EQ(inputs.motor_loss_psi, 650.0) << "the motor differential stays as entered";
         EXPECT_EQ(core::calculate_case(inputs).estimated_spp_psi, best.figures.result.estimated_spp_psi);
 

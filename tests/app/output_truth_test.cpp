@@ -194,13 +194,7 @@ TEST(BestSet, TheMainFormThenAgreesWithTheOptimiser) {
         const optimiser::Case& best = stored.result.best();
         const app::BestSetTexts texts = app::best_set_texts(stored);
 
-        app::FormTexts form;
-        form.nozzle_sizes = texts.nozzle_sizes;
-        form.flow = texts.flow;
-        form.surface_loss = texts.surface_loss;
-        form.drillstring_loss = texts.drillstring_loss;
-        form.annular_loss = texts.annular_loss;
-        const core::EngineeringInputs inputs = app::read_form_texts(form).inputs;
+        const core::EngineeringInputs inputs = app::read_form_texts(app::with_best_set({}, texts)).inputs;
         EXPECT_EQ(inputs.motor_loss_psi, 650.0) << "the motor differential stays as entered";
         const core::NozzleResult result = core::calculate_case(inputs);
         EXPECT_EQ(result.estimated_spp_psi, best.figures.result.estimated_spp_psi) << texts.flow;
