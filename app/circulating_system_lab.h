@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -78,6 +79,7 @@ struct CirculationCalculation {
     circulation::CirculatingSystem system;
     FormInputs form;
     std::vector<CirculationFlow> flows;  // at circulation_chart_flows(form's flow)
+    std::uint64_t revision = 0;          // of the project it was computed from, once stored
 
     [[nodiscard]] const CirculationFlow& at_form_flow() const { return flows.at(FORM_FLOW_INDEX); }
 };
@@ -93,6 +95,10 @@ struct CirculationCalculation {
 // The chart's figures: the estimated SPP and the ECD at each flow, the form's flow, the
 // form's maximum SPP when one is entered and the well's maximum ECD when it has one.
 [[nodiscard]] reports::CirculationChartData circulation_chart_data(const CirculationCalculation& calculation);
+
+// What "Use these losses" says of a calculation from an older revision of the project.
+inline constexpr std::string_view STALE_CIRCULATION_TEXT =
+    "The project has changed since these losses were calculated: press \"Calculate losses\" again.";
 
 // What "Use these losses" writes into the main form: the surface, drillstring/BHA and
 // annular losses at the form's flow, one decimal each ("218.0").

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -66,11 +67,18 @@ inline constexpr std::string_view NO_CIRCULATING_SYSTEM_MESSAGE =
 // The folder under TEMP that every run rewrites with the chart and its preview.
 inline constexpr std::string_view OPTIMISER_PREVIEW_FOLDER_NAME = "Brevanto-Nozzle-Optimiser-preview";
 
-// An optimisation as its run left it, with the baseline it ran on.
+// An optimisation as its run left it, with the baseline it ran on, the revision of the project
+// it was computed from and the chart preview drawn for it (empty until drawn).
 struct StoredOptimisation {
     core::EngineeringInputs base;
     optimiser::OptimiserResult result;
+    std::uint64_t revision = 0;
+    std::filesystem::path preview;
 };
+
+// What a command that applies or exports an optimisation from an older revision says.
+inline constexpr std::string_view STALE_OPTIMISATION_TEXT =
+    "The project has changed since this optimisation: run the optimiser again.";
 
 // What "Use best set" writes into the main form: the best set ("11,12,12"), its flow, and the
 // surface, drillstring/BHA and annular losses the optimiser used at that flow (scaled, or the

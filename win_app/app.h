@@ -1,21 +1,27 @@
 // Everything the desktop application holds while it runs, owned by one App: the theme, the
-// colour roles, the state of each window, the last calculation, the stored study and the
-// stored optimisation. A window's state is also reachable from its handle (GWLP_USERDATA), so
-// a window procedure finds its own state the way it finds its own window. One user-interface
+// colour roles, the state of each window, the project document, and the results derived from
+// it (the last calculation, the stored study, the stored optimisation, the circulating-system
+// calculation). A window's state is also reachable from its handle (GWLP_USERDATA), so a window
+// procedure finds its own state the way it finds its own window. One user-interface
 // thread reads and writes all of it; nothing is locked.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/circulating_system_lab.h"
 #include "app/optimiser_lab.h"
+#include "app/project_document.h"
 #include "app/study_lab.h"
 #include "circulation/circulation.h"
 #include "core/hydraulics.h"
@@ -43,8 +49,8 @@ struct Theme {
 };
 
 // The colour roles of labels and header bands, shared by every window; a control in no set
-// is painted plain. Handles of destroyed controls stay: a set is only asked about a control
-// that is being painted.
+// is painted plain. A window's controls leave the sets when the window is destroyed
+// (release_colour_roles).
 struct ColourRoles {
     std::set<HWND> header;
     std::set<HWND> accent;
@@ -53,36 +59,32 @@ struct ColourRoles {
 
 // ---- Windows ------------------------------------------------------------------------------
 
+struct WindowDescription;
+
+// An owned window while it exists: its description, handle, controls by ID, the preview
+// bitmap it holds and its subscription to the project document.
+struct OwnedWindow {
+    const WindowDescription* description = nullptr;
+    HWND window = nullptr;
+    std::map<int, HWND> controls;
+    HBITMAP preview = nullptr;
+    app::ProjectDocument::Subscription subscription = 0;
+
+    // One of its controls by ID; fails with the description's closed_text when it has none.
+    [[nodiscard]] HWND control(int id) const;
+    [[nodiscard]] std::string text(int id) const;
+    void set_text(int id, std::string_view text) const;
+    [[nodiscard]] bool checked(int id) const;
+    void check(int id, bool checked) const;
+};
+
 // The main window and its controls by control ID: the input fields, the result panes and the
 // header band. Set when the window is created; entries are replaced by a new main window but
 // never removed, so the form can be read for as long as the process runs.
 struct MainWindowState {
     HWND window = nullptr;
     std::map<int, HWND> controls;
-};
-
-// The study lab window while it exists: its controls by control ID (the range boxes, the
-// summary box and the preview) and the preview bitmap it holds.
-struct StudyLabWindowState {
-    HWND window = nullptr;
-    std::map<int, HWND> controls;
-    HBITMAP preview = nullptr;  // the bitmap the preview control shows, nullptr for none
-};
-
-// The optimiser window while it exists: its boxes, result pane and preview by control ID,
-// and the preview bitmap it holds.
-struct OptimiserWindowState {
-    HWND window = nullptr;
-    std::map<int, HWND> controls;
-    HBITMAP preview = nullptr;  // the bitmap the preview control shows, nullptr for none
-};
-
-// The circulating-system window while it exists: its buttons, boxes, pane and preview by
-// control ID, and the preview bitmap it holds.
-struct CirculatingSystemWindowState {
-    HWND window = nullptr;
-    std::map<int, HWND> controls;
-    HBITMAP preview = nullptr;  // the bitmap the preview control shows, nullptr for none
+    app::ProjectDocument::Subscription subscription = 0;  // 0 once the window is gone
 };
 
 // ---- Results ------------------------------------------------------------------------------
@@ -90,6 +92,7 @@ struct CirculatingSystemWindowState {
 // The last calculation of the main form. Each part is replaced as soon as its own step
 // succeeds; the panes are written only after all three.
 struct LastCalculation {
+    std::uint64_t revision = 0;  // of the project it was computed from
     core::EngineeringInputs inputs;
     std::optional<core::NozzleResult> result;
     std::vector<core::NozzleResult> rows;  // the sweep, ascending size
@@ -98,26 +101,27 @@ struct LastCalculation {
 // ---- The application ----------------------------------------------------------------------
 
 struct App {
+    // Made out of line: a fresh App is assigned over the one instance (tests start afresh so).
+    App();
+
     Theme theme;
     ColourRoles roles;
     // The brand banner, loaded once at 270 x 75 by the first main window, shared with the other
     // windows' headers and never released. nullptr while none is loaded.
     HBITMAP logo = nullptr;
     MainWindowState main_window;
-    std::optional<StudyLabWindowState> study_lab_window;   // absent while no study lab window exists
-    std::optional<OptimiserWindowState> optimiser_window;  // absent while no optimiser window exists
-    // Absent while no circulating-system window exists.
-    std::optional<CirculatingSystemWindowState> circulating_system_window;
+    // The owned windows that exist (study lab, optimiser, circulating system), in the order
+    // they were opened.
+    std::vector<std::unique_ptr<OwnedWindow>> owned_windows;
+    // The project: everything a project file holds. Every window shows it and follows its
+    // notifications; commands change it.
+    app::ProjectDocument document;
     LastCalculation calculation;
     std::optional<app::StoredStudy> stored_study;                // absent until a study has been computed
     std::optional<std::filesystem::path> report_folder;          // the last package exported
     std::optional<app::StoredOptimisation> stored_optimisation;  // absent until an optimisation succeeds
-    // The project's circulating system: the one "Load" read, or the one the circulating-system
-    // window's last successful command read from its boxes. "Save project" and the report
-    // package write it; absent for the built-in example and for a project without one.
-    std::optional<circulation::CirculatingSystem> circulating_system;
     // The circulating-system window's last calculation, for "Use these losses"; absent before
-    // one and once the window closes.
+    // one, once the window closes and once the project's system changes.
     std::optional<app::CirculationCalculation> circulation_calculation;
     // A failure while WM_CREATE built a window's controls. It cannot travel through the
     // Windows callback, so the procedure leaves it here for the call that creates the window.
@@ -128,12 +132,8 @@ struct App {
 // after destroying their windows).
 [[nodiscard]] App& app();
 
-// The state a window procedure attached to its window, or nullptr before WM_CREATE and
-// after WM_DESTROY.
+// The main window's state when the window procedure attached it, or nullptr before WM_CREATE.
 [[nodiscard]] MainWindowState* main_window_state(HWND window);
-[[nodiscard]] StudyLabWindowState* study_lab_window_state(HWND window);
-[[nodiscard]] OptimiserWindowState* optimiser_window_state(HWND window);
-[[nodiscard]] CirculatingSystemWindowState* circulating_system_window_state(HWND window);
 // Attaches a state to its window (nullptr detaches).
 void attach_state(HWND window, void* state);
 

@@ -5,13 +5,9 @@
 
 #include "app/circulating_system_lab.h"
 #include "app/names.h"
-#include "win_app/app.h"
+#include "reports/circulation_report.h"
 #include "win_app/circulating_system_commands.h"
-#include "win_app/command_failures.h"
 #include "win_app/control_ids.h"
-#include "win_app/shell.h"
-#include "win_app/top_level_window.h"
-#include "win_app/window_styles.h"
 
 namespace win_app {
 
@@ -21,166 +17,163 @@ namespace {
 constexpr int CLIENT_WIDTH = CIRCULATING_SYSTEM_WIDTH - 14;
 
 struct Column {
-    const char* heading;
+    std::string_view heading;
     int x;
     int width;
 };
 // The string's columns (name, OD, ID, length) and the hole's (name, ID, bottom MD).
-constexpr std::array<Column, 4> STRING_COLUMNS{{
-    {"String section", 350, 185}, {"OD (in)", 540, 70}, {"ID (in)", 615, 70}, {"Length (ft)", 690, 80}}};
-constexpr std::array<Column, 3> HOLE_COLUMNS{{
-    {"Hole section", 350, 185}, {"ID (in)", 540, 70}, {"Bottom MD (ft)", 615, 100}}};
+constexpr std::array<Column, 4> STRING_COLUMNS{
+    {{"String section", 350, 185}, {"OD (in)", 540, 70}, {"ID (in)", 615, 70}, {"Length (ft)", 690, 80}}};
+constexpr std::array<Column, 3> HOLE_COLUMNS{
+    {{"Hole section", 350, 185}, {"ID (in)", 540, 70}, {"Bottom MD (ft)", 615, 100}}};
 constexpr int ROW_PITCH = 30;
 constexpr int STRING_TOP = 166;
 constexpr int HOLE_TOP = 372;
 
-HWND box(HWND window, int x, int y, int width, int control_id, DWORD extra_style = 0) {
-    return create_control("EDIT", "", FIELD_STYLE | extra_style, x, y, width, 26, window, control_id);
-}
+// The reading boxes' speeds as their labels show them, in app::FANN_SPEEDS_RPM's order.
+constexpr std::array<std::string_view, app::FANN_SPEEDS_RPM.size()> FANN_LABELS{"600", "300", "200", "100", "6", "3"};
 
-void build_mud(HWND window, CirculatingSystemWindowState& state) {
-    create_label("MUD", 20, 95, 310, 24, window, Font::section, ACCENT_ROLE);
-    constexpr std::array<const char*, 3> MODEL_LABELS{"Herschel\u2013Bulkley (API)", "Power law (API 1995)",
-                                                     "Bingham plastic"};
-    constexpr std::array<int, 3> MODEL_IDS{HERSCHEL_BULKLEY_ID, POWER_LAW_ID, BINGHAM_PLASTIC_ID};
-    for (std::size_t i = 0; i < MODEL_IDS.size(); ++i) {
-        // The first button starts the group that the three make.
-        const DWORD style = i == 0 ? FIRST_RADIO_BUTTON_STYLE : RADIO_BUTTON_STYLE;
-        state.controls[MODEL_IDS[i]] = create_control("BUTTON", MODEL_LABELS[i], style, 20,
-                                                      124 + 26 * static_cast<int>(i), 300, 24, window, MODEL_IDS[i]);
+constexpr std::array<std::string_view, 3> MODEL_LABELS{"Herschel\u2013Bulkley (API)", "Power law (API 1995)",
+                                                       "Bingham plastic"};
+
+// The rheology buttons, the reading boxes (the first ends the buttons' group) and their labels.
+constexpr auto mud_controls() {
+    std::array<ControlDescription, 2 + MODEL_LABELS.size() + 2 * FANN_LABELS.size()> rows{};
+    std::size_t at = 0;
+    rows[at++] = section("MUD", {20, 95, 310, 24});
+    for (std::size_t i = 0; i < MODEL_LABELS.size(); ++i) {
+        rows[at++] =
+            radio(RHEOLOGY_BUTTON_IDS[i], MODEL_LABELS[i], {20, 124 + 26 * static_cast<int>(i), 300, 24}, i == 0);
     }
-    create_label("Fann 35 readings (dial degrees) at rpm", 20, 206, 310, 20, window, Font::small, MUTED_ROLE);
-    for (std::size_t i = 0; i < app::FANN_SPEEDS_RPM.size(); ++i) {
+    rows[at++] = hint("Fann 35 readings (dial degrees) at rpm", {20, 206, 310, 20});
+    for (std::size_t i = 0; i < FANN_LABELS.size(); ++i) {
         const int x = 20 + 52 * static_cast<int>(i);
-        create_label(std::to_string(app::FANN_SPEEDS_RPM[i]), x + 2, 228, 46, 18, window, Font::small);
-        // The first box after the rheology buttons ends their group.
-        state.controls[fann_box_id(i)] = box(window, x, 248, 48, fann_box_id(i), i == 0 ? WS_GROUP : 0);
+        rows[at++] = label(FANN_LABELS[i], {x + 2, 228, 46, 18});
+        rows[at++] = box(fann_box_id(i), {x, 248, 48, 26},
+                         static_cast<int>(CirculatingSystemText::fann) + static_cast<int>(i), i == 0 ? WS_GROUP : 0);
     }
+    return rows;
 }
 
-void build_surface_and_depth(HWND window, CirculatingSystemWindowState& state) {
-    create_label("SURFACE AND DEPTH", 20, 292, 310, 24, window, Font::section, ACCENT_ROLE);
+constexpr auto surface_and_depth_controls() {
     struct Field {
-        const char* label;
+        std::string_view label;
         int id;
+        CirculatingSystemText text;
     };
-    constexpr std::array<Field, 4> FIELDS{{{"Surface length (ft)", SURFACE_LENGTH_ID},
-                                           {"Surface ID (in)", SURFACE_ID_ID},
-                                           {"TVD of the bit (ft)", TVD_ID},
-                                           {"Maximum ECD (ppg)", MAX_ECD_ID}}};
+    constexpr std::array<Field, 4> FIELDS{
+        {{"Surface length (ft)", SURFACE_LENGTH_ID, CirculatingSystemText::surface_length},
+         {"Surface ID (in)", SURFACE_ID_ID, CirculatingSystemText::surface_id},
+         {"TVD of the bit (ft)", TVD_ID, CirculatingSystemText::tvd},
+         {"Maximum ECD (ppg)", MAX_ECD_ID, CirculatingSystemText::max_ecd}}};
+    std::array<ControlDescription, 1 + 2 * FIELDS.size()> rows{};
+    rows[0] = section("SURFACE AND DEPTH", {20, 292, 310, 24});
     for (std::size_t i = 0; i < FIELDS.size(); ++i) {
         const int top = 322 + 34 * static_cast<int>(i);
-        create_label(FIELDS[i].label, 20, top + 4, 175, 22, window, Font::small);
-        state.controls[FIELDS[i].id] = box(window, 200, top, 120, FIELDS[i].id);
+        rows[1 + 2 * i] = label(FIELDS[i].label, {20, top + 4, 175, 22});
+        rows[2 + 2 * i] = box(FIELDS[i].id, {200, top, 120, 26}, static_cast<int>(FIELDS[i].text));
     }
+    return rows;
 }
 
-void build_well(HWND window, CirculatingSystemWindowState& state) {
-    create_label("STRING AND HOLE", 350, 95, 420, 24, window, Font::section, ACCENT_ROLE);
-    create_label("Top down; blank rows are skipped. A blank TVD is the bit's MD.", 350, 121, 420, 20, window,
-                 Font::small, MUTED_ROLE);
-    for (const Column& column : STRING_COLUMNS) {
-        create_label(column.heading, column.x, STRING_TOP - 20, column.width, 18, window, Font::small);
-    }
-    for (std::size_t row = 0; row < circulation::MAX_STRING_SECTIONS; ++row) {
-        for (std::size_t c = 0; c < STRING_COLUMNS.size(); ++c) {
-            const int id = string_box_id(row, c);
-            state.controls[id] = box(window, STRING_COLUMNS[c].x, STRING_TOP + ROW_PITCH * static_cast<int>(row),
-                                     STRING_COLUMNS[c].width, id);
+// A table of rows of boxes under its column headings: box (row, column) shows text
+// first_text + row * columns + column.
+template <std::size_t Columns, std::size_t Rows>
+constexpr auto table_controls(const std::array<Column, Columns>& columns, int top, int (*id)(std::size_t, std::size_t),
+                              CirculatingSystemText first_text) {
+    std::array<ControlDescription, Columns + Rows * Columns> rows{};
+    std::size_t at = 0;
+    for (const Column& column : columns) rows[at++] = label(column.heading, {column.x, top - 20, column.width, 18});
+    for (std::size_t row = 0; row < Rows; ++row) {
+        for (std::size_t c = 0; c < Columns; ++c) {
+            rows[at++] = box(id(row, c), {columns[c].x, top + ROW_PITCH * static_cast<int>(row), columns[c].width, 26},
+                             static_cast<int>(first_text) + static_cast<int>(row * Columns + c));
         }
     }
-    for (const Column& column : HOLE_COLUMNS) {
-        create_label(column.heading, column.x, HOLE_TOP - 20, column.width, 18, window, Font::small);
-    }
-    for (std::size_t row = 0; row < circulation::MAX_HOLE_SECTIONS; ++row) {
-        for (std::size_t c = 0; c < HOLE_COLUMNS.size(); ++c) {
-            const int id = hole_box_id(row, c);
-            state.controls[id] = box(window, HOLE_COLUMNS[c].x, HOLE_TOP + ROW_PITCH * static_cast<int>(row),
-                                     HOLE_COLUMNS[c].width, id);
-        }
-    }
+    return rows;
 }
 
-void build_commands(HWND window) {
-    create_control("BUTTON", "Calculate losses", BUTTON_STYLE, 20, 470, 150, 36, window, CALCULATE_LOSSES_ID);
-    create_control("BUTTON", "Use these losses", BUTTON_STYLE, 180, 470, 150, 36, window, USE_LOSSES_ID);
-    create_control("BUTTON", "Export CSV", BUTTON_STYLE, 20, 514, 110, 32, window, EXPORT_CIRCULATION_ID);
-    create_control("BUTTON", "Close", BUTTON_STYLE, 140, 514, 80, 32, window, CLOSE_CIRCULATION_ID);
-    create_label("Losses are computed at the main form's flow and mud weight; the SPP uses its nozzles and "
-                 "motor differential. \"Use these losses\" writes the surface, drillstring/BHA and annular "
-                 "losses into the main form and recalculates.",
-                 20, 562, 310, 110, window, Font::small, MUTED_ROLE);
+constexpr int string_id(std::size_t row, std::size_t column) { return string_box_id(row, column); }
+constexpr int hole_id(std::size_t row, std::size_t column) { return hole_box_id(row, column); }
+
+constexpr auto CONTROLS =
+    join(mud_controls(), surface_and_depth_controls(),
+         std::array{section("STRING AND HOLE", {350, 95, 420, 24}),
+                    hint("Top down; blank rows are skipped. A blank TVD is the bit's MD.", {350, 121, 420, 20})},
+         table_controls<4, circulation::MAX_STRING_SECTIONS>(STRING_COLUMNS, STRING_TOP, string_id,
+                                                             CirculatingSystemText::string_rows),
+         table_controls<3, circulation::MAX_HOLE_SECTIONS>(HOLE_COLUMNS, HOLE_TOP, hole_id,
+                                                           CirculatingSystemText::hole_rows),
+         std::array{button(CALCULATE_LOSSES_ID, "Calculate losses", {20, 470, 150, 36}),
+                    button(USE_LOSSES_ID, "Use these losses", {180, 470, 150, 36}),
+                    button(EXPORT_CIRCULATION_ID, "Export CSV", {20, 514, 110, 32}),
+                    button(CLOSE_CIRCULATION_ID, "Close", {140, 514, 80, 32}),
+                    hint("Losses are computed at the main form's flow and mud weight; the SPP uses its nozzles and "
+                         "motor differential. \"Use these losses\" writes the surface, drillstring/BHA and annular "
+                         "losses into the main form and recalculates.",
+                         {20, 562, 310, 110}),
+                    section("SPP AND ECD AGAINST FLOW", {790, 95, 420, 24}),
+                    preview(CIRCULATION_PREVIEW_ID, "",
+                            {790, 124, reports::CIRCULATION_PREVIEW_WIDTH, reports::CIRCULATION_PREVIEW_HEIGHT}),
+                    section("LOSSES AT THE MAIN FORM'S FLOW", {350, 496, 860, 24}),
+                    pane(CIRCULATION_RESULT_ID, ControlKind::table, CIRCULATION_READY_TEXT, {350, 524, 860, 302})});
+static_assert(ids_within(CONTROLS, CIRCULATING_SYSTEM_FIRST_ID, CIRCULATING_SYSTEM_LAST_ID),
+              "the circulating-system window's IDs are its own");
+
+constexpr std::array<CommandDescription, 4> COMMANDS{{
+    {CALCULATE_LOSSES_ID, CIRCULATING_SYSTEM_FAILED_CAPTION, [] { calculate_losses(); }},
+    {USE_LOSSES_ID, CIRCULATING_SYSTEM_FAILED_CAPTION, use_these_losses},
+    {EXPORT_CIRCULATION_ID, CIRCULATING_SYSTEM_FAILED_CAPTION,
+     [] { show_circulation_files_exported(export_circulation_files()); }},
+    {CLOSE_CIRCULATION_ID, {}, nullptr},
+}};
+static_assert(ids_within(COMMANDS, CIRCULATING_SYSTEM_FIRST_ID, CIRCULATING_SYSTEM_LAST_ID),
+              "the circulating-system window's IDs are its own");
+
+// A new window shows the project's system, or the example well; nothing is calculated.
+void opened(OwnedWindow& window) {
+    show_circulating_system(window, app::system_or_example(app().document.project().circulating_system));
 }
 
-void build_results(HWND window, CirculatingSystemWindowState& state) {
-    create_label("SPP AND ECD AGAINST FLOW", 790, 95, 420, 24, window, Font::section, ACCENT_ROLE);
-    state.controls[CIRCULATION_PREVIEW_ID] =
-        create_control("STATIC", "", BITMAP_STYLE, 790, 124, reports::CIRCULATION_PREVIEW_WIDTH,
-                       reports::CIRCULATION_PREVIEW_HEIGHT, window, CIRCULATION_PREVIEW_ID);
-    create_label("LOSSES AT THE MAIN FORM'S FLOW", 350, 496, 860, 24, window, Font::section, ACCENT_ROLE);
-    state.controls[CIRCULATION_RESULT_ID] = create_control("EDIT", CIRCULATION_READY_TEXT, TABLE_PANE_STYLE, 350,
-                                                           524, 860, 302, window, CIRCULATION_RESULT_ID, Font::mono);
+// A system that another command gave the project (Load, Reset) replaces what the window shows,
+// and what it calculated belonged to the system it showed before.
+void project_changed(OwnedWindow& window, const app::ProjectChange& change) {
+    if (!change.touches(app::ProjectPart::circulating_system) || change.made_by(&window)) return;
+    app().circulation_calculation.reset();
+    clear_preview(window);
+    window.set_text(CIRCULATION_RESULT_ID, CIRCULATION_READY_TEXT);
+    show_circulating_system(window, app::system_or_example(app().document.project().circulating_system));
 }
 
-// Builds every control of the new window and shows the project's system in it; nothing is
-// calculated.
-void build_controls(HWND window, CirculatingSystemWindowState& state) {
-    build_header_band(window, "CIRCULATING SYSTEM",
-                      "Well and mud \u00B7 losses from the rheology \u00B7 ECD and hole cleaning \u00B7 SPP and ECD "
-                      "against flow",
-                      760, CLIENT_WIDTH);
-    build_mud(window, state);
-    build_surface_and_depth(window, state);
-    build_well(window, state);
-    build_commands(window);
-    build_results(window, state);
-    show_circulating_system(app::system_or_example(app().circulating_system));
-}
-
-LRESULT on_create(HWND window) {
-    return create_window_state(window, app().circulating_system_window, build_controls);
-}
-
-void on_command(HWND window, WPARAM w_param) {
-    switch (LOWORD(w_param)) {
-        case CALCULATE_LOSSES_ID:
-            run_command(circulating_system_box_owner(), CIRCULATING_SYSTEM_FAILED_CAPTION, [] { calculate_losses(); });
-            break;
-        case USE_LOSSES_ID:
-            run_command(circulating_system_box_owner(), CIRCULATING_SYSTEM_FAILED_CAPTION, use_these_losses);
-            break;
-        case EXPORT_CIRCULATION_ID:
-            run_command(circulating_system_box_owner(), CIRCULATING_SYSTEM_FAILED_CAPTION,
-                        [] { show_circulation_files_exported(export_circulation_files()); });
-            break;
-        case CLOSE_CIRCULATION_ID:
-            DestroyWindow(window);
-            break;
-        default:
-            break;
-    }
-}
+// "Save project" with the window open saves what its boxes show.
+void commit(OwnedWindow& window) { store_boxes_system(window); }
 
 // The project's system stays; the calculation goes with the window that showed it.
-void on_destroy(HWND window) {
-    destroy_window_state(window, circulating_system_window_state(window), app().circulating_system_window);
-    app().circulation_calculation.reset();
-}
+void closed() { app().circulation_calculation.reset(); }
 
 }  // namespace
 
-LRESULT CALLBACK circulating_system_window_proc(HWND window, UINT message, WPARAM w_param, LPARAM l_param) {
-    return handle_window_message({on_create, on_command, on_destroy}, window, message, w_param, l_param);
-}
+const WindowDescription CIRCULATING_SYSTEM_WINDOW{
+    .class_name = CIRCULATING_SYSTEM_CLASS_NAME,
+    .title = app::CIRCULATING_SYSTEM_TITLE,
+    .closed_text = "The circulating-system window is not open.",
+    .width = CIRCULATING_SYSTEM_WIDTH,
+    .height = CIRCULATING_SYSTEM_HEIGHT,
+    .header = {"CIRCULATING SYSTEM",
+               "Well and mud \u00B7 losses from the rheology \u00B7 ECD and hole cleaning \u00B7 SPP and ECD "
+               "against flow",
+               760, CLIENT_WIDTH},
+    .controls = CONTROLS,
+    .commands = COMMANDS,
+    .preview_id = CIRCULATION_PREVIEW_ID,
+    .opened = opened,
+    .project_changed = project_changed,
+    .commit = commit,
+    .closed = closed,
+};
 
 HWND create_circulating_system_window(bool show) {
-    return show_or_create_window(app().circulating_system_window,
-                                 {CIRCULATING_SYSTEM_CLASS_NAME, circulating_system_window_proc,
-                                  app::CIRCULATING_SYSTEM_TITLE, CIRCULATING_SYSTEM_WIDTH,
-                                  CIRCULATING_SYSTEM_HEIGHT, app().main_window.window},
-                                 show);
+    return show_or_create_owned_window(CIRCULATING_SYSTEM_WINDOW, show);
 }
-
-void open_circulating_system_window() { open_window_quietly(create_circulating_system_window); }
 
 }  // namespace win_app

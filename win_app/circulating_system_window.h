@@ -1,10 +1,11 @@
-// The circulating-system window: its class, its creation and reuse, its layout and its window
-// procedure. The commands behind its buttons live in circulating_system_commands.h; its state
-// while it exists is App::circulating_system_window (app.h).
+// The circulating-system window, described: its class, size, controls and commands. The
+// commands behind its buttons live in circulating_system_commands.h; its state while it exists
+// is an OwnedWindow (owned_window.h).
 #pragma once
 
 #include <string_view>
 
+#include "win_app/owned_window.h"
 #include "win_app/platform.h"
 
 namespace win_app {
@@ -18,16 +19,12 @@ inline constexpr int CIRCULATING_SYSTEM_HEIGHT = 885;
 inline constexpr std::string_view CIRCULATION_READY_TEXT =
     "Ready. Describe the well and the mud and press \"Calculate losses\".";
 
+extern const WindowDescription CIRCULATING_SYSTEM_WINDOW;
+
 // The circulating-system window, owned by the main window, created (shown or hidden by the
 // flag) when none exists, showing the project's circulating system or the example well; an
 // existing one is shown or hidden and brought to the foreground, its boxes untouched. Fails
 // with the Windows error or the failure that stopped its controls.
 HWND create_circulating_system_window(bool show = true);
-
-LRESULT CALLBACK circulating_system_window_proc(HWND window, UINT message, WPARAM w_param, LPARAM l_param);
-
-// The main window's "Circulating system" command: opens the window shown. A window that cannot
-// be made shows nothing and leaves the main window running.
-void open_circulating_system_window();
 
 }  // namespace win_app

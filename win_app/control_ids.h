@@ -1,10 +1,10 @@
 // Every control ID of the four windows, in one space with explicit values: the main window's
 // input fields (100 to 112), buttons (200 to 208), result panes (300 to 302) and header band
 // (900); the study lab window's range boxes (500 to 509), buttons (600 to 603), summary box
-// (610) and preview (611); the optimiser window's boxes (700 to 705), buttons (710 to 714),
-// result pane (720) and preview (721); the circulating-system window's rheology buttons (800 to
-// 802), boxes (810 to 871), buttons (880 to 883), pane (890) and preview (891). A command
-// reaches its handler by the same ID from every button.
+// (610) and preview (611); the optimiser window's boxes (700 to 708), buttons (710 to 714),
+// result pane (720), preview (721) and loss choice (730, 731); the circulating-system window's
+// rheology buttons (800 to 802), boxes (810 to 871), buttons (880 to 883), pane (890) and
+// preview (891). A command reaches its handler by the same ID from every button.
 #pragma once
 
 #include <cstddef>
@@ -46,6 +46,11 @@ inline constexpr int HEADER_PANEL_ID = 900;
 
 // ---- Study lab window ----------------------------------------------------------------------
 
+// Every ID of the study lab window lies in this range, and so for each owned window below: its
+// description is checked against its range when it is compiled.
+inline constexpr int STUDY_LAB_FIRST_ID = 500;
+inline constexpr int STUDY_LAB_LAST_ID = 699;
+
 // The range boxes, in screen order.
 inline constexpr int NOZZLE_RANGE_ID = 500;
 inline constexpr int FLOW_RANGE_ID = 501;
@@ -70,6 +75,9 @@ inline constexpr int STUDY_SUMMARY_ID = 610;
 inline constexpr int STUDY_PREVIEW_ID = 611;
 
 // ---- Optimiser window ---------------------------------------------------------------------
+
+inline constexpr int OPTIMISER_FIRST_ID = 700;
+inline constexpr int OPTIMISER_LAST_ID = 799;
 
 // The boxes, in screen order.
 inline constexpr int OPTIMISER_NOZZLE_COUNT_ID = 700;
@@ -101,6 +109,9 @@ inline constexpr int OPTIMISER_MODEL_LOSSES_ID = 730;
 inline constexpr int OPTIMISER_SCALED_LOSSES_ID = 731;
 
 // ---- Circulating-system window --------------------------------------------------------------
+
+inline constexpr int CIRCULATING_SYSTEM_FIRST_ID = 800;
+inline constexpr int CIRCULATING_SYSTEM_LAST_ID = 899;
 
 // The rheology model's radio buttons, in the order of circulation::RheologyModel.
 inline constexpr int HERSCHEL_BULKLEY_ID = 800;

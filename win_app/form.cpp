@@ -6,7 +6,6 @@
 
 #include "reports/result_texts.h"
 #include "win_app/app.h"
-#include "win_app/circulating_system_commands.h"
 #include "win_app/command_failures.h"
 #include "win_app/shell.h"
 
@@ -43,17 +42,25 @@ app::FormTexts form_texts() {
 }
 
 void show_form_texts(const app::FormTexts& texts) {
-    for (std::size_t i = 0; i < app::FORM_FIELDS.size(); ++i)
-        set_field_text(form_field_id(i), texts.*app::FORM_FIELDS[i].text);
+    for (std::size_t i = 0; i < app::FORM_FIELDS.size(); ++i) {
+        const std::string& text = texts.*app::FORM_FIELDS[i].text;
+        if (field_text(form_field_id(i)) != text) set_field_text(form_field_id(i), text);
+    }
 }
 
-app::FormInputs read_form() { return app::read_form_texts(form_texts()); }
+app::FormTexts form_texts_into_document() {
+    app().document.set_form(form_texts(), &app().main_window);
+    return app().document.project().form;
+}
+
+app::FormInputs read_form() { return app::read_form_texts(form_texts_into_document()); }
 
 void calculate_and_display() {
     try {
         const app::FormInputs form = read_form();
         // Each part of the last calculation is replaced as soon as its own step succeeds.
         LastCalculation& last = app().calculation;
+        last.revision = app().document.revision();
         last.inputs = form.inputs;
         last.result = core::calculate_case(last.inputs);
         last.rows = core::sensitivity(last.inputs, form.minimum_32, form.maximum_32);
@@ -69,9 +76,13 @@ void calculate_and_display() {
     }
 }
 
+void replace_project(const app::Project& project) {
+    static_cast<void>(form_texts_into_document());
+    app().document.replace(project);
+}
+
 void reset_example() {
-    show_form_texts(app::FormTexts{});
-    set_project_circulating_system(std::nullopt);
+    replace_project(app::Project{});
     static_cast<void>(succeeded(calculate_and_display));
 }
 

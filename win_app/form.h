@@ -1,6 +1,6 @@
 // The main window's input form and its commands: field access, the form's texts read from and
-// written to the fields, "Calculate & review" and "Reset example". The last calculation lives
-// in App (app.h).
+// written to the fields (which show the project document's form), "Calculate & review" and
+// "Reset example". The last calculation lives in App (app.h).
 #pragma once
 
 #include <cstddef>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/form.h"
+#include "app/project_document.h"
 #include "win_app/control_ids.h"
 #include "win_app/platform.h"
 
@@ -30,18 +31,25 @@ void set_field_text(int control_id, std::string_view text);
 // Message boxes owned by the main window, or by no window before it exists.
 void show_information(std::string_view text, std::string_view caption);
 
-// The thirteen fields' texts, and their replacement.
+// The thirteen fields' texts, and their replacement (only the fields whose text differs).
 [[nodiscard]] app::FormTexts form_texts();
 void show_form_texts(const app::FormTexts& texts);
-// The fields read as app::read_form_texts reads them.
+// What the user typed into the fields, given to the project document as the main window's own
+// change; the document's form, which is then the fields' texts.
+app::FormTexts form_texts_into_document();
+// The fields, given to the document, read as app::read_form_texts reads them.
 [[nodiscard]] app::FormInputs read_form();
 
 // "Calculate & review": reads the form, calculates, fills panes 300 to 302. On failure the
 // panes keep their texts and a CommandFailure captioned INPUT_ERROR_CAPTION says why.
 void calculate_and_display();
-// "Reset example": the default texts back in every field, and no circulating system (the
-// built-in example saves without one; an open circulating-system window shows the example
-// well again), then a silent calculation.
+// "Reset example": the built-in example as the project, the default texts in every field and
+// no circulating system (the built-in example saves without one; an open circulating-system
+// window shows the example well again), then a silent calculation.
 void reset_example();
+// "Load" and "Reset example": the project replaced as a whole, after what the fields hold was
+// given to the document, so every field follows even where the document had not yet seen an
+// edit.
+void replace_project(const app::Project& project);
 
 }  // namespace win_app

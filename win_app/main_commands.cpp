@@ -4,24 +4,23 @@
 #include "app/project_file.h"
 #include "app/quick_package.h"
 #include "win_app/app.h"
-#include "win_app/circulating_system_commands.h"
+#include "win_app/owned_window.h"
 #include "win_app/command_failures.h"
 #include "win_app/form.h"
 
 namespace win_app {
 
 std::filesystem::path save_project(const std::optional<std::filesystem::path>& destination) {
-    // With the circulating-system window open, its boxes are the project's system.
-    const std::optional<circulation::CirculatingSystem> system = project_circulating_system();
-    const std::filesystem::path saved = app::save_project(read_form(), system, destination);
-    if (system != app().circulating_system) store_circulating_system(*system);
-    return saved;
+    // What the open windows' boxes show is the project saved (the circulating-system window's
+    // well, for one).
+    commit_owned_windows();
+    const app::FormInputs form = read_form();
+    return app::save_project(form, app().document.project().circulating_system, destination);
 }
 
 std::filesystem::path load_project(const std::optional<std::filesystem::path>& source) {
     const app::LoadedProject loaded = app::load_project(field_text(PROJECT_NAME_ID), source);
-    show_form_texts(loaded.texts);
-    set_project_circulating_system(loaded.circulating_system);
+    replace_project({loaded.texts, loaded.circulating_system});
     static_cast<void>(succeeded(calculate_and_display));
     return loaded.path;
 }
@@ -29,7 +28,7 @@ std::filesystem::path load_project(const std::optional<std::filesystem::path>& s
 std::filesystem::path export_report_package(const std::optional<std::filesystem::path>& destination) {
     calculate_and_display();
     const LastCalculation& last = app().calculation;
-    return app::write_quick_package(read_form(), app().circulating_system,
+    return app::write_quick_package(read_form(), app().document.project().circulating_system,
                                     {last.inputs, last.result.value(), last.rows}, destination);
 }
 

@@ -2,20 +2,19 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "app/resources.h"
 #include "app/names.h"
 #include "core/paths.h"
 #include "win_app/app.h"
-#include "win_app/circulating_system_window.h"
 #include "win_app/command_failures.h"
 #include "win_app/control_ids.h"
 #include "win_app/form.h"
 #include "win_app/main_commands.h"
-#include "win_app/optimiser_window.h"
 #include "win_app/shell.h"
-#include "win_app/study_lab_window.h"
 #include "win_app/top_level_window.h"
+#include "win_app/window_registry.h"
 #include "win_app/window_styles.h"
 
 namespace win_app {
@@ -32,8 +31,8 @@ void load_brand_banner(HWND holder) {
         std::error_code error;
         if (!std::filesystem::exists(path, error)) return;
         const std::wstring wide_path = to_wide(core::path_text(path));
-        logo = static_cast<HBITMAP>(LoadImageW(nullptr, wide_path.c_str(), IMAGE_BITMAP, scaled(270), scaled(75),
-                                               LR_LOADFROMFILE));
+        logo = static_cast<HBITMAP>(
+            LoadImageW(nullptr, wide_path.c_str(), IMAGE_BITMAP, scaled(270), scaled(75), LR_LOADFROMFILE));
     }
     if (logo != nullptr) SendMessageW(holder, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(logo));
 }
@@ -52,13 +51,14 @@ void create_form(HWND window, MainWindowState& state) {
     create_label("ENGINEERING INPUTS", 20, 114, 450, 25, window, Font::section, ACCENT_ROLE);
     create_label("Use comma-separated 32nds for mixed nozzles, for example 10,12,14.", 20, 140, 465, 20, window,
                  Font::small, MUTED_ROLE);
-    const app::FormTexts example;
+    // A new window shows the project as it stands: the built-in example at start.
+    const app::FormTexts& project = app().document.project().form;
     int top = 170;
     for (std::size_t i = 0; i < app::FORM_FIELDS.size(); ++i) {
         const app::FormField& field = app::FORM_FIELDS[i];
         create_label(field.label, 20, top + 4, 260, 22, window, Font::small);
         state.controls[form_field_id(i)] =
-            create_control("EDIT", example.*field.text, FIELD_STYLE, 282, top, 192, 27, window, form_field_id(i));
+            create_control("EDIT", project.*field.text, FIELD_STYLE, 282, top, 192, 27, window, form_field_id(i));
         top += 36;
     }
 }
@@ -69,17 +69,17 @@ void create_buttons(HWND window) {
         int x, y, width, height, id;
     };
     static constexpr Button BUTTONS[] = {
-        {"Calculate & review", 20, 652, 140, 36, CALCULATE_ID},
-        {"Export report package", 170, 652, 170, 36, EXPORT_ID},
-        {"Save project", 350, 652, 124, 36, SAVE_PROJECT_ID},
-        {"Load", 20, 696, 90, 32, LOAD_PROJECT_ID},
+        {"Calculate & review", 20, 652, 140, 36, CALCULATE_ID}, {"Export report package", 170, 652, 170, 36, EXPORT_ID},
+        {"Save project", 350, 652, 124, 36, SAVE_PROJECT_ID},   {"Load", 20, 696, 90, 32, LOAD_PROJECT_ID},
         {"Reset example", 120, 696, 115, 32, RESET_ID},
-        {"Advanced study + reports", 245, 696, 195, 32, STUDY_LAB_ID},
-        {"Nozzle optimiser", 20, 740, 160, 32, NOZZLE_OPTIMISER_ID},
-        {"Circulating system", 190, 740, 160, 32, CIRCULATING_SYSTEM_ID},
     };
     for (const Button& b : BUTTONS)
         create_control("BUTTON", b.text, BUTTON_STYLE, b.x, b.y, b.width, b.height, window, b.id);
+    // Then one button for each window the main window opens.
+    for (const RegisteredWindow& owned : registered_windows()) {
+        const Place& at = owned.place;
+        create_control("BUTTON", owned.caption, BUTTON_STYLE, at.x, at.y, at.width, at.height, window, owned.button_id);
+    }
 }
 
 void create_panes(HWND window, MainWindowState& state) {
@@ -103,11 +103,23 @@ void build_controls(HWND window, MainWindowState& state) {
     static_cast<void>(succeeded(calculate_and_display));
 }
 
+// The fields show the project's form: a change that another command made (Load, Reset, "Use
+// best set") is shown; one the main window made is what the fields already show.
+void main_on_project_changed(const app::ProjectChange& change) {
+    if (change.touches(app::ProjectPart::form) && !change.made_by(&app().main_window)) {
+        show_form_texts(app().document.project().form);
+    }
+}
+
 LRESULT main_on_create(HWND window) {
     MainWindowState& state = app().main_window;
     state.window = window;
     attach_state(window, &state);
-    return build_or_keep_failure([&] { build_controls(window, state); });
+    return build_or_keep_failure([&] {
+        build_controls(window, state);
+        if (state.subscription != 0) app().document.unsubscribe(state.subscription);
+        state.subscription = app().document.subscribe(main_on_project_changed);
+    });
 }
 
 void main_on_command(HWND window, WPARAM wparam) {
@@ -134,22 +146,20 @@ void main_on_command(HWND window, WPARAM wparam) {
         case RESET_ID:
             reset_example();
             break;
-        case STUDY_LAB_ID:
-            open_study_lab_window();
-            break;
-        case NOZZLE_OPTIMISER_ID:
-            open_optimiser_window();
-            break;
-        case CIRCULATING_SYSTEM_ID:
-            open_circulating_system_window();
-            break;
         default:
+            static_cast<void>(open_registered_window(LOWORD(wparam)));
             break;
     }
 }
 
-// Closing the main window ends the program; its entries stay readable.
-void main_on_destroy(HWND) { PostQuitMessage(0); }
+// Closing the main window ends the program; its entries stay readable, and it leaves the
+// project document.
+void main_on_destroy(HWND window) {
+    MainWindowState& state = app().main_window;
+    if (state.subscription != 0) app().document.unsubscribe(std::exchange(state.subscription, 0));
+    release_colour_roles(window);
+    PostQuitMessage(0);
+}
 
 }  // namespace
 

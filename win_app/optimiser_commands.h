@@ -1,12 +1,13 @@
 // The nozzle optimiser's commands: running the optimiser on the main form's baseline (with its
 // chart preview and result text), putting the best set into the main form, and exporting the
 // CSV and chart. They use the boxes, the result pane and the preview control of the optimiser
-// window; its state while it exists is App::optimiser_window, the last result
-// App::stored_optimisation (app.h). Each returns its result or throws; the buttons show
-// failures (command_failures.h).
+// window (optimiser_window.h); the last result is App::stored_optimisation (app.h). Each
+// returns its result or throws; the buttons show failures (command_failures.h).
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <string>
 #include <optional>
 #include <string_view>
 
@@ -16,11 +17,12 @@
 
 namespace win_app {
 
-struct OptimiserWindowState;
+struct OwnedWindow;
 
 inline constexpr std::string_view OPTIMISER_FAILED_CAPTION = "Nozzle optimisation failed";
 inline constexpr std::string_view OPTIMISER_EXPORTED_CAPTION = "Nozzle optimiser exported";
 inline constexpr std::string_view NO_OPTIMISATION_CAPTION = "No optimiser result yet";
+inline constexpr std::string_view STALE_OPTIMISATION_CAPTION = "Optimiser result out of date";
 inline constexpr std::string_view NO_OPTIMISATION_TEXT =
     "Run the optimiser first: press \"Maximise bit HHP\" or \"Maximise impact force\".";
 inline constexpr std::string_view OPTIMISER_PREVIEW_LOAD_FAILED =
@@ -29,24 +31,22 @@ inline constexpr std::string_view OPTIMISER_PREVIEW_LOAD_FAILED =
 // Boxes are owned by the optimiser window, else by the main window, else by none.
 [[nodiscard]] HWND optimiser_box_owner();
 
-// The optimiser window's boxes.
+// The optimiser window's boxes, and the record's texts in the boxes' order.
 [[nodiscard]] app::OptimiserBoxes optimiser_boxes();
+[[nodiscard]] std::array<std::string*, app::OPTIMISER_BOXES.size()> optimiser_box_texts(app::OptimiserBoxes& boxes);
 // Where the window takes the losses at each flow: the checked radio button, "from the
-// circulating system" (App::circulating_system) or "scaled by (Q/Q0)^m".
+// circulating system" (the project's) or "scaled by (Q/Q0)^m".
 [[nodiscard]] app::OptimiserLosses optimiser_losses();
 
-// The choice of losses as App::circulating_system allows it: without a system both radio
-// buttons are greyed and the scaled losses checked; with one they are enabled, and "from the
-// circulating system" is checked unless keep_choice holds and the choice was enabled already
-// (the user's own choice stays).
-void show_loss_choice(OptimiserWindowState& window, bool keep_choice);
+// The choice of losses as the project's circulating system allows it: without a system both
+// radio buttons are greyed and the scaled losses checked; with one they are enabled, and "from
+// the circulating system" is checked unless keep_choice holds and the choice was enabled
+// already (the user's own choice stays).
+void show_loss_choice(OwnedWindow& window, bool keep_choice);
 
-// To be called whenever App::circulating_system has changed (a project loaded, the example
-// reset, the circulating-system window's own changes): an open optimiser window updates its
-// choice of losses (show_loss_choice, keeping the user's choice while a system stays) and
-// shows the well's maximum ECD in its box (blank without one). Nothing happens while it is
-// closed: a new window reads App::circulating_system itself.
-void optimiser_circulating_system_changed();
+// The pane and preview show the stored optimisation while it is the project's present one
+// (what "Use best set" and "Export CSV" would apply), else the ready text and no chart.
+void show_stored_optimisation(OwnedWindow& window);
 
 // "Maximise bit HHP" / "Maximise impact force": reads the main form, the boxes and the choice
 // of losses, runs the optimiser, stores the result, draws the chart into the preview folder (output_folder, or
@@ -55,14 +55,16 @@ void optimiser_circulating_system_changed();
 void run_optimiser(optimiser::Objective objective,
                    const std::optional<std::filesystem::path>& output_folder = std::nullopt);
 
-// "Use best set": the best set into the main form's nozzle field ("12,12,13"), its flow into
-// the flow field and the losses the optimiser used at that flow into theirs
-// (app::best_set_texts), then "Calculate & review". Without a stored result a warning
-// (CommandFailure) says so and nothing changes.
+// "Use best set": the best set into the project's form, its nozzles ("12,12,13"), its flow
+// and the losses the optimiser used at that flow (app::best_set_texts), then "Calculate &
+// review". Without a stored result, or with one from an older revision of the project, a
+// warning (CommandFailure) says so and nothing changes. The form it writes is the
+// optimisation's own answer, so the result stays the project's present one.
 void use_best_set();
 
 // "Export CSV": the folder "{safe name}-nozzle-optimiser-{time stamp}" in the reports folder
-// (or destination) with the CSV and the chart PNG; the folder and its files.
+// (or destination) with the CSV and the chart PNG; the folder and its files. Refused, with
+// nothing written, as "Use best set" is.
 struct ExportedOptimiserFiles {
     std::filesystem::path folder;
     app::OptimiserFiles files;

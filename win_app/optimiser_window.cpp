@@ -4,17 +4,53 @@
 #include <string>
 
 #include "app/names.h"
-#include "win_app/app.h"
-#include "win_app/command_failures.h"
+#include "app/optimiser_lab.h"
+#include "win_app/control_ids.h"
 #include "win_app/form.h"
 #include "win_app/optimiser_commands.h"
-#include "win_app/shell.h"
-#include "win_app/top_level_window.h"
-#include "win_app/window_styles.h"
 
 namespace win_app {
 
 namespace {
+
+constexpr std::array<std::string_view, app::OPTIMISER_BOXES.size()> BOX_LABELS = [] {
+    std::array<std::string_view, app::OPTIMISER_BOXES.size()> labels{};
+    for (std::size_t i = 0; i < labels.size(); ++i) labels[i] = app::OPTIMISER_BOXES[i].label;
+    return labels;
+}();
+
+// Nine boxes and the choice of losses fill the column down to the preview's commands.
+constexpr int BOX_ROW_PITCH_OPTIMISER = 30;
+
+// The commands sit in one row beneath the preview, as the box column reaches lower than it.
+constexpr auto CONTROLS =
+    join(std::array{section("OPTIMISER SETTINGS", {20, 95, 350, 24}),
+                    hint("Whole 32nds for sizes. Flows as start:end:step or comma-separated values; blank for the "
+                         "main form's flow.",
+                         {20, 121, 360, 42})},
+         labelled_boxes(BOX_LABELS, OPTIMISER_NOZZLE_COUNT_ID, BOX_ROW_PITCH_OPTIMISER),
+         std::array{label("Losses", {20, 444, 60, 22}),
+                    radio(OPTIMISER_MODEL_LOSSES_ID, "from the circulating system", {85, 440, 295, 24}, true),
+                    radio(OPTIMISER_SCALED_LOSSES_ID, "scaled by (Q/Q0)^m", {85, 466, 295, 24}, false),
+                    button(MAXIMISE_HHP_ID, "Maximise bit HHP", {405, 494, 175, 36}),
+                    button(MAXIMISE_IMPACT_ID, "Maximise impact force", {588, 494, 175, 36}),
+                    button(USE_BEST_SET_ID, "Use best set", {771, 496, 120, 32}),
+                    button(EXPORT_OPTIMISER_ID, "Export CSV", {899, 496, 110, 32}),
+                    button(CLOSE_OPTIMISER_ID, "Close", {1017, 496, 80, 32}),
+                    section("OBJECTIVE AGAINST FLOW AREA", {405, 95, 690, 24}),
+                    preview(OPTIMISER_PREVIEW_ID, "", {405, 124, 600, 360}),
+                    section("BEST NOZZLE SETS", {20, 542, 1080, 24}),
+                    pane(OPTIMISER_RESULT_ID, ControlKind::table, OPTIMISER_READY_TEXT, {20, 570, 1080, 256})});
+static_assert(ids_within(CONTROLS, OPTIMISER_FIRST_ID, OPTIMISER_LAST_ID), "the optimiser's IDs are its own");
+
+constexpr std::array<CommandDescription, 5> COMMANDS{{
+    {MAXIMISE_HHP_ID, OPTIMISER_FAILED_CAPTION, [] { run_optimiser(optimiser::Objective::hhp); }},
+    {MAXIMISE_IMPACT_ID, OPTIMISER_FAILED_CAPTION, [] { run_optimiser(optimiser::Objective::impact); }},
+    {USE_BEST_SET_ID, OPTIMISER_FAILED_CAPTION, use_best_set},
+    {EXPORT_OPTIMISER_ID, OPTIMISER_FAILED_CAPTION, [] { show_optimiser_files_exported(export_optimiser_files()); }},
+    {CLOSE_OPTIMISER_ID, {}, nullptr},
+}};
+static_assert(ids_within(COMMANDS, OPTIMISER_FIRST_ID, OPTIMISER_LAST_ID), "the optimiser's IDs are its own");
 
 // The main form's nozzle count, or the last calculation's when the field does not read.
 std::size_t main_form_nozzle_count() {
@@ -25,93 +61,49 @@ std::size_t main_form_nozzle_count() {
     }
 }
 
-// Nine boxes and the choice of losses fill the column down to the preview's commands.
-constexpr int BOX_ROW_PITCH_OPTIMISER = 30;
-
-// Builds every control of the new window; nothing is calculated and no optimisation runs.
-void build_controls(HWND window, OptimiserWindowState& state) {
-    build_header_band(
-        window, "NOZZLE OPTIMISER",
-        "Buyable nozzle sets \u00B7 the flows the pumps can give \u00B7 bit HHP or jet impact force within "
-        "the pressure budget",
-        760);
-    build_box_column_heading(window, "OPTIMISER SETTINGS",
-                             "Whole 32nds for sizes. Flows as start:end:step or comma-separated values; blank for the "
-                             "main form's flow.");
-    const app::OptimiserBoxes defaults =
-        app::default_optimiser_boxes(main_form_nozzle_count(), app().circulating_system);
-    for (std::size_t i = 0; i < app::OPTIMISER_BOXES.size(); ++i) {
-        const app::OptimiserBox& box = app::OPTIMISER_BOXES[i];
-        state.controls[optimiser_box_id(i)] =
-            create_labelled_box(window, i, box.label, defaults.*box.text, optimiser_box_id(i), BOX_ROW_PITCH_OPTIMISER);
-    }
-    create_label("Losses", 20, 444, 60, 22, window, Font::small);
-    state.controls[OPTIMISER_MODEL_LOSSES_ID] =
-        create_control("BUTTON", "from the circulating system", FIRST_RADIO_BUTTON_STYLE, 85, 440, 295, 24, window,
-                       OPTIMISER_MODEL_LOSSES_ID, Font::body);
-    state.controls[OPTIMISER_SCALED_LOSSES_ID] =
-        create_control("BUTTON", "scaled by (Q/Q0)^m", RADIO_BUTTON_STYLE, 85, 466, 295, 24, window,
-                       OPTIMISER_SCALED_LOSSES_ID, Font::body);
-    show_loss_choice(state, false);
-    // The commands in one row beneath the preview, as the box column reaches lower than it.
-    create_control("BUTTON", "Maximise bit HHP", BUTTON_STYLE, 405, 494, 175, 36, window, MAXIMISE_HHP_ID, Font::body);
-    create_control("BUTTON", "Maximise impact force", BUTTON_STYLE, 588, 494, 175, 36, window, MAXIMISE_IMPACT_ID,
-                   Font::body);
-    create_control("BUTTON", "Use best set", BUTTON_STYLE, 771, 496, 120, 32, window, USE_BEST_SET_ID, Font::body);
-    create_control("BUTTON", "Export CSV", BUTTON_STYLE, 899, 496, 110, 32, window, EXPORT_OPTIMISER_ID, Font::body);
-    create_control("BUTTON", "Close", BUTTON_STYLE, 1017, 496, 80, 32, window, CLOSE_OPTIMISER_ID, Font::body);
-    create_label("OBJECTIVE AGAINST FLOW AREA", 405, 95, 690, 24, window, Font::section, ACCENT_ROLE);
-    state.controls[OPTIMISER_PREVIEW_ID] =
-        create_control("STATIC", "", BITMAP_STYLE, 405, 124, 600, 360, window, OPTIMISER_PREVIEW_ID, Font::body);
-    create_label("BEST NOZZLE SETS", 20, 542, 1080, 24, window, Font::section, ACCENT_ROLE);
-    state.controls[OPTIMISER_RESULT_ID] =
-        create_control("EDIT", "Ready. Set the search and press \"Maximise bit HHP\" or \"Maximise impact force\".",
-                       TABLE_PANE_STYLE, 20, 570, 1080, 256, window, OPTIMISER_RESULT_ID, Font::mono);
+// A new window: the default boxes, the choice of losses the project allows, and the stored
+// optimisation when the buttons would apply it; nothing is calculated.
+void opened(OwnedWindow& window) {
+    // What the form shows is the project the stored optimisation is judged against.
+    static_cast<void>(form_texts_into_document());
+    show_box_texts(window,
+                   app::default_optimiser_boxes(main_form_nozzle_count(), app().document.project().circulating_system),
+                   optimiser_box_texts);
+    show_loss_choice(window, false);
+    show_stored_optimisation(window);
 }
 
-LRESULT on_create(HWND window) { return create_window_state(window, app().optimiser_window, build_controls); }
-
-void on_command(HWND window, WPARAM w_param) {
-    switch (LOWORD(w_param)) {
-        case MAXIMISE_HHP_ID:
-            run_command(optimiser_box_owner(), OPTIMISER_FAILED_CAPTION,
-                        [] { run_optimiser(optimiser::Objective::hhp); });
-            break;
-        case MAXIMISE_IMPACT_ID:
-            run_command(optimiser_box_owner(), OPTIMISER_FAILED_CAPTION,
-                        [] { run_optimiser(optimiser::Objective::impact); });
-            break;
-        case USE_BEST_SET_ID:
-            run_command(optimiser_box_owner(), OPTIMISER_FAILED_CAPTION, use_best_set);
-            break;
-        case EXPORT_OPTIMISER_ID:
-            run_command(optimiser_box_owner(), OPTIMISER_FAILED_CAPTION,
-                        [] { show_optimiser_files_exported(export_optimiser_files()); });
-            break;
-        case CLOSE_OPTIMISER_ID:
-            DestroyWindow(window);
-            break;
-        default:
-            break;
+// The choice of losses and the ECD box follow the project's circulating system; the pane and
+// chart show the stored optimisation only while the project is the one it was computed from.
+void project_changed(OwnedWindow& window, const app::ProjectChange& change) {
+    if (change.touches(app::ProjectPart::circulating_system)) {
+        show_loss_choice(window, true);
+        window.set_text(OPTIMISER_MAX_ECD_ID,
+                        app::default_optimiser_boxes(0, app().document.project().circulating_system).max_ecd_ppg);
     }
+    show_stored_optimisation(window);
 }
-
-// The stored optimisation stays for the next optimiser window.
-void on_destroy(HWND window) { destroy_window_state(window, optimiser_window_state(window), app().optimiser_window); }
 
 }  // namespace
 
-LRESULT CALLBACK optimiser_window_proc(HWND window, UINT message, WPARAM w_param, LPARAM l_param) {
-    return handle_window_message({on_create, on_command, on_destroy}, window, message, w_param, l_param);
-}
+// The stored optimisation stays for the next optimiser window.
+const WindowDescription OPTIMISER_WINDOW{
+    .class_name = OPTIMISER_CLASS_NAME,
+    .title = app::OPTIMISER_TITLE,
+    .closed_text = "The nozzle optimiser window is not open.",
+    .width = OPTIMISER_WIDTH,
+    .height = OPTIMISER_HEIGHT,
+    .header = {"NOZZLE OPTIMISER",
+               "Buyable nozzle sets \u00B7 the flows the pumps can give \u00B7 bit HHP or jet impact force within "
+               "the pressure budget",
+               760},
+    .controls = CONTROLS,
+    .commands = COMMANDS,
+    .preview_id = OPTIMISER_PREVIEW_ID,
+    .opened = opened,
+    .project_changed = project_changed,
+};
 
-HWND create_optimiser_window(bool show) {
-    return show_or_create_window(app().optimiser_window,
-                                 {OPTIMISER_CLASS_NAME, optimiser_window_proc, app::OPTIMISER_TITLE, OPTIMISER_WIDTH,
-                                  OPTIMISER_HEIGHT, app().main_window.window},
-                                 show);
-}
-
-void open_optimiser_window() { open_window_quietly(create_optimiser_window); }
+HWND create_optimiser_window(bool show) { return show_or_create_owned_window(OPTIMISER_WINDOW, show); }
 
 }  // namespace win_app

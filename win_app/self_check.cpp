@@ -174,7 +174,7 @@ int run_self_check(const std::string& output_path, const std::function<HWND(bool
              word_pdf_reports_created;
         report.emplace_back("ok", ok);
 
-        if (app().study_lab_window) DestroyWindow(app().study_lab_window->window);
+        if (const OwnedWindow* lab = find_owned_window(STUDY_LAB_WINDOW)) DestroyWindow(lab->window);
         DestroyWindow(main_window);
     } catch (...) {
         ok = false;

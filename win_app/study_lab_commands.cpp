@@ -9,49 +9,28 @@
 #include "win_app/command_failures.h"
 #include "win_app/form.h"
 #include "win_app/shell.h"
-#include "win_app/top_level_window.h"
+#include "win_app/owned_window.h"
+#include "win_app/study_lab_window.h"
 
 namespace win_app {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr std::string_view NOT_OPEN = "The study window is not open.";
-
-// The study lab window's state; the commands that use its controls only run while it exists.
-StudyLabWindowState& open_study_lab_window() { return open_window_state(app().study_lab_window, NOT_OPEN); }
-
-HWND control_of(const StudyLabWindowState& window, int control_id) {
-    return win_app::control_of(window, control_id, NOT_OPEN);
+std::array<std::string*, app::STUDY_BOX_TEXTS.size()> study_box_texts(app::StudyBoxes& boxes) {
+    std::array<std::string*, app::STUDY_BOX_TEXTS.size()> texts{};
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = &(boxes.*app::STUDY_BOX_TEXTS[i]);
+    return texts;
 }
-
-// Shows the new preview, and only then lets the old bitmap go.
-void show_preview(StudyLabWindowState& window, HWND preview_control, HBITMAP bitmap) {
-    SendMessageW(preview_control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
-    release_preview(window.preview);
-    window.preview = bitmap;
-}
-
-}  // namespace
 
 HWND study_lab_window_handle() {
-    const std::optional<StudyLabWindowState>& window = app().study_lab_window;
-    return window ? window->window : nullptr;
+    const OwnedWindow* const window = find_owned_window(STUDY_LAB_WINDOW);
+    return window != nullptr ? window->window : nullptr;
 }
 
-HWND study_lab_box_owner() {
-    const HWND study_lab = study_lab_window_handle();
-    return study_lab != nullptr ? study_lab : main_window_handle();
-}
+HWND study_lab_box_owner() { return box_owner(STUDY_LAB_WINDOW); }
 
 app::StudyBoxes study_boxes() {
-    const StudyLabWindowState& window = open_study_lab_window();
-    app::StudyBoxes boxes;
-    for (std::size_t i = 0; i < app::STUDY_BOX_TEXTS.size(); ++i) {
-        boxes.*app::STUDY_BOX_TEXTS[i] = window_text(control_of(window, study_box_id(i)));
-    }
-    return boxes;
+    return read_box_texts<app::StudyBoxes>(open_owned_window(STUDY_LAB_WINDOW), study_box_texts);
 }
 
 void run_study(const std::optional<fs::path>& output_folder) {
@@ -63,16 +42,10 @@ void run_study(const std::optional<fs::path>& output_folder) {
         app::StoredStudy& stored = app().stored_study.emplace(std::move(study));
         const reports::ChartFiles charts = app::draw_study_dashboard(
             stored, output_folder ? *output_folder : app::preview_folder(app::STUDY_PREVIEW_FOLDER_NAME));
-        // Look the controls up before loading, so a missing window never strands a bitmap.
-        StudyLabWindowState& window = open_study_lab_window();
-        const HWND preview_control = control_of(window, STUDY_PREVIEW_ID);
-        const HWND summary_control = control_of(window, STUDY_SUMMARY_ID);
-        const std::wstring preview_file = to_wide(core::path_text(charts.preview));
-        HANDLE image = LoadImageW(nullptr, preview_file.c_str(), IMAGE_BITMAP, scaled(STUDY_PREVIEW_WIDTH),
-                                  scaled(STUDY_PREVIEW_HEIGHT), LR_LOADFROMFILE);
-        if (image == nullptr) throw std::runtime_error(std::string(PREVIEW_LOAD_FAILED));
-        show_preview(window, preview_control, static_cast<HBITMAP>(image));
-        set_window_text(summary_control, app::study_summary_text(stored.cases));
+        OwnedWindow& window = open_owned_window(STUDY_LAB_WINDOW);
+        const std::string summary = app::study_summary_text(stored.cases);
+        show_preview(window, charts.preview, STUDY_PREVIEW_WIDTH, STUDY_PREVIEW_HEIGHT, PREVIEW_LOAD_FAILED);
+        window.set_text(STUDY_SUMMARY_ID, summary);
     });
 }
 
@@ -89,11 +62,9 @@ app::StudyPackage export_study_package(const std::optional<fs::path>& destinatio
 }
 
 void show_study_package_exported(const app::StudyPackage& package) {
-    const std::string text = "Comprehensive report package saved to:\n" + core::path_text(package.folder) +
-                             "\n\nWord: " + core::path_text(package.files.word.filename()) +
-                             "\nPDF: " + core::path_text(package.files.pdf.filename()) +
-                             "\nCSV and graph dashboard are included.";
-    message_box(study_lab_window_handle(), text, EXPORTED_CAPTION, MessageIcon::information);
+    show_files_saved(
+        study_lab_window_handle(), EXPORTED_CAPTION, "Comprehensive report package saved to:", package.folder,
+        {{"Word", package.files.word}, {"PDF", package.files.pdf}}, "CSV and graph dashboard are included.");
 }
 
 void open_study_report_folder() {

@@ -1,11 +1,14 @@
 // The study lab's commands: running a study against the main form's baseline (with its
 // dashboard preview and summary text), exporting the comprehensive report package and
 // opening the last package's folder. They use the range boxes, the summary box and the
-// preview control of the study lab window; the stored study and the last package's folder live
-// in App (app.h). Each returns its result or throws; the buttons show failures (command_failures.h).
+// preview control of the study lab window (study_lab_window.h); the stored study and the last
+// package's folder live in App (app.h). Each returns its result or throws; the buttons show failures
+// (command_failures.h).
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <string>
 #include <optional>
 #include <string_view>
 
@@ -30,8 +33,9 @@ inline constexpr std::string_view PREVIEW_LOAD_FAILED =
 // Failures are owned by the study lab window, else by the main window, else by none.
 [[nodiscard]] HWND study_lab_box_owner();
 
-// The study lab window's range boxes.
+// The study lab window's range boxes, and the record's texts in the boxes' order.
 [[nodiscard]] app::StudyBoxes study_boxes();
+[[nodiscard]] std::array<std::string*, app::STUDY_BOX_TEXTS.size()> study_box_texts(app::StudyBoxes& boxes);
 
 // "Run sensitivity study": reads the main form and the boxes, runs the study and stores it,
 // draws the dashboard into output_folder (the preview folder unless given), shows its preview

@@ -1,6 +1,7 @@
 #include "win_app/top_level_window.h"
 
 #include <algorithm>
+#include <set>
 #include <exception>
 #include <string>
 #include <utility>
@@ -63,7 +64,7 @@ HWND create_top_level_window(const TopLevelWindow& window, bool show) {
     const POINT position = top_level_position(width, height);
     const HWND created =
         CreateWindowExW(0, class_name.c_str(), title.c_str(), TOP_LEVEL_STYLE, position.x, position.y, width, height,
-                        window.owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+                        window.owner, nullptr, GetModuleHandleW(nullptr), window.parameter);
     if (created == nullptr) {
         if (app().build_failure) std::rethrow_exception(std::exchange(app().build_failure, nullptr));
         throw WindowsError::last();
@@ -73,18 +74,17 @@ HWND create_top_level_window(const TopLevelWindow& window, bool show) {
     return created;
 }
 
-void open_window_quietly(HWND (*create)(bool show)) {
-    try {
-        create(true);
-    } catch (const std::exception&) {
-        // Nothing is shown.
-    }
-}
-
 void release_preview(HBITMAP& preview) {
     if (preview != nullptr) {
         DeleteObject(preview);
         preview = nullptr;
+    }
+}
+
+void release_colour_roles(HWND window) {
+    ColourRoles& roles = app().roles;
+    for (std::set<HWND>* set : {&roles.header, &roles.accent, &roles.muted}) {
+        std::erase_if(*set, [&](HWND control) { return control == window || GetParent(control) == window; });
     }
 }
 
@@ -97,18 +97,6 @@ void build_header_band(HWND window, std::string_view title, std::string_view sub
     }
     create_label(title, 310, 15, 520, 30, window, Font::title, HEADER_ROLE);
     create_label(subtitle, 310, 48, subtitle_width, 21, window, Font::small, HEADER_ROLE);
-}
-
-void build_box_column_heading(HWND window, std::string_view heading, std::string_view hint) {
-    create_label(heading, 20, 95, 350, 24, window, Font::section, ACCENT_ROLE);
-    create_label(hint, 20, 121, 360, 42, window, Font::small, MUTED_ROLE);
-}
-
-HWND create_labelled_box(HWND window, std::size_t row, std::string_view label, std::string_view text, int control_id,
-                         int row_pitch) {
-    const int top = 166 + row_pitch * static_cast<int>(row);
-    create_label(label, 20, top + 4, 230, 22, window, Font::small);
-    return create_control("EDIT", text, FIELD_STYLE, 250, top, 130, 26, window, control_id);
 }
 
 }  // namespace win_app

@@ -22,7 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-HWND range_box(int control_id) { return win_app::app().study_lab_window->controls.at(control_id); }
+HWND range_box(int control_id) {
+    return win_app::find_owned_window(win_app::STUDY_LAB_WINDOW)->controls.at(control_id);
+}
 
 struct Lab {
     fs::path work = fs::temp_directory_path() / ("orifexa-bench-lab-" + std::to_string(getpid()));

@@ -73,7 +73,7 @@ TEST(BestSet, WithTheModelsLossesTheMainFormAgreesWithTheOptimiser) {
         SCOPED_TRACE(flows);
         const auto settings =
             app::read_optimiser_settings(example_boxes(flows), Objective::hhp, app::OptimiserLosses::model, system);
-        const app::StoredOptimisation stored{core::EngineeringInputs{}, optimiser::optimise({}, settings)};
+        const app::StoredOptimisation stored{core::EngineeringInputs{}, optimiser::optimise({}, settings), 0, {}};
         const optimiser::Case& best = stored.result.best();
         const app::BestSetTexts texts = app::best_set_texts(stored);
         const circulation::Totals totals = circulation::evaluate(system, 10.0, best.flow_gpm).totals;

@@ -119,9 +119,8 @@ protected:
 #ifndef _WIN32
 // Exports in the same second get folders of their own: the name, then "-2", "-3".
 TEST_F(ExportFolders, ExportsInOneSecondNeverShareAFolder) {
-    for (const app::ExportKind kind :
-         {app::ExportKind::quick_package, app::ExportKind::study_package, app::ExportKind::optimiser_files,
-          app::ExportKind::circulating_system}) {
+    for (const app::ExportKind kind : {app::ExportKind::quick_package, app::ExportKind::study_package,
+                                       app::ExportKind::optimiser_files, app::ExportKind::circulating_system}) {
         std::set<fs::path> folders;
         for (int n = 0; n < 3; ++n) {
             const fs::path folder = app::create_export_folder("Well A", kind);
@@ -190,7 +189,8 @@ TEST(OptimiserPane, TheCurrentSetSaysWhetherItKeepsTheLimit) {
 TEST(BestSet, TheMainFormThenAgreesWithTheOptimiser) {
     for (const auto& flows : {std::vector<double>{400, 450, 500, 550, 600, 650, 700}, std::vector<double>{525},
                               std::vector<double>{433.3, 466.7}}) {
-        app::StoredOptimisation stored{core::EngineeringInputs{}, optimiser::optimise({}, flows_settings(flows))};
+        app::StoredOptimisation stored{
+            core::EngineeringInputs{}, optimiser::optimise({}, flows_settings(flows)), 0, {}};
         const optimiser::Case& best = stored.result.best();
         const app::BestSetTexts texts = app::best_set_texts(stored);
 
@@ -205,7 +205,7 @@ TEST(BestSet, TheMainFormThenAgreesWithTheOptimiser) {
         EXPECT_EQ(again.best().flow_gpm, best.flow_gpm);
     }
     // The example at 500 gpm: the losses stay as entered, written as they were.
-    const app::StoredOptimisation at_500{core::EngineeringInputs{}, optimiser::optimise({}, flows_settings({}))};
+    const app::StoredOptimisation at_500{core::EngineeringInputs{}, optimiser::optimise({}, flows_settings({})), 0, {}};
     const app::BestSetTexts texts = app::best_set_texts(at_500);
     EXPECT_EQ(texts.nozzle_sizes, "11,12,12");
     EXPECT_EQ(texts.flow, "500");

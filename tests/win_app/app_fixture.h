@@ -106,9 +106,10 @@ protected:
         setenv("TEMP", temp_.path().c_str(), 1);
     }
     void TearDown() override {
-        if (win_app::app().optimiser_window) DestroyWindow(win_app::app().optimiser_window->window);
-        if (win_app::app().circulating_system_window) {
-            DestroyWindow(win_app::app().circulating_system_window->window);
+        if (win_app::find_owned_window(win_app::OPTIMISER_WINDOW))
+            DestroyWindow(win_app::find_owned_window(win_app::OPTIMISER_WINDOW)->window);
+        if (win_app::find_owned_window(win_app::CIRCULATING_SYSTEM_WINDOW)) {
+            DestroyWindow(win_app::find_owned_window(win_app::CIRCULATING_SYSTEM_WINDOW)->window);
         }
         // The temporary folder goes with the test; later folders are made in the real one.
         if (original_temp_) {

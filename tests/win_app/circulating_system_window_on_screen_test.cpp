@@ -32,18 +32,18 @@ TEST(CirculatingSystemWindowOnScreen, CalculateUseExportSaveResetLoadAndClose) {
 
     // Screenshots stay beside the test program, where a person can look at them.
     const fs::path shots = fs::current_path() / "circulating-system-screenshots";
-    const std::string command = std::string(ORIFEXA_SOURCE_DIR) +
-                                "/tests/win_app/circulating_system_window_drive.sh '" + shots.string() + "'";
+    const std::string command =
+        std::string(ORIFEXA_SOURCE_DIR) + "/tests/win_app/circulating_system_window_drive.sh '" + shots.string() + "'";
     const win32_test::DriveResult drive = win32_test::drive_while_looping(command);
 
     EXPECT_EQ(drive.command_status, 0);
     EXPECT_EQ(drive.quit_code, 0u) << "the quit message carries status 0";
-    EXPECT_FALSE(win_app::app().circulating_system_window.has_value());
+    EXPECT_FALSE((win_app::find_owned_window(win_app::CIRCULATING_SYSTEM_WINDOW) != nullptr));
 
     // The well came back with "Load": the drill pipe as shortened, the rest the example's.
     circulation::CirculatingSystem shortened = circulation::example_system();
     shortened.string[0].length_ft = 8800.0;
-    EXPECT_EQ(win_app::app().circulating_system, shortened);
+    EXPECT_EQ(win_app::app().document.project().circulating_system, shortened);
 
     // "Use these losses" wrote the example's losses into the main form, which was saved and
     // loaded back with them; the main form's last calculation (its panes) used them.

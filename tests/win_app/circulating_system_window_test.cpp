@@ -23,14 +23,16 @@ protected:
     // Opens the window as the main window's button does.
     HWND open() const {
         press(win_app::CIRCULATING_SYSTEM_ID);
-        return win_app::app().circulating_system_window ? win_app::app().circulating_system_window->window : nullptr;
+        return win_app::find_owned_window(win_app::CIRCULATING_SYSTEM_WINDOW)
+                   ? win_app::find_owned_window(win_app::CIRCULATING_SYSTEM_WINDOW)->window
+                   : nullptr;
     }
     void press_window(int command) const {
-        win_app::circulating_system_window_proc(win_app::app().circulating_system_window->window, WM_COMMAND,
-                                                MAKEWPARAM(command, BN_CLICKED), 0);
+        SendMessageW(win_app::find_owned_window(win_app::CIRCULATING_SYSTEM_WINDOW)->window, WM_COMMAND,
+                     MAKEWPARAM(command, BN_CLICKED), 0);
     }
     [[nodiscard]] static HWND control(int control_id) {
-        return win_app::app().circulating_system_window->controls.at(control_id);
+        return win_app::find_owned_window(win_app::CIRCULATING_SYSTEM_WINDOW)->controls.at(control_id);
     }
     [[nodiscard]] static std::string box_text(int control_id) { return win_app::window_text(control(control_id)); }
     static void type_box(int control_id, std::string_view text) { win_app::set_window_text(control(control_id), text); }
@@ -84,7 +86,7 @@ TEST_F(CirculatingSystemWindow, OpensWithTheExampleWell) {
     EXPECT_FALSE(checked(win_app::POWER_LAW_ID));
     EXPECT_FALSE(checked(win_app::BINGHAM_PLASTIC_ID));
     EXPECT_EQ(box_text(win_app::CIRCULATION_RESULT_ID), win_app::CIRCULATION_READY_TEXT);
-    EXPECT_FALSE(win_app::app().circulating_system.has_value());
+    EXPECT_FALSE(win_app::app().document.project().circulating_system.has_value());
 }
 
 TEST_F(CirculatingSystemWindow, CalculateThenUseTheLossesInTheMainForm) {
@@ -106,7 +108,7 @@ TEST_F(CirculatingSystemWindow, CalculateThenUseTheLossesInTheMainForm) {
     EXPECT_TRUE(fs::exists(preview / "circulating-system-chart.png"));
     EXPECT_TRUE(fs::exists(preview / "circulating-system-preview.bmp"));
     // A successful command makes the boxes' system the project's.
-    EXPECT_EQ(win_app::app().circulating_system, circulation::example_system());
+    EXPECT_EQ(win_app::app().document.project().circulating_system, circulation::example_system());
 
     const std::vector<std::string> before = all_texts();
     press_window(win_app::USE_LOSSES_ID);
@@ -135,8 +137,9 @@ TEST_F(CirculatingSystemWindow, TheRheologyButtonChoosesTheModel) {
     press_window(win_app::CALCULATE_LOSSES_ID);
     ASSERT_TRUE(boxes().empty());
     EXPECT_TRUE(box_text(win_app::CIRCULATION_RESULT_ID).starts_with("CIRCULATING SYSTEM \u00b7 Bingham plastic"));
-    ASSERT_TRUE(win_app::app().circulating_system.has_value());
-    EXPECT_EQ(win_app::app().circulating_system->mud.model, circulation::RheologyModel::bingham_plastic);
+    ASSERT_TRUE(win_app::app().document.project().circulating_system.has_value());
+    EXPECT_EQ(win_app::app().document.project().circulating_system->mud.model,
+              circulation::RheologyModel::bingham_plastic);
 }
 
 // A box that does not read and a well the model refuses each show their sentence, and nothing
@@ -151,7 +154,8 @@ TEST_F(CirculatingSystemWindow, FailuresShowTheirSentenceAndChangeNothing) {
     const Case cases[] = {
         {win_app::string_box_id(1, 1), "5 in", "String row 2: OD must be a valid number."},
         {win_app::fann_box_id(1), "x", "Fann reading at 300 rpm must be a valid number."},
-        {win_app::hole_box_id(1, 2), "9000", "Hole section 2 (Open hole): bottom MD must reach the bit at 10000 ft MD."},
+        {win_app::hole_box_id(1, 2), "9000",
+         "Hole section 2 (Open hole): bottom MD must reach the bit at 10000 ft MD."},
     };
     for (const Case& c : cases) {
         const std::string kept = box_text(c.box);
@@ -162,13 +166,13 @@ TEST_F(CirculatingSystemWindow, FailuresShowTheirSentenceAndChangeNothing) {
             ASSERT_EQ(boxes().size(), 1u) << c.text;
             EXPECT_EQ(boxes()[0].caption, "Circulating system failed");
             EXPECT_EQ(boxes()[0].text, c.sentence);
-            EXPECT_EQ(boxes()[0].owner, win_app::app().circulating_system_window->window);
+            EXPECT_EQ(boxes()[0].owner, win_app::find_owned_window(win_app::CIRCULATING_SYSTEM_WINDOW)->window);
         }
         type_box(c.box, kept);
     }
     EXPECT_EQ(box_text(win_app::CIRCULATION_RESULT_ID), win_app::CIRCULATION_READY_TEXT);
     EXPECT_EQ(shown_preview(), nullptr);
-    EXPECT_FALSE(win_app::app().circulating_system.has_value());
+    EXPECT_FALSE(win_app::app().document.project().circulating_system.has_value());
     EXPECT_FALSE(win_app::app().circulation_calculation.has_value());
     EXPECT_FALSE(fs::exists(home() / "Documents" / "Brevanto Bit Hydraulics Reports"));
 
@@ -198,10 +202,12 @@ TEST_F(CirculatingSystemWindow, ExportWritesTheCsvAndTheChartAndNamesThem) {
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[3], "CSV: circulating-system.csv");
     EXPECT_EQ(lines[4], "Chart: circulating-system-chart.png");
-    EXPECT_TRUE(app_test::read_bytes(folder / "circulating-system.csv").starts_with("\xEF\xBB\xBF" "flow_gpm,kind,"));
+    EXPECT_TRUE(app_test::read_bytes(folder / "circulating-system.csv")
+                    .starts_with("\xEF\xBB\xBF"
+                                 "flow_gpm,kind,"));
     EXPECT_TRUE(fs::exists(folder / "circulating-system-chart.png"));
-    ASSERT_TRUE(win_app::app().circulating_system.has_value());
-    EXPECT_EQ(win_app::app().circulating_system->max_ecd_ppg, 10.5);
+    ASSERT_TRUE(win_app::app().document.project().circulating_system.has_value());
+    EXPECT_EQ(win_app::app().document.project().circulating_system->max_ecd_ppg, 10.5);
 }
 
 // "Save project" with the window open writes its boxes; "Reset example" shows the example well
@@ -213,24 +219,24 @@ TEST_F(CirculatingSystemWindow, SaveResetAndLoadKeepTheWindowAndTheProjectInStep
     type_box(win_app::TVD_ID, "9700");
     type(win_app::PROJECT_NAME_ID, "Well C");
     ASSERT_TRUE(run_shown(win_app::SAVE_FAILED_CAPTION, [] { static_cast<void>(win_app::save_project()); }));
-    ASSERT_TRUE(win_app::app().circulating_system.has_value());
-    EXPECT_EQ(win_app::app().circulating_system->string[0].length_ft, 9000.0);
-    EXPECT_EQ(win_app::app().circulating_system->tvd_ft, 9700.0);
+    ASSERT_TRUE(win_app::app().document.project().circulating_system.has_value());
+    EXPECT_EQ(win_app::app().document.project().circulating_system->string[0].length_ft, 9000.0);
+    EXPECT_EQ(win_app::app().document.project().circulating_system->tvd_ft, 9700.0);
     const app::CirculatingSystemBoxes saved = win_app::circulating_system_window_boxes();
 
     press(win_app::RESET_ID);
-    EXPECT_FALSE(win_app::app().circulating_system.has_value());
+    EXPECT_FALSE(win_app::app().document.project().circulating_system.has_value());
     EXPECT_EQ(win_app::circulating_system_window_boxes(), app::circulating_system_boxes(circulation::example_system()));
 
     type(win_app::PROJECT_NAME_ID, "Well C");
     ASSERT_TRUE(run_shown(win_app::LOAD_FAILED_CAPTION, [] { static_cast<void>(win_app::load_project()); }));
     EXPECT_EQ(win_app::circulating_system_window_boxes(), saved);
-    ASSERT_TRUE(win_app::app().circulating_system.has_value());
-    EXPECT_EQ(win_app::app().circulating_system->tvd_ft, 9700.0);
+    ASSERT_TRUE(win_app::app().document.project().circulating_system.has_value());
+    EXPECT_EQ(win_app::app().document.project().circulating_system->tvd_ft, 9700.0);
 
     // Closed and opened again, the window shows the project's system.
     press_window(win_app::CLOSE_CIRCULATION_ID);
-    EXPECT_FALSE(win_app::app().circulating_system_window.has_value());
+    EXPECT_FALSE((win_app::find_owned_window(win_app::CIRCULATING_SYSTEM_WINDOW) != nullptr));
     open();
     EXPECT_EQ(win_app::circulating_system_window_boxes(), saved);
 }
@@ -244,10 +250,10 @@ TEST_F(CirculatingSystemWindow, SaveRefusesABoxThatDoesNotRead) {
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].caption, "Circulating system failed");
     EXPECT_EQ(boxes()[0].text, "Surface equipment ID must be a valid number.");
-    EXPECT_EQ(boxes()[0].owner, win_app::app().circulating_system_window->window);
+    EXPECT_EQ(boxes()[0].owner, win_app::find_owned_window(win_app::CIRCULATING_SYSTEM_WINDOW)->window);
     EXPECT_FALSE(fs::exists(app::projects_directory() / "Well-D.json"));
     EXPECT_FALSE(fs::exists(app::projects_directory()));
-    EXPECT_FALSE(win_app::app().circulating_system.has_value());
+    EXPECT_FALSE(win_app::app().document.project().circulating_system.has_value());
 }
 
 // A calculation belongs to the well it was made for: after "Load" or "Reset example" the pane

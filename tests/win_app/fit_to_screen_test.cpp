@@ -63,7 +63,7 @@ TEST(FitToWorkAreaOnScreen, WindowsScaleToTheLaptopScreen) {
     ASSERT_NE(optimiser, nullptr);
     const RECT optimiser_outer = rect_of(optimiser);
     EXPECT_LE(optimiser_outer.bottom, work.bottom);
-    expect_controls_inside(optimiser, win_app::app().optimiser_window->controls);
+    expect_controls_inside(optimiser, win_app::find_owned_window(win_app::OPTIMISER_WINDOW)->controls);
 
     // The main window's size, so it fits wherever the main window does.
     const HWND circulating = win_app::create_circulating_system_window(false);
@@ -74,7 +74,7 @@ TEST(FitToWorkAreaOnScreen, WindowsScaleToTheLaptopScreen) {
     EXPECT_GE(circulating_outer.top, work.top);
     EXPECT_LE(circulating_outer.right, work.right);
     EXPECT_LE(circulating_outer.bottom, work.bottom);
-    expect_controls_inside(circulating, win_app::app().circulating_system_window->controls);
+    expect_controls_inside(circulating, win_app::find_owned_window(win_app::CIRCULATING_SYSTEM_WINDOW)->controls);
     DestroyWindow(main);
 }
 

@@ -41,7 +41,6 @@ namespace lab_test {
 
 namespace fs = std::filesystem;
 
-
 inline HWND main_window() {
     const HWND main = win_app::app().main_window.window;
     if (main != nullptr && IsWindow(main)) return main;
@@ -51,10 +50,12 @@ inline HWND main_window() {
 // The study lab window and what it holds, nullptr and empty while it does not exist.
 inline HWND study_window() { return win_app::study_lab_window_handle(); }
 inline HBITMAP held_preview() {
-    const auto& window = win_app::app().study_lab_window;
+    const auto& window = win_app::find_owned_window(win_app::STUDY_LAB_WINDOW);
     return window ? window->preview : nullptr;
 }
-inline const std::map<int, HWND>& study_controls() { return win_app::app().study_lab_window.value().controls; }
+inline const std::map<int, HWND>& study_controls() {
+    return win_app::open_owned_window(win_app::STUDY_LAB_WINDOW).controls;
+}
 
 // The cases of the stored study, none while no study is stored.
 inline const std::vector<study::StudyCase>& stored_cases() {

@@ -85,9 +85,12 @@ TEST(WindowBuildFailure, BothWindowsKeepTheWindowsError) {
     const HWND gone = CreateWindowExW(0, L"BuildFailureTestWindow", L"", WS_CAPTION, 0, 0, 10, 10, nullptr, nullptr,
                                       nullptr, nullptr);
     DestroyWindow(gone);  // controls cannot be made on a window that is gone
-    for (const WNDPROC procedure : {main_window_proc, study_lab_window_proc}) {
+    // The study lab's procedure finds its description where CreateWindowExW puts it.
+    CREATESTRUCTW create{};
+    create.lpCreateParams = const_cast<win_app::WindowDescription*>(&win_app::STUDY_LAB_WINDOW);
+    for (const WNDPROC procedure : {main_window_proc, win_app::owned_window_proc}) {
         win_app::app().build_failure = nullptr;
-        EXPECT_EQ(procedure(gone, WM_CREATE, 0, 0), -1);
+        EXPECT_EQ(procedure(gone, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)), -1);
         ASSERT_TRUE(win_app::app().build_failure);
         try {
             std::rethrow_exception(win_app::app().build_failure);
@@ -97,7 +100,7 @@ TEST(WindowBuildFailure, BothWindowsKeepTheWindowsError) {
             ADD_FAILURE() << "not a WindowsError";
         }
     }
-    EXPECT_FALSE(win_app::app().study_lab_window.has_value());
+    EXPECT_FALSE((win_app::find_owned_window(win_app::STUDY_LAB_WINDOW) != nullptr));
     win_app::app() = App{};
 }
 

@@ -46,7 +46,7 @@ TEST(OptimiserWindowOnScreen, RunUseBestSetExportAndClose) {
 
     EXPECT_EQ(drive.command_status, 0);
     EXPECT_EQ(drive.quit_code, 0u) << "the quit message carries status 0";
-    EXPECT_FALSE(win_app::app().optimiser_window.has_value());
+    EXPECT_FALSE((win_app::find_owned_window(win_app::OPTIMISER_WINDOW) != nullptr));
     ASSERT_TRUE(win_app::app().stored_optimisation.has_value());
     // The first run, from the built-in example over the flows typed.
     optimiser::Settings settings;
@@ -81,6 +81,35 @@ TEST(OptimiserWindowOnScreen, RunUseBestSetExportAndClose) {
     EXPECT_TRUE(fs::exists(shots / "nozzle-optimiser.png"));
 }
 
+// A result from before "Reset example" is refused by the reopened window, and nothing is
+// written: the form stays the example, no export folder is made.
+TEST(OptimiserWindowOnScreen, AResultFromBeforeResetIsRefusedAndNothingIsWritten) {
+    ORIFEXA_ON_PRIVATE_DISPLAY_ONLY();
+    const app_test::TempFolder root;
+    start_afresh(root);
+    win_app::create_main_window(true);
+    // A changed form, so that the reset changes the project.
+    win_app::set_field_text(win_app::FLOW_ID, "550");
+
+    const fs::path shots = fs::current_path() / "optimiser-stale-screenshots";
+    const std::string command =
+        std::string(ORIFEXA_SOURCE_DIR) + "/tests/win_app/optimiser_stale_result_drive.sh '" + shots.string() + "'";
+    fs::create_directories(shots);
+    const win32_test::DriveResult drive = win32_test::drive_while_looping(command);
+
+    EXPECT_EQ(drive.command_status, 0);
+    EXPECT_EQ(drive.quit_code, 0u);
+    ASSERT_EQ(win32::message_boxes().size(), 2u);
+    for (const auto& box : win32::message_boxes()) {
+        EXPECT_EQ(box.caption, "Optimiser result out of date");
+        EXPECT_EQ(box.text, "The project has changed since this optimisation: run the optimiser again.");
+        EXPECT_EQ(box.type, MB_OK | MB_ICONWARNING);
+    }
+    EXPECT_EQ(win_app::app().document.project().form, app::FormTexts{});
+    EXPECT_FALSE(fs::exists(root.path() / "home" / "Documents" / "Brevanto Bit Hydraulics Reports"));
+    EXPECT_TRUE(fs::exists(shots / "optimiser-reopened.png"));
+}
+
 // The example project saved with the example well and loaded: the optimiser opens with the
 // losses from the circulating system, and the same drive gives the main form the best row's
 // SPP with the model's losses at the best flow.
@@ -91,7 +120,7 @@ TEST(OptimiserWindowOnScreen, WithTheModelsLossesTheMainFormShowsTheBestRowsSpp)
     win_app::create_main_window(true);
     app::save_project(app::read_form_texts({}), circulation::example_system());
     win_app::load_project();
-    ASSERT_TRUE(win_app::app().circulating_system.has_value());
+    ASSERT_TRUE(win_app::app().document.project().circulating_system.has_value());
 
     const fs::path shots = fs::current_path() / "optimiser-model-screenshots";
     const std::string command =

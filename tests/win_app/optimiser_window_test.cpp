@@ -24,20 +24,22 @@ protected:
     // Opens the optimiser as the main window's button does.
     HWND open() const {
         press(win_app::NOZZLE_OPTIMISER_ID);
-        return win_app::app().optimiser_window ? win_app::app().optimiser_window->window : nullptr;
+        return win_app::find_owned_window(win_app::OPTIMISER_WINDOW)
+                   ? win_app::find_owned_window(win_app::OPTIMISER_WINDOW)->window
+                   : nullptr;
     }
     void press_optimiser(int command) const {
-        win_app::optimiser_window_proc(win_app::app().optimiser_window->window, WM_COMMAND,
-                                       MAKEWPARAM(command, BN_CLICKED), 0);
+        SendMessageW(win_app::find_owned_window(win_app::OPTIMISER_WINDOW)->window, WM_COMMAND,
+                     MAKEWPARAM(command, BN_CLICKED), 0);
     }
     [[nodiscard]] static std::string box_text(int control_id) {
-        return win_app::window_text(win_app::app().optimiser_window->controls.at(control_id));
+        return win_app::window_text(win_app::find_owned_window(win_app::OPTIMISER_WINDOW)->controls.at(control_id));
     }
     static void type_box(int control_id, std::string_view text) {
-        win_app::set_window_text(win_app::app().optimiser_window->controls.at(control_id), text);
+        win_app::set_window_text(win_app::find_owned_window(win_app::OPTIMISER_WINDOW)->controls.at(control_id), text);
     }
     [[nodiscard]] static HWND control(int control_id) {
-        return win_app::app().optimiser_window->controls.at(control_id);
+        return win_app::find_owned_window(win_app::OPTIMISER_WINDOW)->controls.at(control_id);
     }
     // Whether each radio button of the choice of losses is checked and enabled: model first.
     [[nodiscard]] static std::vector<bool> loss_choice() {
@@ -49,9 +51,9 @@ protected:
         return state;
     }
     [[nodiscard]] static HBITMAP shown_preview() {
-        return reinterpret_cast<HBITMAP>(
-            SendMessageW(win_app::app().optimiser_window->controls.at(win_app::OPTIMISER_PREVIEW_ID), STM_GETIMAGE,
-                         IMAGE_BITMAP, 0));
+        return reinterpret_cast<HBITMAP>(SendMessageW(
+            win_app::find_owned_window(win_app::OPTIMISER_WINDOW)->controls.at(win_app::OPTIMISER_PREVIEW_ID),
+            STM_GETIMAGE, IMAGE_BITMAP, 0));
     }
 };
 
@@ -83,7 +85,7 @@ TEST_F(OptimiserWindow, BoxesStartFromTheMainFormAndTheDefaults) {
     }
     // A nozzle field that does not read leaves the count of the last calculation.
     press_optimiser(win_app::CLOSE_OPTIMISER_ID);
-    EXPECT_FALSE(win_app::app().optimiser_window.has_value());
+    EXPECT_FALSE((win_app::find_owned_window(win_app::OPTIMISER_WINDOW) != nullptr));
     type(win_app::NOZZLE_SIZES_ID, "twelve");
     open();
     EXPECT_EQ(box_text(win_app::OPTIMISER_NOZZLE_COUNT_ID), "3");
@@ -116,7 +118,9 @@ TEST_F(OptimiserWindow, TheChoiceOfLossesFollowsTheProjectsCirculatingSystem) {
     // The user's choice stays while the project keeps a system.
     SendMessageW(control(win_app::OPTIMISER_SCALED_LOSSES_ID), BM_CLICK, 0, 0);
     EXPECT_EQ(loss_choice(), ON_SCALED);
-    win_app::optimiser_circulating_system_changed();
+    circulation::CirculatingSystem changed = *win_app::app().document.project().circulating_system;
+    changed.surface.length_ft += 1.0;
+    win_app::app().document.set_circulating_system(changed);
     EXPECT_EQ(loss_choice(), ON_SCALED);
 
     // "Reset example" lets the system go: greyed again, the ECD box blank.
@@ -126,22 +130,22 @@ TEST_F(OptimiserWindow, TheChoiceOfLossesFollowsTheProjectsCirculatingSystem) {
 
     // "Calculate losses" in the circulating-system window gives the project the well it shows.
     press(win_app::CIRCULATING_SYSTEM_ID);
-    ASSERT_TRUE(win_app::app().circulating_system_window.has_value());
-    win_app::circulating_system_window_proc(win_app::app().circulating_system_window->window, WM_COMMAND,
-                                            MAKEWPARAM(win_app::CALCULATE_LOSSES_ID, BN_CLICKED), 0);
+    ASSERT_TRUE((win_app::find_owned_window(win_app::CIRCULATING_SYSTEM_WINDOW) != nullptr));
+    SendMessageW(win_app::find_owned_window(win_app::CIRCULATING_SYSTEM_WINDOW)->window, WM_COMMAND,
+                 MAKEWPARAM(win_app::CALCULATE_LOSSES_ID, BN_CLICKED), 0);
     for (const auto& box : boxes()) EXPECT_NE(box.caption, "Circulating system failed") << box.text;
     EXPECT_EQ(loss_choice(), ON_MODEL);
 
     // A window opened while the project has a system starts on the model's losses.
     press_optimiser(win_app::CLOSE_OPTIMISER_ID);
-    win_app::app().circulating_system = well;
+    win_app::app().document.set_circulating_system(well);
     open();
     EXPECT_EQ(loss_choice(), ON_MODEL);
     EXPECT_EQ(box_text(win_app::OPTIMISER_MAX_ECD_ID), "10.45");
 }
 
 TEST_F(OptimiserWindow, RunsWithTheLossesChosen) {
-    win_app::app().circulating_system = circulation::example_system();
+    win_app::app().document.set_circulating_system(circulation::example_system());
     open();
     type_box(win_app::OPTIMISER_FLOWS_ID, "400:800:25");
     press_optimiser(win_app::MAXIMISE_HHP_ID);
@@ -326,9 +330,16 @@ TEST_F(OptimiserWindow, FailuresShowTheirSentenceAndClearTheStoredResult) {
         ASSERT_EQ(boxes().size(), 1u);
         EXPECT_EQ(boxes()[0].caption, "Nozzle optimisation failed");
         EXPECT_EQ(boxes()[0].text, row.message);
-        EXPECT_EQ(boxes()[0].owner, win_app::app().optimiser_window->window);
-        EXPECT_EQ(box_text(win_app::OPTIMISER_RESULT_ID), pane);
-        EXPECT_EQ(shown_preview(), preview);
+        EXPECT_EQ(boxes()[0].owner, win_app::find_owned_window(win_app::OPTIMISER_WINDOW)->window);
+        if (row.main_field != 0) {
+            // The run read a changed form into the project: the earlier result no longer applies,
+            // so the window shows none.
+            EXPECT_EQ(box_text(win_app::OPTIMISER_RESULT_ID), win_app::OPTIMISER_READY_TEXT);
+            EXPECT_EQ(shown_preview(), nullptr);
+        } else {
+            EXPECT_EQ(box_text(win_app::OPTIMISER_RESULT_ID), pane);
+            EXPECT_EQ(shown_preview(), preview);
+        }
         EXPECT_FALSE(win_app::app().stored_optimisation.has_value());
         if (row.main_field != 0) {
             type(row.main_field, before);
@@ -354,7 +365,7 @@ TEST_F(OptimiserWindow, ClosingReleasesThePreviewAndKeepsTheResult) {
     BITMAP info{};
     ASSERT_NE(GetObjectW(preview, sizeof info, &info), 0);
     press_optimiser(win_app::CLOSE_OPTIMISER_ID);
-    EXPECT_FALSE(win_app::app().optimiser_window.has_value());
+    EXPECT_FALSE((win_app::find_owned_window(win_app::OPTIMISER_WINDOW) != nullptr));
     EXPECT_EQ(GetObjectW(preview, sizeof info, &info), 0);
     EXPECT_TRUE(win_app::app().stored_optimisation.has_value());
     // The last result still goes into the main form from a reopened window.
@@ -365,7 +376,61 @@ TEST_F(OptimiserWindow, ClosingReleasesThePreviewAndKeepsTheResult) {
     // Closing the main window closes the optimiser first.
     DestroyWindow(window_);
     window_ = nullptr;
-    EXPECT_FALSE(win_app::app().optimiser_window.has_value());
+    EXPECT_FALSE((win_app::find_owned_window(win_app::OPTIMISER_WINDOW) != nullptr));
+}
+
+// A result the project has moved on from: a reopened window shows none, and "Use best set" and
+// "Export CSV" refuse it with a sentence and change and write nothing; a form changed by hand
+// since the run counts as such a change, and a new run is applied again.
+TEST_F(OptimiserWindow, AResultFromAnOlderProjectIsShownAsNoneAndRefused) {
+    const auto reports = home() / "Documents" / "Brevanto Bit Hydraulics Reports";
+    struct Change {
+        const char* what;
+        void (*make)(MainWindowTest& test);
+    };
+    const Change changes[] = {
+        {"reset after a changed flow",
+         [](MainWindowTest&) {
+             win_app::set_field_text(win_app::FLOW_ID, "500");
+             win_app::reset_example();
+         }},
+        {"the mud weight typed", [](MainWindowTest&) { win_app::set_field_text(win_app::MUD_WEIGHT_ID, "11"); }},
+        {"a well loaded",
+         [](MainWindowTest&) { win_app::app().document.set_circulating_system(circulation::example_system()); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        win_app::reset_example();
+        type(win_app::FLOW_ID, "550");
+        open();
+        press_optimiser(win_app::MAXIMISE_HHP_ID);
+        ASSERT_TRUE(boxes().empty());
+        ASSERT_NE(box_text(win_app::OPTIMISER_RESULT_ID), win_app::OPTIMISER_READY_TEXT);
+        press_optimiser(win_app::CLOSE_OPTIMISER_ID);
+        change.make(*this);
+        const app::FormTexts form = win_app::form_texts();
+
+        open();
+        EXPECT_EQ(box_text(win_app::OPTIMISER_RESULT_ID), win_app::OPTIMISER_READY_TEXT);
+        EXPECT_EQ(shown_preview(), nullptr);
+        for (const int command : {win_app::USE_BEST_SET_ID, win_app::EXPORT_OPTIMISER_ID}) {
+            win32::clear_message_boxes();
+            press_optimiser(command);
+            ASSERT_EQ(boxes().size(), 1u);
+            EXPECT_EQ(boxes()[0].caption, "Optimiser result out of date");
+            EXPECT_EQ(boxes()[0].text, "The project has changed since this optimisation: run the optimiser again.");
+            EXPECT_EQ(boxes()[0].type, MB_OK | MB_ICONWARNING);
+        }
+        EXPECT_EQ(win_app::form_texts(), form);
+        EXPECT_FALSE(std::filesystem::exists(reports));
+
+        // A new run is the project's present one again.
+        win32::clear_message_boxes();
+        press_optimiser(win_app::MAXIMISE_HHP_ID);
+        press_optimiser(win_app::USE_BEST_SET_ID);
+        EXPECT_TRUE(boxes().empty());
+        press_optimiser(win_app::CLOSE_OPTIMISER_ID);
+    }
 }
 
 }  // namespace

@@ -290,8 +290,8 @@ TEST_F(ProjectTest, ACirculatingSystemTravelsWithItsProject) {
     write_bytes(path, with_system);
 
     EXPECT_NO_THROW(static_cast<void>(load_project(path)));
-    ASSERT_TRUE(win_app::app().circulating_system);
-    EXPECT_EQ(*win_app::app().circulating_system, circulation::example_system());
+    ASSERT_TRUE(win_app::app().document.project().circulating_system);
+    EXPECT_EQ(*win_app::app().document.project().circulating_system, circulation::example_system());
     EXPECT_EQ(text(FLOW_ID), "450.0");
     EXPECT_EQ(read_bytes(save_project(home() / "saved.json")), with_system);
     const auto package = export_report_package(home() / "package");
@@ -300,14 +300,14 @@ TEST_F(ProjectTest, ACirculatingSystemTravelsWithItsProject) {
     // A project without one leaves none behind.
     write_bytes(path, EXAMPLE_PROJECT);
     EXPECT_NO_THROW(static_cast<void>(load_project(path)));
-    EXPECT_FALSE(win_app::app().circulating_system);
+    EXPECT_FALSE(win_app::app().document.project().circulating_system);
     EXPECT_EQ(read_bytes(save_project(home() / "plain.json")), EXAMPLE_PROJECT);
 
     // "Reset example" puts the example back, which has none.
     write_bytes(path, with_system);
     EXPECT_NO_THROW(static_cast<void>(load_project(path)));
     press(RESET_ID);
-    EXPECT_FALSE(win_app::app().circulating_system);
+    EXPECT_FALSE(win_app::app().document.project().circulating_system);
     EXPECT_EQ(read_bytes(save_project(home() / "reset.json")), EXAMPLE_PROJECT);
 }
 
@@ -348,8 +348,8 @@ TEST_F(ProjectTest, AFaultyCirculatingSystemRefusesTheWholeFile) {
         EXPECT_EQ(boxes()[0].caption, "Project load failed");
         EXPECT_EQ(boxes()[0].text, message + LOAD_HINT);
         EXPECT_EQ(all_texts(), before) << message;
-        ASSERT_TRUE(win_app::app().circulating_system) << message;
-        EXPECT_EQ(*win_app::app().circulating_system, loaded) << message;
+        ASSERT_TRUE(win_app::app().document.project().circulating_system) << message;
+        EXPECT_EQ(*win_app::app().document.project().circulating_system, loaded) << message;
     }
 }
 

@@ -32,7 +32,7 @@ TEST(StudyLabWindowOnScreen, RunExportAndCloseThroughTheWindows) {
     EXPECT_EQ(drive.command_status, 0);
     EXPECT_EQ(drive.quit_code, 0u) << "the quit message carries status 0";
     EXPECT_EQ(lab_test::stored_cases().size(), 35U);
-    EXPECT_FALSE(win_app::app().study_lab_window.has_value());
+    EXPECT_FALSE((win_app::find_owned_window(win_app::STUDY_LAB_WINDOW) != nullptr));
     ASSERT_EQ(win32::message_boxes().size(), 1u);
     const auto& box = win32::message_boxes()[0];
     ASSERT_TRUE(win_app::app().report_folder.has_value());

@@ -57,26 +57,27 @@ TEST_F(StudyLabWindow, ControlsFollowTheLayoutTable) {
         EXPECT_EQ(rect.top - origin.top, control.y - 166);
         EXPECT_EQ(rect.right - rect.left, control.width);
         EXPECT_EQ(rect.bottom - rect.top, control.height);
-        if (control.id < 600 || control.id > 603) {
-            EXPECT_EQ(study_controls().at(control.id), handle);
-        }
+        EXPECT_EQ(study_controls().at(control.id), handle);
     }
-    EXPECT_EQ(study_controls().size(), 12U);
+    EXPECT_EQ(study_controls().size(), 16U);
     EXPECT_EQ(win_app::window_text(study_window()), "Brevanto - Multi-Parameter Sensitivity Lab v2.1.0");
     EXPECT_EQ(GetWindow(study_window(), GW_OWNER), main_window());
     EXPECT_EQ(shown_preview(), nullptr);
-    EXPECT_EQ(win_app::study_lab_window_state(study_window()), &*win_app::app().study_lab_window);
+    EXPECT_EQ(win_app::owned_window_of(study_window()), win_app::find_owned_window(win_app::STUDY_LAB_WINDOW));
 
-    // A fresh window adds its header band, title and subtitle, three headings and one hint
-    // to the colour-role sets.
+    // The window's header band, title and subtitle, three headings and one hint are in the
+    // colour-role sets while it exists: they leave with it, and a fresh window adds them again.
     const std::size_t header = win_app::app().roles.header.size();
     const std::size_t accent = win_app::app().roles.accent.size();
     const std::size_t muted = win_app::app().roles.muted.size();
     DestroyWindow(study_window());
+    EXPECT_EQ(header - win_app::app().roles.header.size(), 3U);
+    EXPECT_EQ(accent - win_app::app().roles.accent.size(), 3U);
+    EXPECT_EQ(muted - win_app::app().roles.muted.size(), 1U);
     ASSERT_NE(win_app::create_study_lab_window(false), nullptr);
-    EXPECT_EQ(win_app::app().roles.header.size() - header, 3U);
-    EXPECT_EQ(win_app::app().roles.accent.size() - accent, 3U);
-    EXPECT_EQ(win_app::app().roles.muted.size() - muted, 1U);
+    EXPECT_EQ(win_app::app().roles.header.size(), header);
+    EXPECT_EQ(win_app::app().roles.accent.size(), accent);
+    EXPECT_EQ(win_app::app().roles.muted.size(), muted);
 }
 
 TEST_F(StudyLabWindow, TwoPressesLeaveOneWindowWithItsTexts) {
@@ -120,8 +121,8 @@ TEST_F(StudyLabWindow, DestructionForgetsTheControlsAndReleasesThePreview) {
     const HWND window = study_window();
     DestroyWindow(window);
     EXPECT_FALSE(IsWindow(window));
-    EXPECT_FALSE(win_app::app().study_lab_window.has_value());
-    EXPECT_EQ(win_app::study_lab_window_state(window), nullptr);
+    EXPECT_FALSE((win_app::find_owned_window(win_app::STUDY_LAB_WINDOW) != nullptr));
+    EXPECT_EQ(win_app::owned_window_of(window), nullptr);
     EXPECT_FALSE(bitmap_alive(preview));
     EXPECT_EQ(stored_cases().size(), 35U);  // the stored study outlives the window
 }
@@ -138,7 +139,8 @@ TEST_F(StudyLabWindow, ReopenedWindowShowsDefaultsAndExportsTheStoredStudy) {
     EXPECT_EQ(study_text(win_app::NOZZLE_RANGE_ID), "10:16:1");
     EXPECT_EQ(study_text(win_app::FLOW_RANGE_ID), "400:600:50");
     for (int id = 502; id <= 509; ++id) EXPECT_EQ(study_text(id), "") << id;
-    EXPECT_EQ(study_text(win_app::STUDY_SUMMARY_ID), "Ready. Adjust any combination of parameter ranges and run the study.");
+    EXPECT_EQ(study_text(win_app::STUDY_SUMMARY_ID),
+              "Ready. Adjust any combination of parameter ranges and run the study.");
     EXPECT_EQ(shown_preview(), nullptr);
 
     // "Open report folder" still opens the package exported before the window closed.
@@ -171,9 +173,11 @@ TEST_F(StudyLabWindow, ColourMessagesFollowTheSharedRule) {
         return reinterpret_cast<HBRUSH>(
             SendMessageW(study_window(), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
     };
-    EXPECT_EQ(brush(WM_CTLCOLORSTATIC, study_control(win_app::STUDY_SUMMARY_ID)), win_app::app().theme.brush(win_app::Brush::background));
+    EXPECT_EQ(brush(WM_CTLCOLORSTATIC, study_control(win_app::STUDY_SUMMARY_ID)),
+              win_app::app().theme.brush(win_app::Brush::background));
     EXPECT_EQ(GetTextColor(dc), win_app::TEXT);
-    EXPECT_EQ(brush(WM_CTLCOLOREDIT, study_control(win_app::NOZZLE_RANGE_ID)), win_app::app().theme.brush(win_app::Brush::white));
+    EXPECT_EQ(brush(WM_CTLCOLOREDIT, study_control(win_app::NOZZLE_RANGE_ID)),
+              win_app::app().theme.brush(win_app::Brush::white));
     ReleaseDC(study_window(), dc);
 }
 
@@ -181,7 +185,7 @@ TEST_F(StudyLabWindow, ClosingTheMainWindowClosesTheStudyWindowFirst) {
     const HWND study = study_window();
     DestroyWindow(main_window());
     EXPECT_FALSE(IsWindow(study));
-    EXPECT_FALSE(win_app::app().study_lab_window.has_value());
+    EXPECT_FALSE((win_app::find_owned_window(win_app::STUDY_LAB_WINDOW) != nullptr));
     MSG message{};
     ASSERT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));  // posted by the main window

@@ -1,0 +1,61 @@
+#include "app/project_document.h"
+
+#include <algorithm>
+
+namespace app {
+
+void ProjectDocument::set_form(const FormTexts& form, const void* origin) {
+    if (form == project_.form) return;
+    project_.form = form;
+    changed(static_cast<unsigned>(ProjectPart::form), origin);
+}
+
+void ProjectDocument::set_circulating_system(const std::optional<circulation::CirculatingSystem>& system,
+                                             const void* origin) {
+    if (system == project_.circulating_system) return;
+    project_.circulating_system = system;
+    changed(static_cast<unsigned>(ProjectPart::circulating_system), origin);
+}
+
+void ProjectDocument::replace(const Project& project, const void* origin) {
+    unsigned parts = 0;
+    if (project.form != project_.form) parts |= static_cast<unsigned>(ProjectPart::form);
+    if (project.circulating_system != project_.circulating_system) {
+        parts |= static_cast<unsigned>(ProjectPart::circulating_system);
+    }
+    if (parts == 0) return;
+    project_ = project;
+    changed(parts, origin);
+}
+
+ProjectDocument::Subscription ProjectDocument::subscribe(Subscriber subscriber) {
+    const Subscription subscription = next_subscription_++;
+    subscribers_.emplace_back(subscription, std::move(subscriber));
+    return subscription;
+}
+
+void ProjectDocument::unsubscribe(Subscription subscription) {
+    std::erase_if(subscribers_, [&](const auto& entry) { return entry.first == subscription; });
+}
+
+void ProjectDocument::changed(unsigned parts, const void* origin) {
+    ++revision_;
+    const ProjectChange change{parts, revision_, origin};
+    // A subscriber may subscribe or leave while it is told (a window closing itself), so the
+    // list is walked by subscription, and one that has left is not told.
+    const std::vector<Subscription> told = [&] {
+        std::vector<Subscription> ids;
+        for (const auto& entry : subscribers_) ids.push_back(entry.first);
+        return ids;
+    }();
+    for (const Subscription id : told) {
+        const auto found = std::find_if(subscribers_.begin(), subscribers_.end(),
+                                        [&](const auto& entry) { return entry.first == id; });
+        if (found == subscribers_.end()) continue;
+        // A copy: the subscriber may leave during its own call.
+        const Subscriber subscriber = found->second;
+        subscriber(change);
+    }
+}
+
+}  // namespace app

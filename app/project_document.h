@@ -1,0 +1,103 @@
+// The project as one document: everything a project file holds, owned here and changed only
+// through the document's functions. Each change that alters something bumps the revision and
+// tells every subscriber which parts changed and who changed them, so each window updates
+// what it shows from the notification and no window calls another. A result computed from
+// the project keeps the revision it was computed from, and a command that applies or exports
+// it refuses one from an older revision (current_result).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/form.h"
+#include "circulation/circulation.h"
+
+namespace app {
+
+// Everything a project file holds: the form's thirteen texts (the project name and the sweep
+// bounds among them) and the circulating system, if the project has one.
+struct Project {
+    FormTexts form;
+    std::optional<circulation::CirculatingSystem> circulating_system;
+
+    bool operator==(const Project&) const = default;
+};
+
+// The parts of a project a change may touch, as bits.
+enum class ProjectPart : unsigned {
+    form = 1u << 0,
+    circulating_system = 1u << 1,
+};
+
+// What one change did: the parts it changed, the revision it made, and who made it (the view
+// that passed itself as origin, so that it need not show its own input again; nullptr for a
+// command such as "Load" or "Reset example" that every view follows).
+struct ProjectChange {
+    unsigned parts = 0;
+    std::uint64_t revision = 0;
+    const void* origin = nullptr;
+
+    [[nodiscard]] bool touches(ProjectPart part) const { return (parts & static_cast<unsigned>(part)) != 0; }
+    [[nodiscard]] bool made_by(const void* view) const { return origin != nullptr && origin == view; }
+};
+
+class ProjectDocument {
+public:
+    using Subscriber = std::function<void(const ProjectChange&)>;
+    using Subscription = std::uint64_t;
+
+    ProjectDocument() = default;
+    // Subscribers hold references into the views that made them, so a document is not copied.
+    ProjectDocument(const ProjectDocument&) = delete;
+    ProjectDocument& operator=(const ProjectDocument&) = delete;
+    ProjectDocument(ProjectDocument&&) = default;
+    ProjectDocument& operator=(ProjectDocument&&) = default;
+
+    [[nodiscard]] const Project& project() const { return project_; }
+    // Starts at 0 and grows by one with every change that alters the project.
+    [[nodiscard]] std::uint64_t revision() const { return revision_; }
+
+    // Each replaces its part; a value equal to the one held changes nothing and tells no one.
+    void set_form(const FormTexts& form, const void* origin = nullptr);
+    void set_circulating_system(const std::optional<circulation::CirculatingSystem>& system,
+                                const void* origin = nullptr);
+    // The whole project at once, as "Load" and "Reset example" replace it.
+    void replace(const Project& project, const void* origin = nullptr);
+
+    // Subscribers are told in the order they subscribed, after the project has changed.
+    [[nodiscard]] Subscription subscribe(Subscriber subscriber);
+    void unsubscribe(Subscription subscription);
+
+private:
+    void changed(unsigned parts, const void* origin);
+
+    Project project_;
+    std::uint64_t revision_ = 0;
+    std::vector<std::pair<Subscription, Subscriber>> subscribers_;
+    Subscription next_subscription_ = 1;
+};
+
+// A result from an older revision of the project than the document's; what() says to run the
+// command again.
+class StaleResult : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A result computed from the project keeps the revision it was computed from in `revision`.
+// The result, when that is the document's present revision; else fails with
+// StaleResult(stale_text).
+template <typename Result>
+requires requires(const Result& result) { result.revision; }
+const Result& current_result(const ProjectDocument& document, const Result& result, std::string_view stale_text) {
+    if (result.revision != document.revision()) throw StaleResult(std::string(stale_text));
+    return result;
+}
+
+}  // namespace app

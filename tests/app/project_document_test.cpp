@@ -1,0 +1,103 @@
+#include "app/project_document.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "circulation/circulation.h"
+#include "tests/support/expect_throw_message.h"
+
+namespace {
+
+using app::ProjectChange;
+using app::ProjectDocument;
+using app::ProjectPart;
+
+// Every notification a subscriber received.
+struct Recorder {
+    std::vector<ProjectChange> changes;
+    app::ProjectDocument::Subscriber subscriber() {
+        return [this](const ProjectChange& change) { changes.push_back(change); };
+    }
+};
+
+app::FormTexts with_flow(std::string flow) {
+    app::FormTexts form;
+    form.flow = std::move(flow);
+    return form;
+}
+
+TEST(ProjectDocument, StartsAsTheBuiltInExampleWithoutAWellAtRevisionZero) {
+    const ProjectDocument document;
+    EXPECT_EQ(document.project(), app::Project{});
+    EXPECT_EQ(document.project().form, app::FormTexts{});
+    EXPECT_FALSE(document.project().circulating_system);
+    EXPECT_EQ(document.revision(), 0u);
+}
+
+TEST(ProjectDocument, EachChangeBumpsTheRevisionAndSaysWhatItChangedAndWho) {
+    ProjectDocument document;
+    Recorder recorder;
+    static_cast<void>(document.subscribe(recorder.subscriber()));
+    const int view = 0;
+
+    document.set_form(with_flow("550"), &view);
+    document.set_circulating_system(circulation::example_system());
+    app::Project loaded{with_flow("600"), std::nullopt};
+    document.replace(loaded);
+
+    ASSERT_EQ(recorder.changes.size(), 3u);
+    EXPECT_EQ(recorder.changes[0].parts, static_cast<unsigned>(ProjectPart::form));
+    EXPECT_EQ(recorder.changes[0].revision, 1u);
+    EXPECT_TRUE(recorder.changes[0].made_by(&view));
+    EXPECT_TRUE(recorder.changes[1].touches(ProjectPart::circulating_system));
+    EXPECT_FALSE(recorder.changes[1].touches(ProjectPart::form));
+    EXPECT_FALSE(recorder.changes[1].made_by(&view));
+    EXPECT_TRUE(recorder.changes[2].touches(ProjectPart::form));
+    EXPECT_TRUE(recorder.changes[2].touches(ProjectPart::circulating_system));
+    EXPECT_EQ(document.revision(), 3u);
+    EXPECT_EQ(document.project(), loaded);
+}
+
+TEST(ProjectDocument, AnEqualValueChangesNothingAndTellsNoOne) {
+    ProjectDocument document;
+    Recorder recorder;
+    static_cast<void>(document.subscribe(recorder.subscriber()));
+    document.set_form(app::FormTexts{});
+    document.set_circulating_system(std::nullopt);
+    document.replace(app::Project{});
+    EXPECT_TRUE(recorder.changes.empty());
+    EXPECT_EQ(document.revision(), 0u);
+}
+
+TEST(ProjectDocument, ASubscriberThatLeftIsNotToldEvenWhenItLeavesDuringANotification) {
+    ProjectDocument document;
+    Recorder stays;
+    Recorder leaves;
+    app::ProjectDocument::Subscription second = 0;
+    // The first subscriber closes the second's window while it is being told.
+    static_cast<void>(document.subscribe([&](const ProjectChange& change) {
+        stays.changes.push_back(change);
+        document.unsubscribe(second);
+    }));
+    second = document.subscribe(leaves.subscriber());
+    document.set_form(with_flow("450"));
+    document.set_form(with_flow("460"));
+    EXPECT_EQ(stays.changes.size(), 2u);
+    EXPECT_TRUE(leaves.changes.empty());
+}
+
+TEST(ProjectDocument, AResultFromAnOlderRevisionIsRefusedWithItsSentence) {
+    ProjectDocument document;
+    struct Stamped {
+        int value;
+        std::uint64_t revision;
+    };
+    const Stamped stamped{42, document.revision()};
+    EXPECT_EQ(app::current_result(document, stamped, "run again").value, 42);
+    document.set_form(with_flow("450"));
+    EXPECT_THROW_MESSAGE(static_cast<void>(app::current_result(document, stamped, "The project has changed.")),
+                         app::StaleResult, "The project has changed.");
+}
+
+}  // namespace

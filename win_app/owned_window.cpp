@@ -1,0 +1,241 @@
+#include "win_app/owned_window.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "core/paths.h"
+#include "win_app/command_failures.h"
+#include "win_app/top_level_window.h"
+#include "win_app/window_styles.h"
+
+namespace win_app {
+
+namespace {
+
+DWORD style_of(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::label:
+        case ControlKind::section:
+        case ControlKind::hint:
+            return WS_CHILD | WS_VISIBLE;
+        case ControlKind::box:
+            return FIELD_STYLE;
+        case ControlKind::button:
+            return BUTTON_STYLE;
+        case ControlKind::first_radio:
+            return FIRST_RADIO_BUTTON_STYLE;
+        case ControlKind::radio:
+            return RADIO_BUTTON_STYLE;
+        case ControlKind::pane:
+            return SCROLLING_PANE_STYLE;
+        case ControlKind::table:
+            return TABLE_PANE_STYLE;
+        case ControlKind::preview:
+            return BITMAP_STYLE;
+    }
+    return WS_CHILD | WS_VISIBLE;
+}
+
+void build_control(HWND window, OwnedWindow& state, const ControlDescription& control) {
+    const Place& at = control.place;
+    switch (control.kind) {
+        case ControlKind::label:
+            create_label(control.caption, at.x, at.y, at.width, at.height, window, control.font);
+            return;
+        case ControlKind::section:
+            create_label(control.caption, at.x, at.y, at.width, at.height, window, Font::section, ACCENT_ROLE);
+            return;
+        case ControlKind::hint:
+            create_label(control.caption, at.x, at.y, at.width, at.height, window, Font::small, MUTED_ROLE);
+            return;
+        default:
+            break;
+    }
+    const bool pane = control.kind == ControlKind::pane || control.kind == ControlKind::table;
+    const std::string_view class_name = control.kind == ControlKind::box || pane ? "EDIT"
+                                        : control.kind == ControlKind::preview   ? "STATIC"
+                                                                                 : "BUTTON";
+    const HWND created =
+        create_control(class_name, control.caption, style_of(control.kind) | control.extra_style, at.x, at.y, at.width,
+                       at.height, window, control.id, pane ? Font::mono : control.font);
+    if (control.id != 0) state.controls[control.id] = created;
+}
+
+}  // namespace
+
+OwnedWindow* owned_window_of(HWND window) {
+    auto* const state = reinterpret_cast<OwnedWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    // A state that a fresh App has forgotten is no longer there to find.
+    const auto& windows = app().owned_windows;
+    const bool held =
+        std::any_of(windows.begin(), windows.end(), [&](const auto& held) { return held.get() == state; });
+    return held ? state : nullptr;
+}
+
+namespace {
+
+void forget(const OwnedWindow* state) {
+    std::erase_if(app().owned_windows, [&](const auto& held) { return held.get() == state; });
+}
+
+LRESULT on_create(HWND window, const CREATESTRUCTW& create) {
+    const auto* const description = static_cast<const WindowDescription*>(create.lpCreateParams);
+    OwnedWindow& state = *app().owned_windows.emplace_back(std::make_unique<OwnedWindow>());
+    state.description = description;
+    state.window = window;
+    attach_state(window, &state);
+    return build_or_keep_failure([&] {
+        try {
+            const HeaderBand& header = description->header;
+            build_header_band(window, header.title, header.subtitle, header.subtitle_width, header.band_width);
+            for (const ControlDescription& control : description->controls) build_control(window, state, control);
+            if (description->opened != nullptr) description->opened(state);
+            if (description->project_changed != nullptr) {
+                state.subscription = app().document.subscribe(
+                    [&state](const app::ProjectChange& change) { state.description->project_changed(state, change); });
+            }
+        } catch (...) {
+            attach_state(window, nullptr);
+            release_colour_roles(window);
+            forget(&state);
+            throw;
+        }
+    });
+}
+
+void on_command(HWND window, WPARAM w_param) {
+    OwnedWindow* const state = owned_window_of(window);
+    if (state == nullptr) return;
+    const int id = LOWORD(w_param);
+    for (const CommandDescription& command : state->description->commands) {
+        if (command.id != id) continue;
+        if (command.run == nullptr) {
+            DestroyWindow(window);
+        } else {
+            run_command(box_owner(*state->description), command.failure_caption, command.run);
+        }
+        return;
+    }
+}
+
+// The controls go with the window, so its preview bitmap and colour roles go too, and it
+// leaves the document. What the window stored elsewhere in App stays, unless it says otherwise.
+void on_destroy(HWND window) {
+    OwnedWindow* const state = owned_window_of(window);
+    if (state == nullptr) return;
+    const WindowDescription& description = *state->description;
+    if (state->subscription != 0) app().document.unsubscribe(state->subscription);
+    release_preview(state->preview);
+    release_colour_roles(window);
+    attach_state(window, nullptr);
+    forget(state);
+    if (description.closed != nullptr) description.closed();
+}
+
+}  // namespace
+
+LRESULT CALLBACK owned_window_proc(HWND window, UINT message, WPARAM w_param, LPARAM l_param) {
+    switch (message) {
+        case WM_CREATE:
+            return on_create(window, *reinterpret_cast<const CREATESTRUCTW*>(l_param));
+        case WM_COMMAND:
+            on_command(window, w_param);
+            return 0;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLOREDIT:
+            return control_colour(message, w_param, l_param);
+        case WM_DESTROY:
+            on_destroy(window);
+            return 0;
+        default:
+            return DefWindowProcW(window, message, w_param, l_param);
+    }
+}
+
+HWND OwnedWindow::control(int id) const {
+    const auto found = controls.find(id);
+    if (found == controls.end() || found->second == nullptr) {
+        throw std::runtime_error(std::string(description->closed_text));
+    }
+    return found->second;
+}
+
+std::string OwnedWindow::text(int id) const { return window_text(control(id)); }
+
+void OwnedWindow::set_text(int id, std::string_view text) const { set_window_text(control(id), text); }
+
+bool OwnedWindow::checked(int id) const { return SendMessageW(control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void OwnedWindow::check(int id, bool checked) const {
+    SendMessageW(control(id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+OwnedWindow* find_owned_window(const WindowDescription& description) {
+    for (const auto& window : app().owned_windows) {
+        if (window->description == &description) return window.get();
+    }
+    return nullptr;
+}
+
+OwnedWindow& open_owned_window(const WindowDescription& description) {
+    OwnedWindow* const window = find_owned_window(description);
+    if (window == nullptr) throw std::runtime_error(std::string(description.closed_text));
+    return *window;
+}
+
+HWND box_owner(const WindowDescription& description) {
+    const OwnedWindow* const window = find_owned_window(description);
+    return window != nullptr ? window->window : app().main_window.window;
+}
+
+HWND show_or_create_owned_window(const WindowDescription& description, bool show) {
+    if (const OwnedWindow* const existing = find_owned_window(description)) {
+        ShowWindow(existing->window, show ? SW_SHOW : SW_HIDE);
+        SetForegroundWindow(existing->window);
+        return existing->window;
+    }
+    return create_top_level_window(
+        {description.class_name, owned_window_proc, description.title, description.width, description.height,
+         app().main_window.window, const_cast<WindowDescription*>(&description)},
+        show);
+}
+
+void commit_owned_windows() {
+    // A copy: a commit may not close a window, but the list must not move under the walk.
+    std::vector<OwnedWindow*> windows;
+    for (const auto& window : app().owned_windows) windows.push_back(window.get());
+    for (OwnedWindow* const window : windows) {
+        if (window->description->commit != nullptr) window->description->commit(*window);
+    }
+}
+
+void show_preview(OwnedWindow& window, const std::filesystem::path& file, int width, int height,
+                  std::string_view load_failed) {
+    const HWND preview_control = window.control(window.description->preview_id);
+    const std::wstring wide_file = to_wide(core::path_text(file));
+    HANDLE image = LoadImageW(nullptr, wide_file.c_str(), IMAGE_BITMAP, scaled(width), scaled(height), LR_LOADFROMFILE);
+    if (image == nullptr) throw std::runtime_error(std::string(load_failed));
+    // The new bitmap is shown before the old one goes.
+    SendMessageW(preview_control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(image));
+    release_preview(window.preview);
+    window.preview = static_cast<HBITMAP>(image);
+}
+
+void clear_preview(OwnedWindow& window) {
+    SendMessageW(window.control(window.description->preview_id), STM_SETIMAGE, IMAGE_BITMAP, 0);
+    release_preview(window.preview);
+}
+
+void show_files_saved(HWND owner, std::string_view caption, std::string_view heading,
+                      const std::filesystem::path& folder,
+                      std::initializer_list<std::pair<std::string_view, std::filesystem::path>> files,
+                      std::string_view closing) {
+    std::string text = std::string(heading) + "\n" + core::path_text(folder) + "\n";
+    for (const auto& [name, file] : files) text += "\n" + std::string(name) + ": " + core::path_text(file.filename());
+    if (!closing.empty()) text += "\n" + std::string(closing);
+    message_box(owner, text, caption, MessageIcon::information);
+}
+
+}  // namespace win_app

@@ -1,0 +1,38 @@
+#include "win_app/window_registry.h"
+
+#include <array>
+#include <exception>
+
+#include "win_app/circulating_system_window.h"
+#include "win_app/control_ids.h"
+#include "win_app/optimiser_window.h"
+#include "win_app/study_lab_window.h"
+
+namespace win_app {
+
+namespace {
+
+const std::array<RegisteredWindow, 3> WINDOWS{{
+    {STUDY_LAB_ID, "Advanced study + reports", {245, 696, 195, 32}, &STUDY_LAB_WINDOW},
+    {NOZZLE_OPTIMISER_ID, "Nozzle optimiser", {20, 740, 160, 32}, &OPTIMISER_WINDOW},
+    {CIRCULATING_SYSTEM_ID, "Circulating system", {190, 740, 160, 32}, &CIRCULATING_SYSTEM_WINDOW},
+}};
+
+}  // namespace
+
+std::span<const RegisteredWindow> registered_windows() { return WINDOWS; }
+
+bool open_registered_window(int button_id) {
+    for (const RegisteredWindow& window : WINDOWS) {
+        if (window.button_id != button_id) continue;
+        try {
+            show_or_create_owned_window(*window.description, true);
+        } catch (const std::exception&) {
+            // Nothing is shown.
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace win_app
