@@ -34,20 +34,6 @@ namespace win_app {
 enum class Font { body, small, section, title, mono };
 enum class Brush { navy, background, white };
 
-// The five fonts and three brushes, made once by initialize_theme and kept until the process
-// ends. Until then every handle is nullptr.
-struct Theme {
-    std::array<HFONT, 5> fonts{};
-    std::array<HBRUSH, 3> brushes{};
-    // The windows' sizes, positions and font heights are 96-DPI pixels times this
-    // (fit_layout_to_screen); 1 unless the screen asks for another.
-    double scale = 1.0;
-
-    [[nodiscard]] bool created() const { return fonts[0] != nullptr; }
-    [[nodiscard]] HFONT font(Font key) const { return fonts[static_cast<std::size_t>(key)]; }
-    [[nodiscard]] HBRUSH brush(Brush key) const { return brushes[static_cast<std::size_t>(key)]; }
-};
-
 // The colour roles of labels and header bands, shared by every window; a control in no set
 // is painted plain. A window's controls leave the sets when the window is destroyed
 // (release_colour_roles).
@@ -55,6 +41,22 @@ struct ColourRoles {
     std::set<HWND> header;
     std::set<HWND> accent;
     std::set<HWND> muted;
+};
+
+// The five fonts and three brushes, made once by initialize_theme and kept until the process
+// ends (until then every handle is nullptr), and the colour roles of the windows' labels. The
+// window shell (shell.h) is handed the theme; it reads no global.
+struct Theme {
+    std::array<HFONT, 5> fonts{};
+    std::array<HBRUSH, 3> brushes{};
+    ColourRoles roles;
+    // The windows' sizes, positions and font heights are 96-DPI pixels times this
+    // (fit_layout_to_screen); 1 unless the screen asks for another.
+    double scale = 1.0;
+
+    [[nodiscard]] bool created() const { return fonts[0] != nullptr; }
+    [[nodiscard]] HFONT font(Font key) const { return fonts[static_cast<std::size_t>(key)]; }
+    [[nodiscard]] HBRUSH brush(Brush key) const { return brushes[static_cast<std::size_t>(key)]; }
 };
 
 // ---- Windows ------------------------------------------------------------------------------
@@ -105,7 +107,6 @@ struct App {
     App();
 
     Theme theme;
-    ColourRoles roles;
     // The brand banner, loaded once at 270 x 75 by the first main window, shared with the other
     // windows' headers and never released. nullptr while none is loaded.
     HBITMAP logo = nullptr;

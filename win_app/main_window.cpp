@@ -31,34 +31,34 @@ void load_brand_banner(HWND holder) {
         std::error_code error;
         if (!std::filesystem::exists(path, error)) return;
         const std::wstring wide_path = to_wide(core::path_text(path));
-        logo = static_cast<HBITMAP>(
-            LoadImageW(nullptr, wide_path.c_str(), IMAGE_BITMAP, scaled(270), scaled(75), LR_LOADFROMFILE));
+        logo = static_cast<HBITMAP>(LoadImageW(nullptr, wide_path.c_str(), IMAGE_BITMAP, scaled(app().theme, 270),
+                                               scaled(app().theme, 75), LR_LOADFROMFILE));
     }
     if (logo != nullptr) SendMessageW(holder, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(logo));
 }
 
 void create_header(HWND window, MainWindowState& state) {
-    const HWND panel = create_control("STATIC", "", PANEL_STYLE, 0, 0, 1240, 96, window, HEADER_PANEL_ID);
+    const HWND panel = create_control(app().theme, "STATIC", "", PANEL_STYLE, 0, 0, 1240, 96, window, HEADER_PANEL_ID);
     state.controls[HEADER_PANEL_ID] = panel;
-    app().roles.header.insert(panel);
-    load_brand_banner(create_control("STATIC", "", BITMAP_STYLE, 20, 11, 280, 76, window));
-    create_label("ORIFEXA", 330, 17, 470, 35, window, Font::title, HEADER_ROLE);
-    create_label("Nozzle configuration \u00b7 pressure budget \u00b7 sensitivity \u00b7 auditable reports", 330, 55,
-                 560, 24, window, Font::body, HEADER_ROLE);
+    app().theme.roles.header.insert(panel);
+    load_brand_banner(create_control(app().theme, "STATIC", "", BITMAP_STYLE, 20, 11, 280, 76, window));
+    create_label(app().theme, "ORIFEXA", 330, 17, 470, 35, window, Font::title, HEADER_ROLE);
+    create_label(app().theme, "Nozzle configuration \u00b7 pressure budget \u00b7 sensitivity \u00b7 auditable reports",
+                 330, 55, 560, 24, window, Font::body, HEADER_ROLE);
 }
 
 void create_form(HWND window, MainWindowState& state) {
-    create_label("ENGINEERING INPUTS", 20, 114, 450, 25, window, Font::section, ACCENT_ROLE);
-    create_label("Use comma-separated 32nds for mixed nozzles, for example 10,12,14.", 20, 140, 465, 20, window,
-                 Font::small, MUTED_ROLE);
+    create_label(app().theme, "ENGINEERING INPUTS", 20, 114, 450, 25, window, Font::section, ACCENT_ROLE);
+    create_label(app().theme, "Use comma-separated 32nds for mixed nozzles, for example 10,12,14.", 20, 140, 465, 20,
+                 window, Font::small, MUTED_ROLE);
     // A new window shows the project as it stands: the built-in example at start.
     const app::FormTexts& project = app().document.project().form;
     int top = 170;
     for (std::size_t i = 0; i < app::FORM_FIELDS.size(); ++i) {
         const app::FormField& field = app::FORM_FIELDS[i];
-        create_label(field.label, 20, top + 4, 260, 22, window, Font::small);
-        state.controls[form_field_id(i)] =
-            create_control("EDIT", project.*field.text, FIELD_STYLE, 282, top, 192, 27, window, form_field_id(i));
+        create_label(app().theme, field.label, 20, top + 4, 260, 22, window, Font::small);
+        state.controls[form_field_id(i)] = create_control(app().theme, "EDIT", project.*field.text, FIELD_STYLE, 282,
+                                                          top, 192, 27, window, form_field_id(i));
         top += 36;
     }
 }
@@ -74,24 +74,25 @@ void create_buttons(HWND window) {
         {"Reset example", 120, 696, 115, 32, RESET_ID},
     };
     for (const Button& b : BUTTONS)
-        create_control("BUTTON", b.text, BUTTON_STYLE, b.x, b.y, b.width, b.height, window, b.id);
+        create_control(app().theme, "BUTTON", b.text, BUTTON_STYLE, b.x, b.y, b.width, b.height, window, b.id);
     // Then one button for each window the main window opens.
     for (const RegisteredWindow& owned : registered_windows()) {
         const Place& at = owned.place;
-        create_control("BUTTON", owned.caption, BUTTON_STYLE, at.x, at.y, at.width, at.height, window, owned.button_id);
+        create_control(app().theme, "BUTTON", owned.caption, BUTTON_STYLE, at.x, at.y, at.width, at.height, window,
+                       owned.button_id);
     }
 }
 
 void create_panes(HWND window, MainWindowState& state) {
-    create_label("SELECTED CASE", 500, 114, 365, 25, window, Font::section, ACCENT_ROLE);
-    create_label("ENGINEERING REVIEW", 880, 114, 335, 25, window, Font::section, ACCENT_ROLE);
-    state.controls[RESULT_SUMMARY_ID] =
-        create_control("EDIT", "", SUMMARY_PANE_STYLE, 500, 143, 365, 300, window, RESULT_SUMMARY_ID, Font::mono);
+    create_label(app().theme, "SELECTED CASE", 500, 114, 365, 25, window, Font::section, ACCENT_ROLE);
+    create_label(app().theme, "ENGINEERING REVIEW", 880, 114, 335, 25, window, Font::section, ACCENT_ROLE);
+    state.controls[RESULT_SUMMARY_ID] = create_control(app().theme, "EDIT", "", SUMMARY_PANE_STYLE, 500, 143, 365, 300,
+                                                       window, RESULT_SUMMARY_ID, Font::mono);
     state.controls[REVIEW_NOTES_ID] =
-        create_control("EDIT", "", SCROLLING_PANE_STYLE, 880, 143, 335, 300, window, REVIEW_NOTES_ID);
-    create_label("NOZZLE-SIZE SENSITIVITY", 500, 458, 715, 25, window, Font::section, ACCENT_ROLE);
-    state.controls[RESULT_TABLE_ID] =
-        create_control("EDIT", "", TABLE_PANE_STYLE, 500, 487, 715, 325, window, RESULT_TABLE_ID, Font::mono);
+        create_control(app().theme, "EDIT", "", SCROLLING_PANE_STYLE, 880, 143, 335, 300, window, REVIEW_NOTES_ID);
+    create_label(app().theme, "NOZZLE-SIZE SENSITIVITY", 500, 458, 715, 25, window, Font::section, ACCENT_ROLE);
+    state.controls[RESULT_TABLE_ID] = create_control(app().theme, "EDIT", "", TABLE_PANE_STYLE, 500, 487, 715, 325,
+                                                     window, RESULT_TABLE_ID, Font::mono);
 }
 
 // Builds every control of the new window, then calculates the built-in example silently.
@@ -169,8 +170,8 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
 
 HWND create_main_window(bool show) {
     // The main window is the largest; the others fit wherever it does.
-    fit_layout_to_screen(MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT);
-    initialize_theme();
+    fit_layout_to_screen(app().theme, MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT);
+    initialize_theme(app().theme);
     return create_top_level_window(
         {MAIN_WINDOW_CLASS, main_window_proc, app::APP_TITLE, MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, nullptr}, show);
 }

@@ -41,13 +41,15 @@ void build_control(HWND window, OwnedWindow& state, const ControlDescription& co
     const Place& at = control.place;
     switch (control.kind) {
         case ControlKind::label:
-            create_label(control.caption, at.x, at.y, at.width, at.height, window, control.font);
+            create_label(app().theme, control.caption, at.x, at.y, at.width, at.height, window, control.font);
             return;
         case ControlKind::section:
-            create_label(control.caption, at.x, at.y, at.width, at.height, window, Font::section, ACCENT_ROLE);
+            create_label(app().theme, control.caption, at.x, at.y, at.width, at.height, window, Font::section,
+                         ACCENT_ROLE);
             return;
         case ControlKind::hint:
-            create_label(control.caption, at.x, at.y, at.width, at.height, window, Font::small, MUTED_ROLE);
+            create_label(app().theme, control.caption, at.x, at.y, at.width, at.height, window, Font::small,
+                         MUTED_ROLE);
             return;
         default:
             break;
@@ -57,8 +59,8 @@ void build_control(HWND window, OwnedWindow& state, const ControlDescription& co
                                         : control.kind == ControlKind::preview   ? "STATIC"
                                                                                  : "BUTTON";
     const HWND created =
-        create_control(class_name, control.caption, style_of(control.kind) | control.extra_style, at.x, at.y, at.width,
-                       at.height, window, control.id, pane ? Font::mono : control.font);
+        create_control(app().theme, class_name, control.caption, style_of(control.kind) | control.extra_style, at.x,
+                       at.y, at.width, at.height, window, control.id, pane ? Font::mono : control.font);
     if (control.id != 0) state.controls[control.id] = created;
 }
 
@@ -145,7 +147,7 @@ LRESULT CALLBACK owned_window_proc(HWND window, UINT message, WPARAM w_param, LP
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT:
-            return control_colour(message, w_param, l_param);
+            return control_colour(app().theme, message, w_param, l_param);
         case WM_DESTROY:
             on_destroy(window);
             return 0;
@@ -215,7 +217,8 @@ void show_preview(OwnedWindow& window, const std::filesystem::path& file, int wi
                   std::string_view load_failed) {
     const HWND preview_control = window.control(window.description->preview_id);
     const std::wstring wide_file = to_wide(core::path_text(file));
-    HANDLE image = LoadImageW(nullptr, wide_file.c_str(), IMAGE_BITMAP, scaled(width), scaled(height), LR_LOADFROMFILE);
+    HANDLE image = LoadImageW(nullptr, wide_file.c_str(), IMAGE_BITMAP, scaled(app().theme, width),
+                              scaled(app().theme, height), LR_LOADFROMFILE);
     if (image == nullptr) throw std::runtime_error(std::string(load_failed));
     // The new bitmap is shown before the old one goes.
     SendMessageW(preview_control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(image));

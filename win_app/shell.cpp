@@ -37,10 +37,10 @@ HICON program_icon([[maybe_unused]] HINSTANCE instance) {
 constexpr int BUTTON_CAPTION_MARGIN = 12;
 
 // Whether TEXT, drawn in FONT, fits a button WIDTH pixels wide.
-bool caption_fits(HWND button, const std::wstring& text, Font font, int width) {
+bool caption_fits(const Theme& theme, HWND button, const std::wstring& text, Font font, int width) {
     const HDC dc = GetDC(button);
     if (dc == nullptr) return true;
-    const HGDIOBJ previous = SelectObject(dc, app().theme.font(font));
+    const HGDIOBJ previous = SelectObject(dc, theme.font(font));
     SIZE size{};
     const BOOL measured = GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(dc, previous);
@@ -101,19 +101,18 @@ HFONT create_font(int height, int weight, std::string_view face, DWORD pitch_and
                        CLEARTYPE_QUALITY, pitch_and_family, wide_face.c_str());
 }
 
-void initialize_theme() {
-    Theme& theme = app().theme;
+void initialize_theme(Theme& theme) {
     if (theme.created()) return;
     // In the order of the Font and Brush keys.
-    theme.fonts = {create_font(scaled(15)), create_font(scaled(13)), create_font(scaled(16), 700),
-                   create_font(scaled(25), 700), create_font(scaled(14), 400, "Consolas", FIXED_PITCH | FF_MODERN)};
+    theme.fonts = {create_font(scaled(theme, 15)), create_font(scaled(theme, 13)), create_font(scaled(theme, 16), 700),
+                   create_font(scaled(theme, 25), 700),
+                   create_font(scaled(theme, 14), 400, "Consolas", FIXED_PITCH | FF_MODERN)};
     theme.brushes = {CreateSolidBrush(NAVY), CreateSolidBrush(BACKGROUND), CreateSolidBrush(WHITE)};
 }
 
 // ---- Layout scale -------------------------------------------------------------------------
 
-void fit_layout_to_screen(int width, int height) {
-    Theme& theme = app().theme;
+void fit_layout_to_screen(Theme& theme, int width, int height) {
     if (theme.created()) return;
     double scale = 1.0;
 #ifdef _WIN32
@@ -132,16 +131,16 @@ void fit_layout_to_screen(int width, int height) {
     theme.scale = scale > 0 ? scale : 1.0;
 }
 
-int scaled(int pixels) { return static_cast<int>(std::lround(pixels * app().theme.scale)); }
+int scaled(const Theme& theme, int pixels) { return static_cast<int>(std::lround(pixels * theme.scale)); }
 
-void set_font(HWND control, Font font) {
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(app().theme.font(font)), 1);
+void set_font(const Theme& theme, HWND control, Font font) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(theme.font(font)), 1);
 }
 
 // ---- Controls and fields ------------------------------------------------------------------
 
-HWND create_control(std::string_view class_name, std::string_view text, DWORD style, int x, int y, int width,
-                    int height, HWND parent, int control_id, Font font) {
+HWND create_control(const Theme& theme, std::string_view class_name, std::string_view text, DWORD style, int x, int y,
+                    int width, int height, HWND parent, int control_id, Font font) {
     const std::wstring wide_class = to_wide(class_name);
     std::wstring wide_text = to_wide(text);
 #ifdef _WIN32
@@ -156,25 +155,28 @@ HWND create_control(std::string_view class_name, std::string_view text, DWORD st
         }
     }
 #endif
-    const HWND control = CreateWindowExW(0, wide_class.c_str(), wide_text.c_str(), style, scaled(x), scaled(y),
-                                         scaled(width), scaled(height), parent,
+    const HWND control = CreateWindowExW(0, wide_class.c_str(), wide_text.c_str(), style, scaled(theme, x),
+                                         scaled(theme, y), scaled(theme, width), scaled(theme, height), parent,
                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)), nullptr, nullptr);
     if (control == nullptr) throw WindowsError::last();
 #ifdef _WIN32
     // A face standing in for a missing Segoe UI (Wine's, or an older Windows') can set wider
     // than the layout allows; such a caption takes the small font rather than losing its ends.
     // Our own layer scales its stand-in faces to fit instead.
-    if (class_name == "BUTTON" && font == Font::body && !caption_fits(control, to_wide(text), font, scaled(width))) {
+    if (class_name == "BUTTON" && font == Font::body &&
+        !caption_fits(theme, control, to_wide(text), font, scaled(theme, width))) {
         font = Font::small;
     }
 #endif
-    set_font(control, font);
+    set_font(theme, control, font);
     return control;
 }
 
-HWND create_label(std::string_view text, int x, int y, int width, int height, HWND parent, Font font, LabelRole role) {
-    const HWND label = create_control("STATIC", text, WS_CHILD | WS_VISIBLE, x, y, width, height, parent, 0, font);
-    ColourRoles& roles = app().roles;
+HWND create_label(Theme& theme, std::string_view text, int x, int y, int width, int height, HWND parent, Font font,
+                  LabelRole role) {
+    const HWND label =
+        create_control(theme, "STATIC", text, WS_CHILD | WS_VISIBLE, x, y, width, height, parent, 0, font);
+    ColourRoles& roles = theme.roles;
     if (role.accent) roles.accent.insert(label);
     if (role.muted) roles.muted.insert(label);
     if (role.header) roles.header.insert(label);
@@ -195,7 +197,7 @@ void set_window_text(HWND window, std::string_view text) {
 
 // ---- Window classes -----------------------------------------------------------------------
 
-void register_window_class(std::string_view class_name, WNDPROC procedure) {
+void register_window_class(const Theme& theme, std::string_view class_name, WNDPROC procedure) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     const std::wstring wide_name = to_wide(class_name);
     WNDCLASSW window_class{};
@@ -203,7 +205,7 @@ void register_window_class(std::string_view class_name, WNDPROC procedure) {
     window_class.hInstance = instance;
     window_class.hIcon = program_icon(instance);
     window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hbrBackground = app().theme.brush(Brush::background);
+    window_class.hbrBackground = theme.brush(Brush::background);
     window_class.lpszClassName = wide_name.c_str();
     if (RegisterClassW(&window_class) != 0) return;
     const DWORD code = GetLastError();
@@ -213,11 +215,10 @@ void register_window_class(std::string_view class_name, WNDPROC procedure) {
 
 // ---- Colour rule --------------------------------------------------------------------------
 
-LRESULT control_colour(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT control_colour(const Theme& theme, UINT message, WPARAM wparam, LPARAM lparam) {
     const HDC dc = reinterpret_cast<HDC>(wparam);
     const HWND control = reinterpret_cast<HWND>(lparam);
-    const Theme& theme = app().theme;
-    const ColourRoles& roles = app().roles;
+    const ColourRoles& roles = theme.roles;
     HBRUSH brush = nullptr;
     if (message == WM_CTLCOLOREDIT) {
         SetTextColor(dc, TEXT);

@@ -68,7 +68,7 @@ void declare_dpi_aware();
 HFONT create_font(int height, int weight = 400, std::string_view face = "Segoe UI",
                   DWORD pitch_and_family = DEFAULT_PITCH | FF_DONTCARE);
 // Creates the theme's fonts and brushes the first time; later calls do nothing.
-void initialize_theme();
+void initialize_theme(Theme& theme);
 
 // ---- Layout scale -------------------------------------------------------------------------
 
@@ -76,17 +76,17 @@ void initialize_theme();
 // (outer size in 96-DPI pixels): the system's DPI over 96, made smaller where the largest
 // window would not fit the desktop's work area, so that every control stays on screen. At
 // 100 % on a screen the windows fit, the scale is 1 and nothing changes.
-void fit_layout_to_screen(int width, int height);
+void fit_layout_to_screen(Theme& theme, int width, int height);
 // PIXELS at the layout scale.
-[[nodiscard]] int scaled(int pixels);
+[[nodiscard]] int scaled(const Theme& theme, int pixels);
 // Sends WM_SETFONT with the theme's font and redraw on.
-void set_font(HWND control, Font font = Font::body);
+void set_font(const Theme& theme, HWND control, Font font = Font::body);
 
 // ---- Controls and fields ------------------------------------------------------------------
 
 // Creates one child control; throws WindowsError when the system refuses it.
-HWND create_control(std::string_view class_name, std::string_view text, DWORD style, int x, int y, int width,
-                    int height, HWND parent, int control_id = 0, Font font = Font::body);
+HWND create_control(const Theme& theme, std::string_view class_name, std::string_view text, DWORD style, int x, int y,
+                    int width, int height, HWND parent, int control_id = 0, Font font = Font::body);
 
 // The colour role of a label; several flags may be set, the colour rule decides precedence.
 struct LabelRole {
@@ -96,8 +96,8 @@ struct LabelRole {
 };
 
 // Creates a left-aligned, word-wrapping "STATIC" label with ID 0 and joins its role sets.
-HWND create_label(std::string_view text, int x, int y, int width, int height, HWND parent, Font font = Font::body,
-                  LabelRole role = {});
+HWND create_label(Theme& theme, std::string_view text, int x, int y, int width, int height, HWND parent,
+                  Font font = Font::body, LabelRole role = {});
 
 // A control's or window's whole text, and its replacement.
 [[nodiscard]] std::string window_text(HWND window);
@@ -108,14 +108,14 @@ void set_window_text(HWND window, std::string_view text);
 // Registers a window class with the system icon, the arrow cursor and the background brush.
 // A class already registered in this process (error 1410) is accepted; any other failure
 // throws WindowsError.
-void register_window_class(std::string_view class_name, WNDPROC procedure);
+void register_window_class(const Theme& theme, std::string_view class_name, WNDPROC procedure);
 
 // ---- Colour rule --------------------------------------------------------------------------
 
 // Answers WM_CTLCOLORSTATIC, WM_CTLCOLORBTN and WM_CTLCOLOREDIT for either top-level window:
 // sets the colours on the device context in wparam for the control in lparam and returns the
 // brush as the window procedure's result.
-LRESULT control_colour(UINT message, WPARAM wparam, LPARAM lparam);
+LRESULT control_colour(const Theme& theme, UINT message, WPARAM wparam, LPARAM lparam);
 
 // ---- Message box --------------------------------------------------------------------------
 

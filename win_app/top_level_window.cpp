@@ -23,7 +23,7 @@ LRESULT handle_window_message(const WindowHandlers& handlers, HWND window, UINT 
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT:
-            return control_colour(message, w_param, l_param);
+            return control_colour(app().theme, message, w_param, l_param);
         case WM_DESTROY:
             handlers.on_destroy(window);
             return 0;
@@ -54,13 +54,13 @@ POINT top_level_position(int width, int height) {
 }  // namespace
 
 HWND create_top_level_window(const TopLevelWindow& window, bool show) {
-    register_window_class(window.class_name, window.procedure);
+    register_window_class(app().theme, window.class_name, window.procedure);
     const std::wstring class_name = to_wide(window.class_name);
     const std::wstring title = to_wide(window.title);
     app().build_failure = nullptr;
     // The layout scale (fit_layout_to_screen) sizes the window as it sizes every control in it.
-    const int width = scaled(window.width);
-    const int height = scaled(window.height);
+    const int width = scaled(app().theme, window.width);
+    const int height = scaled(app().theme, window.height);
     const POINT position = top_level_position(width, height);
     const HWND created =
         CreateWindowExW(0, class_name.c_str(), title.c_str(), TOP_LEVEL_STYLE, position.x, position.y, width, height,
@@ -82,7 +82,7 @@ void release_preview(HBITMAP& preview) {
 }
 
 void release_colour_roles(HWND window) {
-    ColourRoles& roles = app().roles;
+    ColourRoles& roles = app().theme.roles;
     for (std::set<HWND>* set : {&roles.header, &roles.accent, &roles.muted}) {
         std::erase_if(*set, [&](HWND control) { return control == window || GetParent(control) == window; });
     }
@@ -90,13 +90,14 @@ void release_colour_roles(HWND window) {
 
 void build_header_band(HWND window, std::string_view title, std::string_view subtitle, int subtitle_width,
                        int band_width) {
-    app().roles.header.insert(create_control("STATIC", "", PANEL_STYLE, 0, 0, band_width, 78, window));
-    const HWND banner = create_control("STATIC", "", BITMAP_STYLE, 18, 8, 270, 62, window);
+    app().theme.roles.header.insert(
+        create_control(app().theme, "STATIC", "", PANEL_STYLE, 0, 0, band_width, 78, window));
+    const HWND banner = create_control(app().theme, "STATIC", "", BITMAP_STYLE, 18, 8, 270, 62, window);
     if (app().logo != nullptr) {
         SendMessageW(banner, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(app().logo));
     }
-    create_label(title, 310, 15, 520, 30, window, Font::title, HEADER_ROLE);
-    create_label(subtitle, 310, 48, subtitle_width, 21, window, Font::small, HEADER_ROLE);
+    create_label(app().theme, title, 310, 15, 520, 30, window, Font::title, HEADER_ROLE);
+    create_label(app().theme, subtitle, 310, 48, subtitle_width, 21, window, Font::small, HEADER_ROLE);
 }
 
 }  // namespace win_app

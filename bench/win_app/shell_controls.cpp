@@ -19,8 +19,8 @@ LRESULT CALLBACK bench_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
 
 HWND make_window() {
     win32::set_display_allowed(false);
-    win_app::initialize_theme();
-    win_app::register_window_class("ShellBenchWindow", bench_proc);
+    win_app::initialize_theme(win_app::app().theme);
+    win_app::register_window_class(win_app::app().theme, "ShellBenchWindow", bench_proc);
     return CreateWindowExW(0, L"ShellBenchWindow", L"bench", WS_CAPTION, CW_USEDEFAULT, CW_USEDEFAULT, 1250, 885,
                            nullptr, nullptr, nullptr, nullptr);
 }
@@ -31,16 +31,20 @@ void BM_BuildFortyControls(benchmark::State& state) {
     for (auto _ : state) {
         const HWND window = make_window();
         for (int i = 0; i < 13; ++i) {
-            win_app::create_label("Flow rate (gpm)", 20, 174 + 36 * i, 260, 22, window, win_app::Font::small);
-            win_app::create_control("EDIT", "500", field, 282, 170 + 36 * i, 192, 27, window, 100 + i);
+            win_app::create_label(win_app::app().theme, "Flow rate (gpm)", 20, 174 + 36 * i, 260, 22, window,
+                                  win_app::Font::small);
+            win_app::create_control(win_app::app().theme, "EDIT", "500", field, 282, 170 + 36 * i, 192, 27, window,
+                                    100 + i);
         }
         for (int i = 0; i < 6; ++i)
-            win_app::create_control("BUTTON", "Calculate & review", WS_CHILD, 20, 652, 140, 36, window, 200 + i);
+            win_app::create_control(win_app::app().theme, "BUTTON", "Calculate & review", WS_CHILD, 20, 652, 140, 36,
+                                    window, 200 + i);
         for (int i = 0; i < 3; ++i)
-            win_app::create_control("EDIT", "", WS_CHILD | ES_MULTILINE | ES_READONLY, 500, 143, 365, 300, window,
-                                    300 + i, win_app::Font::mono);
+            win_app::create_control(win_app::app().theme, "EDIT", "", WS_CHILD | ES_MULTILINE | ES_READONLY, 500, 143,
+                                    365, 300, window, 300 + i, win_app::Font::mono);
         for (int i = 0; i < 8; ++i)
-            win_app::create_label("SELECTED CASE", 500, 114, 365, 25, window, win_app::Font::section, {.accent = true});
+            win_app::create_label(win_app::app().theme, "SELECTED CASE", 500, 114, 365, 25, window,
+                                  win_app::Font::section, {.accent = true});
         DestroyWindow(window);
     }
 }
@@ -48,8 +52,8 @@ BENCHMARK(BM_BuildFortyControls);
 
 void BM_SetAndGetPaneText(benchmark::State& state) {
     const HWND window = make_window();
-    const HWND pane = win_app::create_control("EDIT", "", WS_CHILD | ES_MULTILINE | ES_READONLY, 0, 0, 715, 325, window,
-                                              301, win_app::Font::mono);
+    const HWND pane = win_app::create_control(win_app::app().theme, "EDIT", "", WS_CHILD | ES_MULTILINE | ES_READONLY,
+                                              0, 0, 715, 325, window, 301, win_app::Font::mono);
     std::string text;
     while (text.size() < static_cast<std::size_t>(state.range(0)))
         text += "  12/32   0.3313   484.2   2,099   612.4 \xC2\xB7 ok\r\n";

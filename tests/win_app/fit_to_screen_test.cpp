@@ -48,7 +48,7 @@ TEST(FitToWorkAreaOnScreen, WindowsScaleToTheLaptopScreen) {
 
     const RECT outer = rect_of(main);
     EXPECT_EQ(outer.bottom - outer.top, 768);
-    EXPECT_EQ(outer.right - outer.left, win_app::scaled(win_app::MAIN_WINDOW_WIDTH));
+    EXPECT_EQ(outer.right - outer.left, win_app::scaled(win_app::app().theme, win_app::MAIN_WINDOW_WIDTH));
     EXPECT_GE(outer.left, work.left);
     EXPECT_GE(outer.top, work.top);
     EXPECT_LE(outer.right, work.right);

@@ -25,7 +25,7 @@ TEST_F(MainWindowTest, CreatedHiddenWithTitleHandlesAndBanner) {
         EXPECT_TRUE(IsWindow(state.controls.at(id))) << id;
         EXPECT_EQ(GetDlgItem(window_, id), state.controls.at(id)) << id;
     }
-    EXPECT_TRUE(win_app::app().roles.header.contains(state.controls.at(HEADER_PANEL_ID)));
+    EXPECT_TRUE(win_app::app().theme.roles.header.contains(state.controls.at(HEADER_PANEL_ID)));
     EXPECT_NE(win_app::app().logo, nullptr);
     EXPECT_EQ(form_texts(), app::FormTexts{});
 }
@@ -80,8 +80,8 @@ TEST_F(MainWindowTest, DestroyPostsQuitWithStatusZeroAndKeepsTheEntries) {
 // stays in App for the creating call to rethrow: it never escapes through the procedure.
 TEST(WindowBuildFailure, BothWindowsKeepTheWindowsError) {
     win_app::app() = App{};
-    initialize_theme();
-    register_window_class("BuildFailureTestWindow", DefWindowProcW);
+    initialize_theme(win_app::app().theme);
+    register_window_class(win_app::app().theme, "BuildFailureTestWindow", DefWindowProcW);
     const HWND gone = CreateWindowExW(0, L"BuildFailureTestWindow", L"", WS_CAPTION, 0, 0, 10, 10, nullptr, nullptr,
                                       nullptr, nullptr);
     DestroyWindow(gone);  // controls cannot be made on a window that is gone

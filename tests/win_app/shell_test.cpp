@@ -19,8 +19,8 @@ class Shell : public ::testing::Test {
 protected:
     void SetUp() override {
         win32::set_display_allowed(false);
-        initialize_theme();
-        register_window_class("ShellTestWindow", plain_proc);
+        initialize_theme(app().theme);
+        register_window_class(app().theme, "ShellTestWindow", plain_proc);
         window_ = CreateWindowExW(0, L"ShellTestWindow", L"Shell test", WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT,
                                   CW_USEDEFAULT, 600, 400, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(window_, nullptr);
@@ -47,7 +47,7 @@ TEST(Colours, RgbPacksRedInTheLowByte) {
 
 TEST_F(Shell, FontsAndBrushesAreCreatedOnceWithTheThemeValues) {
     const Theme theme = app().theme;
-    initialize_theme();
+    initialize_theme(app().theme);
     EXPECT_EQ(app().theme.fonts, theme.fonts);
     EXPECT_EQ(app().theme.brushes, theme.brushes);
 
@@ -83,20 +83,20 @@ TEST_F(Shell, FontsAndBrushesAreCreatedOnceWithTheThemeValues) {
 
 TEST_F(Shell, ControlIsAChildWithItsIdStyleAndFont) {
     const DWORD field = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
-    const HWND box = create_control("EDIT", "500", field, 282, 206, 192, 27, window_, 101);
+    const HWND box = create_control(app().theme, "EDIT", "500", field, 282, 206, 192, 27, window_, 101);
     EXPECT_EQ(GetParent(box), window_);
     EXPECT_EQ(GetDlgCtrlID(box), 101);
     EXPECT_EQ(GetDlgItem(window_, 101), box);
     EXPECT_EQ(window_text(box), "500");
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)), app().theme.font(Font::body));
-    const HWND pane =
-        create_control("EDIT", "", WS_CHILD | ES_MULTILINE | ES_READONLY, 0, 0, 10, 10, window_, 300, Font::mono);
+    const HWND pane = create_control(app().theme, "EDIT", "", WS_CHILD | ES_MULTILINE | ES_READONLY, 0, 0, 10, 10,
+                                     window_, 300, Font::mono);
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(pane, WM_GETFONT, 0, 0)), app().theme.font(Font::mono));
 }
 
 TEST_F(Shell, ControlThatCannotBeCreatedThrowsTheWindowsError) {
     try {
-        create_control("NO_SUCH_CLASS", "x", WS_CHILD, 0, 0, 10, 10, window_, 7);
+        create_control(app().theme, "NO_SUCH_CLASS", "x", WS_CHILD, 0, 0, 10, 10, window_, 7);
         FAIL() << "no error";
     } catch (const WindowsError& error) {
         EXPECT_EQ(error.code(), ERROR_CANNOT_FIND_WND_CLASS);
@@ -119,18 +119,19 @@ TEST_F(Shell, LabelsJoinTheirRoleSets) {
         {{.accent = true, .muted = true, .header = true}, true, true, true},
     };
     for (const Case& c : cases) {
-        const HWND label = create_label("ENGINEERING INPUTS", 20, 114, 450, 25, window_, Font::section, c.role);
+        const HWND label =
+            create_label(app().theme, "ENGINEERING INPUTS", 20, 114, 450, 25, window_, Font::section, c.role);
         EXPECT_EQ(GetDlgCtrlID(label), 0);
         EXPECT_EQ(window_text(label), "ENGINEERING INPUTS");
         EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)), app().theme.font(Font::section));
-        EXPECT_EQ(app().roles.header.contains(label), c.header);
-        EXPECT_EQ(app().roles.accent.contains(label), c.accent);
-        EXPECT_EQ(app().roles.muted.contains(label), c.muted);
+        EXPECT_EQ(app().theme.roles.header.contains(label), c.header);
+        EXPECT_EQ(app().theme.roles.accent.contains(label), c.accent);
+        EXPECT_EQ(app().theme.roles.muted.contains(label), c.muted);
     }
 }
 
 TEST_F(Shell, TextsRoundTripThroughSetAndGet) {
-    const HWND box = create_control("EDIT", "", WS_CHILD | ES_MULTILINE, 0, 0, 100, 100, window_, 302);
+    const HWND box = create_control(app().theme, "EDIT", "", WS_CHILD | ES_MULTILINE, 0, 0, 100, 100, window_, 302);
     std::string long_text;
     for (int i = 0; i < 6000; ++i) long_text += i % 80 == 79 ? '\n' : static_cast<char>('a' + i % 26);
     const std::vector<std::string> texts = {"", "12,14,14", long_text, "Débit · 8½\" bit — ±5 % ✓ 🛢",
@@ -144,9 +145,9 @@ TEST_F(Shell, TextsRoundTripThroughSetAndGet) {
 }
 
 TEST_F(Shell, RegisteringAClassAgainAfterItsWindowWasDestroyedSucceeds) {
-    EXPECT_NO_THROW(register_window_class("ShellTestWindow", plain_proc));
+    EXPECT_NO_THROW(register_window_class(app().theme, "ShellTestWindow", plain_proc));
     DestroyWindow(window_);
-    EXPECT_NO_THROW(register_window_class("ShellTestWindow", plain_proc));
+    EXPECT_NO_THROW(register_window_class(app().theme, "ShellTestWindow", plain_proc));
     window_ = CreateWindowExW(0, L"ShellTestWindow", L"again", WS_CAPTION, CW_USEDEFAULT, CW_USEDEFAULT, 10, 10,
                               nullptr, nullptr, nullptr, nullptr);
     EXPECT_NE(window_, nullptr);
@@ -154,7 +155,7 @@ TEST_F(Shell, RegisteringAClassAgainAfterItsWindowWasDestroyedSucceeds) {
 
 TEST_F(Shell, RegistrationFailuresOtherThanAlreadyExistsThrow) {
     try {
-        register_window_class("", plain_proc);
+        register_window_class(app().theme, "", plain_proc);
         FAIL() << "no error";
     } catch (const WindowsError& error) {
         EXPECT_EQ(error.code(), ERROR_INVALID_PARAMETER);
@@ -174,7 +175,8 @@ Painted paint(UINT message, HWND control) {
     const HDC dc = GetDC(control);
     SetBkColor(dc, RGB(1, 1, 1));  // a marker: the rule must leave it alone where it sets none
     SetBkMode(dc, OPAQUE);
-    const LRESULT brush = control_colour(message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
+    const LRESULT brush =
+        control_colour(app().theme, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
     const Painted out{GetTextColor(dc), GetBkColor(dc), GetBkMode(dc), reinterpret_cast<HBRUSH>(brush)};
     ReleaseDC(control, dc);
     return out;
@@ -207,7 +209,7 @@ TEST_F(Shell, ColourRulePrecedenceIsHeaderAccentMutedPlain) {
         {"header button", {.header = true}, WM_CTLCOLORBTN, {WHITE, NAVY, OPAQUE, app().theme.brush(Brush::navy)}},
     };
     for (const Case& c : cases) {
-        const HWND label = create_label("x", 0, 0, 10, 10, window_, Font::body, c.role);
+        const HWND label = create_label(app().theme, "x", 0, 0, 10, 10, window_, Font::body, c.role);
         const Painted got = paint(c.message, label);
         EXPECT_EQ(got.text, c.expected.text) << c.name;
         EXPECT_EQ(got.background, c.expected.background) << c.name;
@@ -217,10 +219,11 @@ TEST_F(Shell, ColourRulePrecedenceIsHeaderAccentMutedPlain) {
 }
 
 TEST_F(Shell, ReadOnlyEditPaintsByTheStaticRuleAndEditableBoxesTextOnWhite) {
-    const HWND pane = create_control("EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_READONLY, 0, 0,
-                                     10, 10, window_, 300, Font::mono);
-    const HWND field =
-        create_control("EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 10, 10, window_, 101);
+    const HWND pane =
+        create_control(app().theme, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_READONLY, 0, 0,
+                       10, 10, window_, 300, Font::mono);
+    const HWND field = create_control(app().theme, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 0, 0,
+                                      10, 10, window_, 101);
     // A read-only edit asks with WM_CTLCOLORSTATIC, as the system's edit does.
     const Painted read_only = paint(WM_CTLCOLORSTATIC, pane);
     EXPECT_EQ(read_only.text, TEXT);

@@ -67,17 +67,17 @@ TEST_F(StudyLabWindow, ControlsFollowTheLayoutTable) {
 
     // The window's header band, title and subtitle, three headings and one hint are in the
     // colour-role sets while it exists: they leave with it, and a fresh window adds them again.
-    const std::size_t header = win_app::app().roles.header.size();
-    const std::size_t accent = win_app::app().roles.accent.size();
-    const std::size_t muted = win_app::app().roles.muted.size();
+    const std::size_t header = win_app::app().theme.roles.header.size();
+    const std::size_t accent = win_app::app().theme.roles.accent.size();
+    const std::size_t muted = win_app::app().theme.roles.muted.size();
     DestroyWindow(study_window());
-    EXPECT_EQ(header - win_app::app().roles.header.size(), 3U);
-    EXPECT_EQ(accent - win_app::app().roles.accent.size(), 3U);
-    EXPECT_EQ(muted - win_app::app().roles.muted.size(), 1U);
+    EXPECT_EQ(header - win_app::app().theme.roles.header.size(), 3U);
+    EXPECT_EQ(accent - win_app::app().theme.roles.accent.size(), 3U);
+    EXPECT_EQ(muted - win_app::app().theme.roles.muted.size(), 1U);
     ASSERT_NE(win_app::create_study_lab_window(false), nullptr);
-    EXPECT_EQ(win_app::app().roles.header.size(), header);
-    EXPECT_EQ(win_app::app().roles.accent.size(), accent);
-    EXPECT_EQ(win_app::app().roles.muted.size(), muted);
+    EXPECT_EQ(win_app::app().theme.roles.header.size(), header);
+    EXPECT_EQ(win_app::app().theme.roles.accent.size(), accent);
+    EXPECT_EQ(win_app::app().theme.roles.muted.size(), muted);
 }
 
 TEST_F(StudyLabWindow, TwoPressesLeaveOneWindowWithItsTexts) {
