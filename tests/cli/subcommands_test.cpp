@@ -18,6 +18,33 @@ namespace {
 using cli_test::Outcome;
 using cli_test::run;
 
+// The README's indented block that starts "$ orifexa help", without its indent and prompt.
+std::string readme_help_block() {
+    const std::string readme = test_support::read_bytes(std::string(ORIFEXA_SOURCE_DIR) + "/README.md");
+    const std::vector<std::string> lines = test_support::split(readme, "\n");
+    std::vector<std::string> block;
+    bool inside = false;
+    for (const std::string& line : lines) {
+        if (!inside) {
+            inside = line == "    $ orifexa help";
+            continue;
+        }
+        if (!line.empty() && !line.starts_with("    ")) break;
+        block.push_back(line.empty() ? line : line.substr(4));
+    }
+    while (!block.empty() && block.back().empty()) block.pop_back();
+    std::string text;
+    for (const std::string& line : block) text += line + '\n';
+    return text;
+}
+
+TEST(Subcommands, TheReadmeShowsWhatHelpPrints) {
+    const std::string block = readme_help_block();
+    ASSERT_FALSE(block.empty()) << "README.md has no indented block starting \"    $ orifexa help\"";
+    EXPECT_EQ(block, run({"help"}).out);
+    EXPECT_EQ(cli::general_help(), run({"help"}).out);
+}
+
 // "orifexa NAME USAGE" on one line, as the hint after a usage error shows it.
 std::string one_line_usage(const cli::Subcommand& subcommand) {
     std::string usage = "orifexa " + std::string(subcommand.name);
