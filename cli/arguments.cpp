@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "app/project_file.h"
-#include "cli/command_line.h"
 #include "core/paths.h"
 
 namespace cli {
@@ -61,20 +60,5 @@ app::ProjectContents project_contents(const Arguments& arguments) {
 }
 
 app::FormTexts project_texts(const Arguments& arguments) { return project_contents(arguments).texts; }
-
-int run_subcommand(const Subcommand& subcommand, const std::function<void()>& work, std::ostream& err) {
-    try {
-        work();
-        return COMMAND_SUCCEEDED;
-    } catch (const UsageError& usage) {
-        err << "orifexa " << subcommand.name << ": " << usage.what() << '\n' << "Usage: " << subcommand.usage;
-        if (subcommand.name != HELP.name) err << "  (orifexa help " << subcommand.name << " tells more)";
-        err << '\n';
-        return COMMAND_USAGE_ERROR;
-    } catch (const std::exception& refusal) {
-        err << refusal.what() << '\n';
-        return COMMAND_REFUSED;
-    }
-}
 
 }  // namespace cli

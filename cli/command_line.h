@@ -1,6 +1,7 @@
-// The command line for batch work: "calc", "study", "optimise", "circulation", "help" and
-// "--version" reach the same engines, reports and project files as the windows, print to the
-// console and never make a window, so they need no display.
+// The command line for batch work: the subcommands of the table in subcommands.h reach the
+// same engines, reports and project files as the windows, print to the console and never make
+// a window, so they need no display. Here is what the programs call: command_line.cpp defines
+// the process's side (the arguments, standard output), subcommands.cpp what the table answers.
 #pragma once
 
 #include <optional>
@@ -24,10 +25,9 @@ inline constexpr int COMMAND_USAGE_ERROR = 2;
 // line; elsewhere argv already holds UTF-8.
 [[nodiscard]] std::vector<std::string> command_line_arguments(int argc, char** argv);
 
-// True when the arguments (program name excluded) ask for a subcommand: the first names one
-// ("calc", "study", "optimise", "circulation", "help", "--help", "-h", "--version") and none is
-// the self-check switch, which keeps its meaning wherever it stands. Any other command line
-// starts the windows.
+// True when the arguments (program name excluded) ask for a subcommand: the first names one of
+// the table or is "--help" or "-h", and none is the self-check switch, which keeps its meaning
+// wherever it stands. Any other command line starts the windows.
 [[nodiscard]] bool is_subcommand(const std::vector<std::string>& arguments);
 
 // Runs the subcommand that the arguments name, printing results to out and failures and
@@ -59,9 +59,9 @@ private:
 // after the last write of every subcommand, help and --version.
 [[nodiscard]] int with_output_written(int status, StandardOutput& output, std::ostream& err);
 
-// As run_command_line for the subcommands that need no report libraries ("calc",
-// "circulation", "help", "--version" and every subcommand's help); std::nullopt, with nothing
-// printed, for "study" and "optimise".
+// As run_command_line for the subcommands that need no report libraries (all but those whose
+// work is in ReportWork, and every subcommand's help); std::nullopt, with nothing printed, for
+// the others ("study", "optimise").
 [[nodiscard]] std::optional<int> run_calculation_subcommand(const std::vector<std::string>& arguments,
                                                             std::ostream& out, std::ostream& err);
 

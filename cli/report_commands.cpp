@@ -1,5 +1,5 @@
-// The subcommands that write report packages, "study" and "optimise", and the whole command
-// line that adds them to the calculation subcommands.
+// The work of the subcommands that write report packages, "study" and "optimise", and the
+// whole command line, which hands it to the table's dispatch.
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include "circulation/circulation.h"
 #include "cli/arguments.h"
 #include "cli/command_line.h"
+#include "cli/subcommands.h"
 #include "core/files.h"
 #include "core/paths.h"
 #include "optimiser/optimiser.h"
@@ -72,7 +73,7 @@ app::StudyBoxes study_boxes(const std::map<std::string, std::string, std::less<>
 // Runs the study as "Run sensitivity study" does and writes the package as "Export Word +
 // PDF" does, without the preview that only the window shows.
 void run_study_command(const std::vector<std::string>& arguments, std::ostream& out) {
-    const Arguments read = read_arguments(arguments, STUDY.options);
+    const Arguments read = read_arguments(arguments, STUDY_OPTIONS);
     const auto ranges = varied_ranges(read);
     const app::FormInputs form = app::read_form_texts(project_texts(read));
     const app::StoredStudy study = app::run_study(form.inputs, app::read_study_boxes(study_boxes(ranges)));
@@ -122,7 +123,7 @@ app::OptimiserLosses optimiser_losses(const Arguments& arguments) {
 // Runs the optimiser as "Maximise bit HHP" or "Maximise impact force" does, without the chart
 // that only the window shows, and writes the CSV that "Export CSV" writes.
 void run_optimise(const std::vector<std::string>& arguments, std::ostream& out) {
-    const Arguments read = read_arguments(arguments, OPTIMISE.options);
+    const Arguments read = read_arguments(arguments, OPTIMISE_OPTIONS);
     optimiser::Objective objective = optimiser::Objective::hhp;
     if (const auto name = read.value("--objective")) {
         try {
@@ -158,13 +159,8 @@ void run_optimise(const std::vector<std::string>& arguments, std::ostream& out) 
 }  // namespace
 
 int run_command_line(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    if (const std::optional<int> status = run_calculation_subcommand(arguments, out, err)) return *status;
-    const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
-    if (arguments.front() == STUDY.name)
-        return run_subcommand(
-            STUDY, [&] { run_study_command(rest, out); }, err);
-    return run_subcommand(
-        OPTIMISE, [&] { run_optimise(rest, out); }, err);
+    static constexpr ReportWork REPORT_WORK{.study = run_study_command, .optimise = run_optimise};
+    return dispatch(arguments, &REPORT_WORK, out, err).value();
 }
 
 }  // namespace cli

@@ -1,17 +1,17 @@
 // The command line's argument reading on any argument vector (the input split at NUL bytes),
-// under each subcommand's option rules: it gives at most one project file and options the
-// rules name, each value-taking option with a value that is never empty and each option that
-// may not repeat at most once, or it throws a UsageError.
+// under the option rules of every subcommand in the table: it gives at most one project file
+// and options the rules name, each value-taking option with a value that is never empty and
+// each option that may not repeat at most once, or it throws a UsageError.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/subcommands.h"
 
 namespace {
 
@@ -48,8 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         arguments.emplace_back(text.substr(start, end - start));
         start = end + 1;
     }
-    for (const cli::Subcommand* subcommand : {&cli::CALC, &cli::STUDY, &cli::OPTIMISE, &cli::CIRCULATION}) {
-        check(arguments, subcommand->options);
-    }
+    for (const cli::Subcommand& subcommand : cli::subcommands()) check(arguments, subcommand.options);
     return 0;
 }

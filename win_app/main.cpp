@@ -1,7 +1,7 @@
-// Orifexa: a subcommand ("calc", "study", "optimise", "help", "--version") runs on the command
-// line and exits; otherwise the program sets up the chart renderer, declares itself DPI-aware,
-// then either runs the headless self-check ("--ui-smoke-test [REPORT]") or starts the main
-// window and runs until it is closed.
+// Orifexa: a subcommand (of the table in cli/subcommands.h, or "--help" or "-h") runs on the
+// command line and exits; otherwise the program sets up the chart renderer, declares itself
+// DPI-aware, then either runs the headless self-check ("--ui-smoke-test [REPORT]") or starts
+// the main window and runs until it is closed.
 #include <exception>
 #include <iostream>
 #include <optional>

@@ -1,0 +1,18 @@
+// The work of the subcommands that need no report library, "calc" and "circulation", which
+// the Linux launcher runs itself. Listed in the table of subcommands (subcommands.h).
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// Reads, calculates and prints exactly as "Calculate & review" does.
+void run_calc(const std::vector<std::string>& arguments, std::ostream& out);
+
+// The circulating system of a project, or of the built-in example with its example well, at
+// the project's flow, one flow or a range of flows.
+void run_circulation(const std::vector<std::string>& arguments, std::ostream& out);
+
+}  // namespace cli

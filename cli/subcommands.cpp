@@ -1,0 +1,315 @@
+#include "cli/subcommands.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <iterator>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
+#include "app/names.h"
+#include "cli/calculation_commands.h"
+#include "cli/command_line.h"
+#include "core/numbers.h"
+#include "core/version.h"
+#include "study/study.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view HELP_NAME = "help";
+
+// The switches that ask for help: first, as "help" does, or anywhere behind a subcommand.
+constexpr std::array<std::string_view, 2> HELP_SWITCHES{"--help", "-h"};
+
+// ---- The subcommands' own help, after the usage -------------------------------------------
+
+std::string calc_help() {
+    return "Calculates the project's inputs (the built-in example without PROJECT.json) as \"Calculate &\n"
+           "review\" does and prints its three panes: the selected case, the nozzle-size sensitivity\n"
+           "table and the review notes.\n"
+           "\n"
+           "  --json   print one JSON object instead: the project name, the sensitivity range, the\n"
+           "           inputs, the thirteen result values, the sensitivity rows and the notes, with\n"
+           "           reals in round-trip text\n";
+}
+
+std::string study_help() {
+    std::string text =
+        "Runs the study lab's multi-parameter study around the project's inputs (the built-in\n"
+        "example without PROJECT.json), writes its comprehensive report package (dashboard, CSV,\n"
+        "Word and PDF reports) and prints the study summary and the paths written.\n"
+        "\n"
+        "  --vary KEY=RANGE  a parameter to vary: at most four, each key once. RANGE is read as\n"
+        "                    the study lab reads that box: start:end:step (for example\n"
+        "                    400:600:50) or comma-separated values; a blank RANGE holds the\n"
+        "                    project's value. The keys vary in this order, the first slowest:\n";
+    for (const study::Parameter& parameter : study::PARAMETERS) {
+        std::string line = "                      " + std::string(parameter.key);
+        line.resize(std::max<std::size_t>(line.size() + 1, 44), ' ');
+        text += line + core::general_text(parameter.minimum) + " to " + core::general_text(parameter.maximum) + "\n";
+    }
+    text +=
+        "  --out DIR         the package folder; without it a new folder\n"
+        "                    {project}-multi-parameter-{YYYYMMDD-HHMMSS} in\n"
+        "                    Documents/Brevanto Bit Hydraulics Reports, as the study lab uses\n";
+    return text;
+}
+
+std::string optimise_help() {
+    return "Runs the nozzle optimiser on the project's inputs (the built-in example without\n"
+           "PROJECT.json) as the optimiser window does and prints its result pane. What is not given\n"
+           "takes the window's default:\n"
+           "\n"
+           "  --count N           nozzles in a set, 1 to 12 (the project's nozzle count)\n"
+           "  --sizes A:B         smallest and largest size in 32nds, 4 to 64 (8:20)\n"
+           "  --flows RANGE       flows in gpm, start:end:step or comma-separated values as the study lab\n"
+           "                      reads them, 1 to 5000 (the project's flow alone)\n"
+           "  --min-margin PSI    the margin a feasible case keeps at least (0)\n"
+           "  --exponent M        the exponent of the scaled losses' growth with flow, 1 to 2.5 (1.86)\n"
+           "  --objective OBJ     hhp for the most bit hydraulic horsepower, impact for the most jet\n"
+           "                      impact force (hhp)\n"
+           "  --losses FORM       where the surface, drillstring/BHA and annular losses at each flow come\n"
+           "                      from: scaled, the project's entered losses x (Q/Q0)^M; model, the\n"
+           "                      project's circulating system (the example well without PROJECT.json;\n"
+           "                      a project without one is refused). The motor differential stays as\n"
+           "                      entered (scaled)\n"
+           "  --max-ecd PPG       the highest ECD at the bit a feasible case may have (model losses only;\n"
+           "                      the well's own maximum ECD, when it has one)\n"
+           "  --min-annular-velocity FTMIN\n"
+           "                      the smallest annular velocity a feasible case may have, in ft/min\n"
+           "                      (model losses only)\n"
+           "  --max-pump-power HP the highest pump power, SPP x Q / 1714, a feasible case may need; it\n"
+           "                      stands in for a maximum SPP that the project lacks\n"
+           "  --csv FILE          write the optimiser CSV of every case there as well\n";
+}
+
+std::string circulation_help() {
+    return "Calculates the project's circulating system (the built-in example and its example well\n"
+           "without PROJECT.json; a project without one is refused) at the project's flow and mud\n"
+           "weight, and prints every section of the surface equipment, the string and the annulus\n"
+           "(MD, geometry, velocity, Re, regime, loss), the three sums, the ECD at the bit, the\n"
+           "smallest annular velocity and each annular section's hole cleaning.\n"
+           "\n"
+           "  --flow GPM      one flow in gpm instead of the project's\n"
+           "  --flows RANGE   several flows in gpm, start:end:step or comma-separated values as the\n"
+           "                  study lab reads them, 1 to 5000: one line per flow with the three losses,\n"
+           "                  the SPP with the project's nozzles and motor differential, the ECD and\n"
+           "                  the smallest annular velocity\n"
+           "  --json          print one JSON object instead: the rheology model and, per flow, every\n"
+           "                  section, the sums, the ECD, the smallest annular velocity and the SPP,\n"
+           "                  with reals in round-trip text and null where a figure does not apply\n";
+}
+
+// ---- The work of help and --version --------------------------------------------------------
+
+void run_help(const std::vector<std::string>& arguments, std::ostream& out);
+
+void print_version(const std::vector<std::string>&, std::ostream& out) { out << "orifexa " << core::VERSION << '\n'; }
+
+// ---- The table -----------------------------------------------------------------------------
+
+// The optimiser's usage is too long for one line: its own help breaks it before these
+// arguments, the general help before those.
+constexpr std::string_view OPTIMISE_HELP_BREAKS[] = {"[--min-margin PSI]", "[--losses model|scaled]",
+                                                     "[--max-pump-power HP]"};
+constexpr std::string_view OPTIMISE_LISTED_BREAKS[] = {"[--exponent M]", "[--max-ecd PPG]"};
+
+constexpr Subcommand SUBCOMMANDS[] = {
+    {.name = "calc",
+     .usage = "[PROJECT.json] [--json]",
+     .options = CALC_OPTIONS,
+     .summary = "the selected case, the nozzle-size sensitivity table and the review notes",
+     .help = calc_help,
+     .work = run_calc},
+    {.name = "study",
+     .usage = "[PROJECT.json] --vary KEY=RANGE ... [--out DIR]",
+     .options = STUDY_OPTIONS,
+     .summary = "a multi-parameter study and its Word + PDF report package",
+     .help = study_help,
+     .report_work = &ReportWork::study},
+    {.name = "optimise",
+     .usage = "[PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] [--min-margin PSI] [--exponent M] "
+              "[--objective hhp|impact] [--losses model|scaled] [--max-ecd PPG] [--min-annular-velocity FTMIN] "
+              "[--max-pump-power HP] [--csv FILE]",
+     .help_breaks = OPTIMISE_HELP_BREAKS,
+     .listed_breaks = OPTIMISE_LISTED_BREAKS,
+     .options = OPTIMISE_OPTIONS,
+     .summary = "the nozzle optimiser's ranked nozzle sets, and its CSV",
+     .help = optimise_help,
+     .report_work = &ReportWork::optimise},
+    {.name = "circulation",
+     .usage = "[PROJECT.json] [--flow GPM | --flows RANGE] [--json]",
+     .options = CIRCULATION_OPTIONS,
+     .summary = "the circulating system's section losses, ECD and hole cleaning, at one flow or several",
+     .help = circulation_help,
+     .work = run_circulation},
+    {.name = HELP_NAME,
+     .usage = "[calc | study | optimise | circulation]",
+     .listed_usage = "[SUBCOMMAND]",
+     .summary = "this text, or one subcommand's",
+     .work = run_help},
+    {.name = "--version", .usage = "", .summary = "the version", .work = print_version},
+};
+
+// Each break names an argument of the usage, in the usage's order.
+constexpr bool breaks_fit(std::string_view usage, std::span<const std::string_view> breaks) {
+    std::size_t from = 0;
+    for (const std::string_view before : breaks) {
+        const std::size_t at = usage.find(before, from);
+        if (at == std::string_view::npos || at == 0 || usage[at - 1] != ' ') return false;
+        from = at + before.size();
+    }
+    return true;
+}
+
+constexpr bool table_is_sound() {
+    for (const Subcommand& subcommand : SUBCOMMANDS) {
+        if ((subcommand.work == nullptr) == (subcommand.report_work == nullptr)) return false;
+        if (!breaks_fit(subcommand.usage, subcommand.help_breaks)) return false;
+        if (!breaks_fit(subcommand.usage, subcommand.listed_breaks)) return false;
+    }
+    return true;
+}
+static_assert(table_is_sound(), "every subcommand has one runner, and its usage breaks before its own arguments");
+
+// ---- Texts made from the table -------------------------------------------------------------
+
+// "NAME USAGE" with the usage broken before each of breaks, its further lines aligned under
+// its first argument when the text stands at column `column`.
+std::string laid_out(std::string_view name, std::string_view usage, std::span<const std::string_view> breaks,
+                     std::size_t column) {
+    std::string text(name);
+    if (usage.empty()) return text;
+    text += ' ';
+    const std::string indent = '\n' + std::string(column + text.size(), ' ');
+    std::size_t line = 0;
+    std::size_t search = 0;  // as breaks_fit searches
+    for (const std::string_view before : breaks) {
+        const std::size_t at = usage.find(before, search);
+        text.append(usage.substr(line, at - 1 - line)).append(indent);
+        line = at;
+        search = at + before.size();
+    }
+    return text.append(usage.substr(line));
+}
+
+// What a subcommand's own help and the hint after a usage error start with.
+constexpr std::string_view USAGE_LEAD = "Usage: orifexa ";
+
+std::string own_help(const Subcommand& subcommand) {
+    return std::string(USAGE_LEAD) +
+           laid_out(subcommand.name, subcommand.usage, subcommand.help_breaks, USAGE_LEAD.size()) + "\n\n" +
+           subcommand.help();
+}
+
+const Subcommand* find_subcommand(std::string_view name) {
+    const auto found = std::find_if(std::begin(SUBCOMMANDS), std::end(SUBCOMMANDS),
+                                    [&](const Subcommand& subcommand) { return subcommand.name == name; });
+    return found == std::end(SUBCOMMANDS) ? nullptr : &*found;
+}
+
+const Subcommand& help_subcommand() { return *find_subcommand(HELP_NAME); }
+
+bool is_help_switch(std::string_view argument) {
+    return std::find(HELP_SWITCHES.begin(), HELP_SWITCHES.end(), argument) != HELP_SWITCHES.end();
+}
+
+void run_help(const std::vector<std::string>& arguments, std::ostream& out) {
+    if (arguments.size() > 1) throw UsageError("unexpected argument '" + arguments[1] + "'");
+    // "help help" is the help of help: the general help.
+    if (arguments.empty() || arguments[0] == HELP_NAME) {
+        out << general_help();
+        return;
+    }
+    const Subcommand* subcommand = find_subcommand(arguments[0]);
+    if (subcommand == nullptr || subcommand->help == nullptr) {
+        throw UsageError("no subcommand '" + arguments[0] + "'");
+    }
+    out << own_help(*subcommand);
+}
+
+// Runs the work and gives its exit status: a usage error prints the hint on err, any other
+// failure its own sentence.
+int run_work(const Subcommand& subcommand, Work work, const std::vector<std::string>& arguments, std::ostream& out,
+             std::ostream& err) {
+    try {
+        work(arguments, out);
+        return COMMAND_SUCCEEDED;
+    } catch (const UsageError& usage) {
+        err << "orifexa " << subcommand.name << ": " << usage.what() << '\n'
+            << USAGE_LEAD << laid_out(subcommand.name, subcommand.usage, {}, USAGE_LEAD.size());
+        if (subcommand.help != nullptr) err << "  (orifexa help " << subcommand.name << " tells more)";
+        err << '\n';
+        return COMMAND_USAGE_ERROR;
+    } catch (const std::exception& refusal) {
+        err << refusal.what() << '\n';
+        return COMMAND_REFUSED;
+    }
+}
+
+}  // namespace
+
+std::span<const Subcommand> subcommands() { return SUBCOMMANDS; }
+
+std::string general_help() {
+    std::string text =
+        "Usage: orifexa [SUBCOMMAND] [ARGUMENTS]\n"
+        "\n"
+        "Without a subcommand orifexa opens its windows, and \"orifexa --ui-smoke-test [REPORT.json]\"\n"
+        "runs the headless self-check. The subcommands make no window and need no display:\n"
+        "\n";
+    constexpr std::size_t column = 2;
+    for (const Subcommand& subcommand : SUBCOMMANDS) {
+        const bool own_listing = !subcommand.listed_usage.empty();
+        text += std::string(column, ' ') +
+                laid_out(subcommand.name, own_listing ? subcommand.listed_usage : subcommand.usage,
+                         own_listing ? std::span<const std::string_view>{} : subcommand.listed_breaks, column) +
+                "\n      " + std::string(subcommand.summary) + '\n';
+    }
+    return text +
+           "\n"
+           "PROJECT.json is a project file saved by the windows; without it the built-in example is used.\n"
+           "Exit status: 0 on success; 1 when the engines or the file system refuse, with their sentence\n"
+           "on standard error; 2 for a usage error.\n";
+}
+
+std::optional<int> dispatch(const std::vector<std::string>& arguments, const ReportWork* reports, std::ostream& out,
+                            std::ostream& err) {
+#ifdef _WIN32
+    // The texts hold "²", "·" and "–": the console shows them when it reads UTF-8.
+    SetConsoleOutputCP(CP_UTF8);
+#endif
+    const Subcommand* named = arguments.empty() ? nullptr : find_subcommand(arguments.front());
+    const Subcommand& subcommand = named != nullptr ? *named : help_subcommand();
+    const std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
+    if (subcommand.help != nullptr && std::any_of(rest.begin(), rest.end(), is_help_switch)) {
+        out << own_help(subcommand);
+        return COMMAND_SUCCEEDED;
+    }
+    Work work = subcommand.work;
+    if (subcommand.report_work != nullptr) {
+        if (reports == nullptr) return std::nullopt;
+        work = reports->*subcommand.report_work;
+    }
+    return run_work(subcommand, work, rest, out, err);
+}
+
+bool is_subcommand(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return false;
+    if (std::find(arguments.begin(), arguments.end(), app::SELF_CHECK_SWITCH) != arguments.end()) return false;
+    return find_subcommand(arguments.front()) != nullptr || is_help_switch(arguments.front());
+}
+
+std::optional<int> run_calculation_subcommand(const std::vector<std::string>& arguments, std::ostream& out,
+                                              std::ostream& err) {
+    return dispatch(arguments, nullptr, out, err);
+}
+
+}  // namespace cli
