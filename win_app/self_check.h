@@ -1,5 +1,7 @@
-// The headless self-check: builds the main and study lab windows hidden, drives every command
-// on the built-in example without a box, writes a JSON verdict and gives the exit status.
+// The headless self-check: builds the main and study lab windows hidden, drives the main
+// window's commands (calculate, save and load, the report package) and the study lab's (a
+// study, the Word and PDF package) on the built-in example without a box, writes a JSON verdict
+// and gives the exit status. The optimiser and circulating-system windows are not part of it.
 #pragma once
 
 #include <exception>
