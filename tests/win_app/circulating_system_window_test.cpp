@@ -272,4 +272,26 @@ TEST_F(CirculatingSystemWindow, ANewProjectSystemClearsTheCalculation) {
     EXPECT_EQ(boxes()[0].caption, "No losses calculated yet");
 }
 
+// Losses calculated at one flow are refused once the form has another: "Use these losses" says
+// to calculate again and changes nothing; after using them once they can be used again.
+TEST_F(CirculatingSystemWindow, LossesFromAnOlderProjectAreRefused) {
+    open();
+    press_window(win_app::CALCULATE_LOSSES_ID);
+    ASSERT_TRUE(boxes().empty());
+    press_window(win_app::USE_LOSSES_ID);
+    press_window(win_app::USE_LOSSES_ID);
+    ASSERT_TRUE(boxes().empty());
+    EXPECT_EQ(text(win_app::SURFACE_LOSS_ID), EXAMPLE_LOSSES.surface_loss);
+
+    type(win_app::FLOW_ID, "550");
+    type(win_app::SURFACE_LOSS_ID, "350");
+    press_window(win_app::USE_LOSSES_ID);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].caption, "Losses out of date");
+    EXPECT_EQ(boxes()[0].text,
+              "The project has changed since these losses were calculated: press \"Calculate losses\" again.");
+    EXPECT_EQ(boxes()[0].type, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(text(win_app::SURFACE_LOSS_ID), "350");
+}
+
 }  // namespace
