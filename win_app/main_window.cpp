@@ -112,7 +112,7 @@ void main_on_project_changed(const app::ProjectChange& change) {
     }
 }
 
-LRESULT main_on_create(HWND window) {
+LRESULT main_on_create(HWND window, const CREATESTRUCTW&) {
     MainWindowState& state = app().main_window;
     state.window = window;
     attach_state(window, &state);

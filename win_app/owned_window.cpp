@@ -138,22 +138,7 @@ void on_destroy(HWND window) {
 }  // namespace
 
 LRESULT CALLBACK owned_window_proc(HWND window, UINT message, WPARAM w_param, LPARAM l_param) {
-    switch (message) {
-        case WM_CREATE:
-            return on_create(window, *reinterpret_cast<const CREATESTRUCTW*>(l_param));
-        case WM_COMMAND:
-            on_command(window, w_param);
-            return 0;
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLORBTN:
-        case WM_CTLCOLOREDIT:
-            return control_colour(app().theme, message, w_param, l_param);
-        case WM_DESTROY:
-            on_destroy(window);
-            return 0;
-        default:
-            return DefWindowProcW(window, message, w_param, l_param);
-    }
+    return handle_window_message({on_create, on_command, on_destroy}, window, message, w_param, l_param);
 }
 
 HWND OwnedWindow::control(int id) const {

@@ -16,7 +16,7 @@ LRESULT handle_window_message(const WindowHandlers& handlers, HWND window, UINT 
                               LPARAM l_param) {
     switch (message) {
         case WM_CREATE:
-            return handlers.on_create(window);
+            return handlers.on_create(window, *reinterpret_cast<const CREATESTRUCTW*>(l_param));
         case WM_COMMAND:
             handlers.on_command(window, w_param);
             return 0;

@@ -28,7 +28,7 @@ struct TopLevelWindow {
 
 // A window's own answers to the messages every top-level window handles.
 struct WindowHandlers {
-    LRESULT (*on_create)(HWND window);
+    LRESULT (*on_create)(HWND window, const CREATESTRUCTW& create);
     void (*on_command)(HWND window, WPARAM w_param);
     void (*on_destroy)(HWND window);
 };
