@@ -8,6 +8,7 @@
 
 #include "app/circulation_run.h"
 #include "core/numbers.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -15,19 +16,9 @@ using circulation::CirculatingSystem;
 
 const app::FormInputs EXAMPLE_FORM = app::read_form_texts({});
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
 // The lines after "HOLE CLEANING".
 std::vector<std::string> cleaning_lines(const std::string& text) {
-    const std::vector<std::string> lines = lines_of(text);
+    const std::vector<std::string> lines = test_support::split(text, "\r\n");
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i] == "HOLE CLEANING") return {lines.begin() + static_cast<std::ptrdiff_t>(i) + 1, lines.end()};
     }
