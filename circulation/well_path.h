@@ -45,7 +45,8 @@ struct PressureWindow {
 // Angles at which the carrying-capacity index, a vertical-well index, is no longer graded.
 inline constexpr double MAX_GRADED_INCLINATION_DEG = 35.0;
 
-// A point of the path: its angles (azimuth in [0, 360)) and position from the surface.
+// A point of the path: its angles (a station's as entered, elsewhere an azimuth in [0, 360))
+// and its position from the surface.
 struct PathPoint {
     double md_ft = 0.0;
     double inclination_deg = 0.0;
@@ -140,6 +141,8 @@ private:
 // The path of the system's well: its survey, the constant inclination to its bit's TVD, or a
 // vertical well. Fails with a sentence when the system gives both a survey and a TVD of the
 // bit, the survey fails WellPath's checks, or the survey puts the bit at or above the surface.
+// An entered TVD of the bit is taken as the model's checks leave it (above 0, at most the MD):
+// evaluate and pressure_profile refuse any other before they use the path.
 [[nodiscard]] WellPath well_path(const CirculatingSystem& system);
 // The TVD of the system's bit: from its survey, as entered, or its MD.
 [[nodiscard]] double bit_tvd_ft(const CirculatingSystem& system);
