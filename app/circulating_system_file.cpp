@@ -28,6 +28,28 @@ core::json::Value optional_real(const std::optional<double>& value) {
     return value ? core::json::Value(*value) : core::json::Value(nullptr);
 }
 
+core::json::Value survey_json(const std::vector<circulation::SurveyStation>& survey) {
+    core::json::Array stations;
+    stations.reserve(survey.size());
+    for (const circulation::SurveyStation& station : survey) {
+        stations.emplace_back(core::json::Object{{"md_ft", station.md_ft},
+                                                 {"inclination_deg", station.inclination_deg},
+                                                 {"azimuth_deg", station.azimuth_deg}});
+    }
+    return stations;
+}
+
+// A list of the window's points, or null for none.
+core::json::Value window_points_json(const std::vector<circulation::WindowPoint>& points) {
+    if (points.empty()) return nullptr;
+    core::json::Array list;
+    list.reserve(points.size());
+    for (const circulation::WindowPoint& point : points) {
+        list.emplace_back(core::json::Object{{"tvd_ft", point.tvd_ft}, {"emw_ppg", point.emw_ppg}});
+    }
+    return list;
+}
+
 // ---- Reading -------------------------------------------------------------------------------
 
 [[noreturn]] void fail(const std::string& sentence) { throw std::runtime_error(sentence); }
@@ -43,12 +65,16 @@ struct Place {
     }
 };
 
-Place section_place(const char* kind, std::size_t index) {
-    const std::string place =
-        std::string(kind) + " section " + std::to_string(index + 1) + " of the circulating system";
+// "string section 2", "survey station 3", "pore pressure point 1" of the circulating system.
+Place numbered_place(const std::string& what, std::size_t index) {
+    const std::string place = what + " " + std::to_string(index + 1) + " of the circulating system";
     std::string subject = place;
     subject[0] = static_cast<char>(subject[0] - 'a' + 'A');
     return {std::move(subject), place};
+}
+
+Place section_place(const char* kind, std::size_t index) {
+    return numbered_place(std::string(kind) + " section", index);
 }
 
 const Json& required(const Json& object, std::string_view key, const Place& place) {
@@ -103,6 +129,46 @@ std::vector<Section> sections(const Json& system, std::string_view key, const ch
     return read;
 }
 
+// A list member that may be absent or null (none), each element an object read by read_one at
+// the place numbered_place gives it.
+template <class Item, class ReadOne>
+std::vector<Item> optional_list(const Json& object, std::string_view key, const std::string& item, const Place& place,
+                                ReadOne read_one) {
+    const auto found = object.find(std::string(key));
+    if (found == object.end() || found->is_null()) return {};
+    if (!found->is_array()) fail(place.member(key) + " is neither a list nor null.");
+    std::vector<Item> read;
+    read.reserve(found->size());
+    for (std::size_t i = 0; i < found->size(); ++i) {
+        const Place at = numbered_place(item, i);
+        if (!(*found)[i].is_object()) fail(at.subject + " is not an object.");
+        read.push_back(read_one((*found)[i], at));
+    }
+    return read;
+}
+
+double real_member(const Json& object, std::string_view key, const Place& place) {
+    return number(required(object, key, place), key, place);
+}
+
+std::vector<circulation::WindowPoint> window_points(const Json& window, std::string_view key, const char* list,
+                                                    const Place& place) {
+    return optional_list<circulation::WindowPoint>(
+        window, key, std::string(list) + " point", place, [](const Json& point, const Place& at) {
+            return circulation::WindowPoint{real_member(point, "tvd_ft", at), real_member(point, "emw_ppg", at)};
+        });
+}
+
+circulation::PressureWindow pressure_window(const Json& system, const Place& place) {
+    const auto found = system.find("pressure_window");
+    if (found == system.end() || found->is_null()) return {};
+    if (!found->is_object()) fail(place.member("pressure_window") + " is neither an object nor null.");
+    const Place window{"The pressure window of the circulating system",
+                       "the pressure window of the circulating system"};
+    return {window_points(*found, "pore", "pore pressure", window),
+            window_points(*found, "fracture", "fracture gradient", window)};
+}
+
 }  // namespace
 
 core::json::Value circulating_system_json(const CirculatingSystem& system) {
@@ -127,6 +193,12 @@ core::json::Value circulating_system_json(const CirculatingSystem& system) {
             {"name", section.name}, {"id_in", section.id_in}, {"bottom_md_ft", section.bottom_md_ft}});
     }
     object.emplace_back("hole", std::move(hole));
+    if (!system.survey.empty()) object.emplace_back("survey", survey_json(system.survey));
+    if (!system.pressure_window.empty()) {
+        object.emplace_back("pressure_window",
+                            core::json::Object{{"pore", window_points_json(system.pressure_window.pore)},
+                                               {"fracture", window_points_json(system.pressure_window.fracture)}});
+    }
     return object;
 }
 
@@ -151,19 +223,23 @@ CirculatingSystem read_circulating_system(const Json& member) {
         system.max_ecd_ppg = number_or_null(*limit, "max_ecd_ppg", place);
     }
 
-    const auto real = [](const Json& section, std::string_view key, const Place& at) {
-        return number(required(section, key, at), key, at);
-    };
     system.string = sections<circulation::StringSection>(
-        member, "string", "string", circulation::MAX_STRING_SECTIONS, place, [&](const Json& section, const Place& at) {
-            return circulation::StringSection{name(section, at), real(section, "od_in", at), real(section, "id_in", at),
-                                              real(section, "length_ft", at)};
+        member, "string", "string", circulation::MAX_STRING_SECTIONS, place, [](const Json& section, const Place& at) {
+            return circulation::StringSection{name(section, at), real_member(section, "od_in", at),
+                                              real_member(section, "id_in", at), real_member(section, "length_ft", at)};
         });
     system.hole = sections<circulation::HoleSection>(
-        member, "hole", "hole", circulation::MAX_HOLE_SECTIONS, place, [&](const Json& section, const Place& at) {
-            return circulation::HoleSection{name(section, at), real(section, "id_in", at),
-                                            real(section, "bottom_md_ft", at)};
+        member, "hole", "hole", circulation::MAX_HOLE_SECTIONS, place, [](const Json& section, const Place& at) {
+            return circulation::HoleSection{name(section, at), real_member(section, "id_in", at),
+                                            real_member(section, "bottom_md_ft", at)};
         });
+    system.survey = optional_list<circulation::SurveyStation>(
+        member, "survey", "survey station", place, [](const Json& station, const Place& at) {
+            return circulation::SurveyStation{real_member(station, "md_ft", at),
+                                              real_member(station, "inclination_deg", at),
+                                              real_member(station, "azimuth_deg", at)};
+        });
+    system.pressure_window = pressure_window(member, place);
     return system;
 }
 

@@ -8,11 +8,18 @@
 //     "tvd_ft": null,
 //     "max_ecd_ppg": null,
 //     "string": [{"name": "Drill pipe", "od_in": 5.0, "id_in": 4.276, "length_ft": 9100.0}, ...],
-//     "hole": [{"name": "Casing", "id_in": 8.835, "bottom_md_ft": 7000.0}, ...]
+//     "hole": [{"name": "Casing", "id_in": 8.835, "bottom_md_ft": 7000.0}, ...],
+//     "survey": [{"md_ft": 0.0, "inclination_deg": 0.0, "azimuth_deg": 0.0}, ...],
+//     "pressure_window": {
+//       "pore": [{"tvd_ft": 0.0, "emw_ppg": 8.6}, ...],
+//       "fracture": [{"tvd_ft": 0.0, "emw_ppg": 11.0}, ...]
+//     }
 //   }
 //
 // A reading the model does not need and an unentered TVD are null; max_ecd_ppg may be null or
-// absent. Reading it back lives with the project reader (circulating_system_reader.h).
+// absent. The survey and the pressure window are written only when the system has them (a
+// system without them is written as before), a window's list that is empty as null; each may
+// be null or absent. Reading it back lives with the project reader (circulating_system_reader.h).
 #pragma once
 
 #include <string_view>

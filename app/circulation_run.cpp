@@ -79,6 +79,18 @@ std::string geometry(const SectionResult& section) {
     return core::general_text(*section.outer_in) + " x " + core::general_text(section.inner_in);
 }
 
+// " · not graded above 35° (62° here)": the inclination in whole degrees, or with the decimals
+// it needs to read above 35°.
+std::string ungraded_note(double inclination_deg) {
+    int decimals = 0;
+    std::string angle = fixed_text(inclination_deg, decimals);
+    while (decimals < 6 && core::read_real(angle).value_or(0) <= circulation::MAX_GRADED_INCLINATION_DEG) {
+        angle = fixed_text(inclination_deg, ++decimals);
+    }
+    return " · not graded above " + core::general_text(circulation::MAX_GRADED_INCLINATION_DEG) + "° (" + angle +
+           "° here)";
+}
+
 }  // namespace
 
 std::vector<double> read_circulation_flows(std::string_view text) {
@@ -133,7 +145,7 @@ std::string circulation_flow_text(const CirculatingSystem& system, const FormInp
     }
     for (std::string& line : table_lines(rows, {0, 5})) lines.push_back(std::move(line));
 
-    const double tvd_ft = system.tvd_ft.value_or(system.bit_md_ft());
+    const double tvd_ft = circulation::bit_tvd_ft(system);
     lines.push_back("");
     lines.push_back("SURFACE " + grouped_fixed_text(totals.surface_loss_psi, 1) + " psi · DRILLSTRING " +
                     grouped_fixed_text(totals.drillstring_loss_psi, 1) + " psi · ANNULUS " +
@@ -144,12 +156,15 @@ std::string circulation_flow_text(const CirculatingSystem& system, const FormInp
     lines.push_back("");
     lines.push_back("HOLE CLEANING");
     std::vector<std::vector<std::string>> cleaning;
+    std::vector<std::string> notes;  // after an ungraded section's figure, why it has no grade
     for (const SectionResult& section : result.sections) {
-        if (!section.cci || !section.cleaning) continue;
+        if (!section.cci) continue;
         cleaning.push_back({section.name, "CCI " + fixed_text(*section.cci, 2),
-                            std::string(circulation::cleaning_grade_name(*section.cleaning))});
+                            section.cleaning ? std::string(circulation::cleaning_grade_name(*section.cleaning)) : ""});
+        notes.push_back(section.cleaning || !section.inclination_deg ? "" : ungraded_note(*section.inclination_deg));
     }
-    for (std::string& line : table_lines(cleaning, {0, 2})) lines.push_back(std::move(line));
+    std::vector<std::string> cleaning_lines = table_lines(cleaning, {0, 2});
+    for (std::size_t i = 0; i < cleaning_lines.size(); ++i) lines.push_back(std::move(cleaning_lines[i]) + notes[i]);
     return pane_text(lines);
 }
 

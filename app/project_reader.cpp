@@ -25,13 +25,14 @@ constexpr std::string_view NOT_JSON = "The project file is not valid JSON: ";
 
 // Builds the members the reader looks at and drops every other as it is read: the top-level
 // names and sweep bounds, "inputs" and, within it, the input fields, "circulating_system" and,
-// within it and its string and hole sections, the members its reader takes. An ordered object finds
-// each new member by a linear search, so building every member of a file with a hundred
-// thousand of them took time growing with their square; this takes time in proportion to the
-// file. Values inside a kept member are kept whole, objects within them only as empty objects
-// (they are shown as "{...}" and never looked into). Lists and objects nested deeper than
-// MAXIMUM_PROJECT_NESTING are refused as each opens, before its values are built (copying or
-// destroying them would recurse), skipped ones too.
+// within it, its string and hole sections, its survey stations and its pressure window's
+// points, the members its reader takes. An ordered object finds each new member by a linear
+// search, so building every member of a file with a hundred thousand of them took time growing
+// with their square; this takes time in proportion to the file. Values inside a kept member
+// are kept whole, objects within them only as empty objects (they are shown as "{...}" and
+// never looked into). Lists and objects nested deeper than MAXIMUM_PROJECT_NESTING are refused
+// as each opens, before its values are built (copying or destroying them would recurse),
+// skipped ones too.
 class ProjectBuilder final : public nlohmann::json_sax<Json> {
 public:
     [[nodiscard]] Json take() { return std::move(root_); }
@@ -58,7 +59,9 @@ public:
     }
 
 private:
-    enum class Role { project, inputs, circulation, sections, section, other };
+    // A section is an element of a kept list: a string or hole section, a survey station, a
+    // pressure window's point.
+    enum class Role { project, inputs, circulation, window, sections, section, other };
     struct Level {
         Json* value;  // nullptr while a dropped member is read
         Role role;
@@ -78,11 +81,14 @@ private:
                        std::any_of(core::REAL_INPUT_FIELDS.begin(), core::REAL_INPUT_FIELDS.end(),
                                    [&](const core::RealInputField& field) { return field.key == name; });
             case Role::circulation:
-                return one_of(name,
-                              {"rheology_model", "fann_600", "fann_300", "fann_200", "fann_100", "fann_6", "fann_3",
-                               "surface_length_ft", "surface_id_in", "tvd_ft", "max_ecd_ppg", "string", "hole"});
+                return one_of(name, {"rheology_model", "fann_600", "fann_300", "fann_200", "fann_100", "fann_6",
+                                     "fann_3", "surface_length_ft", "surface_id_in", "tvd_ft", "max_ecd_ppg", "string",
+                                     "hole", "survey", "pressure_window"});
+            case Role::window:
+                return one_of(name, {"pore", "fracture"});
             case Role::section:
-                return one_of(name, {"name", "od_in", "id_in", "length_ft", "bottom_md_ft"});
+                return one_of(name, {"name", "od_in", "id_in", "length_ft", "bottom_md_ft", "md_ft", "inclination_deg",
+                                     "azimuth_deg", "tvd_ft", "emw_ppg"});
             default:
                 return false;
         }
@@ -95,8 +101,12 @@ private:
         if (container.is_object()) {
             if (parent == Role::project && keep_member_ && key_ == "inputs") return Role::inputs;
             if (parent == Role::project && keep_member_ && key_ == "circulating_system") return Role::circulation;
+            if (parent == Role::circulation && keep_member_ && key_ == "pressure_window") return Role::window;
             if (parent == Role::sections) return Role::section;
-        } else if (parent == Role::circulation && keep_member_ && (key_ == "string" || key_ == "hole")) {
+        } else if (parent == Role::circulation && keep_member_ &&
+                   (key_ == "string" || key_ == "hole" || key_ == "survey")) {
+            return Role::sections;
+        } else if (parent == Role::window && keep_member_) {
             return Role::sections;
         }
         return Role::other;

@@ -214,7 +214,7 @@ Circuit prepare(const CirculatingSystem& system, double mud_weight_ppg) {
     circuit.mud_weight_ppg = mud_weight_ppg;
     circuit.mud_weight_power = std::pow(mud_weight_ppg, 0.75);
     circuit.plastic_viscosity_power = std::pow(circuit.rheology.plastic_viscosity_cp, 0.25);
-    circuit.tvd_ft = system.tvd_ft.value_or(bit_md_ft);
+    follow_path(circuit, system, bit_md_ft);
     return circuit;
 }
 

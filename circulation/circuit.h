@@ -26,6 +26,7 @@ struct Section {
     // Herschel–Bulkley: ((4 − α)/(3 − α))ⁿ·τy. Bingham plastic: D^1.25 or (D2 − D1)^1.25.
     // Power law: unused.
     double stress_constant = 0.0;
+    std::optional<double> inclination_deg;  // an annular section of a surveyed well: the stretch's
 
     [[nodiscard]] bool annular() const { return kind == SectionKind::annulus; }
 };
@@ -53,13 +54,17 @@ struct Circuit {
     // ρ^0.75 and PV^0.25, Bingham plastic's turbulent form
     double mud_weight_power = 0.0;
     double plastic_viscosity_power = 0.0;
-    double tvd_ft = 0.0;
+    double tvd_ft = 0.0;            // the bit's
     std::vector<Section> sections;  // surface, string top down, annulus top down
+    WellPath path;
 };
 
 // Checks the mud weight and the system, one sentence naming the field or the section for the
 // first fault, and cuts the well.
 [[nodiscard]] Circuit prepare(const CirculatingSystem& system, double mud_weight_ppg);
+// Checks the survey and the pressure window (well_path, check_pressure_window), and takes from
+// the well's path the circuit's path, the bit's TVD and the annular sections' inclinations.
+void follow_path(Circuit& circuit, const CirculatingSystem& system, double bit_md_ft);
 // A flow must be a finite number above zero.
 void check_flow(double flow_gpm);
 

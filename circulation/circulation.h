@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "circulation/well_path.h"
 #include "core/hydraulics.h"
 
 namespace circulation {
@@ -81,6 +82,11 @@ struct CirculatingSystem {
     // The well's ECD limit (fracture side). Kept with the well for those who plan within it;
     // the model itself reports the ECD and never refuses one above the limit.
     std::optional<double> max_ecd_ppg;
+    // The well's path, top down; none: a vertical well, or one of constant inclination to the
+    // bit's TVD. A system gives a survey or a TVD of the bit, never both.
+    std::vector<SurveyStation> survey;
+    // The pore pressure and fracture gradient that the pressure profile is judged against.
+    PressureWindow pressure_window;
 
     [[nodiscard]] double bit_md_ft() const;
 
@@ -145,7 +151,9 @@ struct SectionResult {
     Regime regime = Regime::laminar;
     double loss_psi = 0.0;
     std::optional<double> cci;  // annular sections only
+    // None above MAX_GRADED_INCLINATION_DEG in a surveyed well, where the index does not apply.
     std::optional<CleaningGrade> cleaning;
+    std::optional<double> inclination_deg;  // annular sections of a surveyed well: the stretch's
 
     bool operator==(const SectionResult&) const = default;
 };

@@ -81,7 +81,11 @@ SectionResult section_result(const Circuit& circuit, const Section& section, con
         const double cci = carrying_capacity_index(circuit.rheology.cci_k, flow.velocity_ftmin, circuit.mud_weight_ppg);
         check_finite(cci);
         result.cci = cci;
-        result.cleaning = cleaning_grade(cci);
+        result.inclination_deg = section.inclination_deg;
+        // The index is published for holes up to 35°: steeper ones keep the figure ungraded.
+        if (!section.inclination_deg || *section.inclination_deg <= MAX_GRADED_INCLINATION_DEG) {
+            result.cleaning = cleaning_grade(cci);
+        }
     }
     return result;
 }

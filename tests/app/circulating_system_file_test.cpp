@@ -204,4 +204,136 @@ TEST(CirculatingSystemMember, EachFaultRefusedWithOneSentence) {
     }
 }
 
+// The small well with a survey of two stations and a fracture line alone.
+CirculatingSystem surveyed_well() {
+    CirculatingSystem system = small_well();
+    system.tvd_ft.reset();
+    system.survey = {{0.0, 0.0, 0.0}, {11400.25, 12.5, 359.75}};
+    system.pressure_window.fracture = {{0.0, 11.0}, {9000.0, 12.9}};
+    return system;
+}
+
+// After "hole", the survey, and the window with its pore line null.
+const std::string SURVEY_AND_WINDOW_MEMBERS = R"(    ],
+    "survey": [
+      {
+        "md_ft": 0.0,
+        "inclination_deg": 0.0,
+        "azimuth_deg": 0.0
+      },
+      {
+        "md_ft": 11400.25,
+        "inclination_deg": 12.5,
+        "azimuth_deg": 359.75
+      }
+    ],
+    "pressure_window": {
+      "pore": null,
+      "fracture": [
+        {
+          "tvd_ft": 0.0,
+          "emw_ppg": 11.0
+        },
+        {
+          "tvd_ft": 9000.0,
+          "emw_ppg": 12.9
+        }
+      ]
+    }
+  }
+})";
+
+TEST(WellPathMembers, WrittenAfterTheHoleOnlyWhenTheSystemHasThem) {
+    const std::string text = app::project_json(EXAMPLE_FORM, surveyed_well());
+    const std::string hole_end = R"("bottom_md_ft": 11500.0
+      }
+)";
+    const auto at = text.find(hole_end);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(text.substr(at + hole_end.size()), SURVEY_AND_WINDOW_MEMBERS);
+
+    // Without them the member ends with the hole, as before.
+    CirculatingSystem plain = surveyed_well();
+    plain.survey.clear();
+    plain.pressure_window = {};
+    plain.tvd_ft = 10000.0;
+    EXPECT_EQ(app::project_json(EXAMPLE_FORM, plain), app::project_json(EXAMPLE_FORM, small_well()));
+}
+
+TEST(WellPathMembers, ReadBackAsWritten) {
+    CirculatingSystem survey_only = surveyed_well();
+    survey_only.pressure_window = {};
+    CirculatingSystem window_only = small_well();
+    window_only.pressure_window.pore = {{500.0, 8.6}, {12000.5, 10.25}};
+    CirculatingSystem both = surveyed_well();
+    both.pressure_window.pore = window_only.pressure_window.pore;
+    for (const CirculatingSystem& system : {surveyed_well(), survey_only, window_only, both}) {
+        const app::ProjectContents read = app::project_contents(app::project_json(EXAMPLE_FORM, system), "fallback");
+        ASSERT_TRUE(read.circulating_system);
+        EXPECT_EQ(*read.circulating_system, system);
+    }
+}
+
+// The surveyed well's project text with one piece replaced.
+std::string surveyed_with(const std::string& from, const std::string& to) {
+    std::string text = app::project_json(EXAMPLE_FORM, surveyed_well());
+    const auto at = text.find(from);
+    if (at == std::string::npos) throw std::logic_error("no " + from + " in the project text");
+    text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(WellPathMembers, WhatAReaderMayTakeBeyondTheWriter) {
+    const auto read = [](const std::string& text) {
+        return *app::project_contents(text, "fallback").circulating_system;
+    };
+    const std::string survey_start = R"("survey": [)";
+    const std::string window_start = R"("pressure_window": {)";
+    // None: absent, null, an empty list.
+    EXPECT_TRUE(read(surveyed_with(survey_start, R"("survey": null, "unused": [)")).survey.empty());
+    EXPECT_TRUE(read(surveyed_with(survey_start, R"("survey": [], "unused": [)")).survey.empty());
+    EXPECT_TRUE(read(surveyed_with(survey_start, R"("no_survey": [)")).survey.empty());
+    EXPECT_TRUE(read(surveyed_with(window_start, R"("pressure_window": null, "unused": {)")).pressure_window.empty());
+    EXPECT_TRUE(read(surveyed_with(R"("pore": null,)", "")).pressure_window.pore.empty());
+    // Numbers as text, whole numbers, and members the reader does not know.
+    const CirculatingSystem texts = read(surveyed_with(R"("azimuth_deg": 359.75)", R"("azimuth_deg": " 359.75 ")"));
+    EXPECT_EQ(texts.survey[1].azimuth_deg, 359.75);
+    const CirculatingSystem whole = read(surveyed_with(R"("emw_ppg": 11.0)", R"("emw_ppg": 11, "note": {"a": [1]})"));
+    EXPECT_EQ(whole.pressure_window.fracture[0].emw_ppg, 11.0);
+    EXPECT_EQ(whole, surveyed_well());
+}
+
+TEST(WellPathMembers, EachFaultRefusedWithOneSentence) {
+    struct Case {
+        std::string text;
+        std::string sentence;
+    };
+    const std::vector<Case> cases{
+        {surveyed_with(R"("survey": [)", R"("survey": {}, "unused": [)"),
+         "The 'survey' member of the circulating system is neither a list nor null."},
+        {surveyed_with(R"("survey": [)", R"("survey": [12.5, )"),
+         "Survey station 1 of the circulating system is not an object."},
+        {surveyed_with(R"("md_ft": 11400.25,)", ""),
+         "Survey station 2 of the circulating system has no 'md_ft' member."},
+        {surveyed_with(R"("inclination_deg": 0.0)", R"("inclination_deg": null)"),
+         "The 'inclination_deg' member of survey station 1 of the circulating system is not a number."},
+        {surveyed_with(R"("azimuth_deg": 359.75)", R"("azimuth_deg": "N 0.25 W")"),
+         "The 'azimuth_deg' member of survey station 2 of the circulating system does not read as a number."},
+        {surveyed_with(R"("pressure_window": {)", R"("pressure_window": [], "unused": {)"),
+         "The 'pressure_window' member of the circulating system is neither an object nor null."},
+        {surveyed_with(R"("pore": null)", R"("pore": 8.6)"),
+         "The 'pore' member of the pressure window of the circulating system is neither a list nor null."},
+        {surveyed_with(R"("fracture": [)", R"("fracture": [[0, 11.0], )"),
+         "Fracture gradient point 1 of the circulating system is not an object."},
+        {surveyed_with(R"("pore": null)", R"("pore": [{"tvd_ft": 0}])"),
+         "Pore pressure point 1 of the circulating system has no 'emw_ppg' member."},
+        {surveyed_with(R"("tvd_ft": 9000.0)", R"("tvd_ft": true)"),
+         "The 'tvd_ft' member of fracture gradient point 2 of the circulating system is not a number."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THROW_MESSAGE(app::project_contents(c.text, "fallback"), std::runtime_error, c.sentence) << c.text;
+        EXPECT_THROW_MESSAGE(app::project_form_texts(c.text, "fallback"), std::runtime_error, c.sentence);
+    }
+}
+
 }  // namespace
