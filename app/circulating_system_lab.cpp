@@ -65,12 +65,17 @@ CirculatingSystemBoxes circulating_system_boxes(const CirculatingSystem& system)
     return boxes;
 }
 
-CirculatingSystem read_circulating_system_boxes(const CirculatingSystemBoxes& boxes) {
+CirculatingSystem read_circulating_system_boxes(const CirculatingSystemBoxes& boxes,
+                                                const std::optional<CirculatingSystem>& project_system) {
     CirculatingSystem system;
+    if (project_system) {
+        system.survey = project_system->survey;
+        system.pressure_window = project_system->pressure_window;
+    }
     system.mud.model = boxes.model;
     for (std::size_t i = 0; i < FANN_READINGS.size(); ++i) {
-        system.mud.*FANN_READINGS[i] = read_optional_number(
-            boxes.fann[i], "Fann reading at " + std::to_string(FANN_SPEEDS_RPM[i]) + " rpm");
+        system.mud.*FANN_READINGS[i] =
+            read_optional_number(boxes.fann[i], "Fann reading at " + std::to_string(FANN_SPEEDS_RPM[i]) + " rpm");
     }
     system.surface.length_ft = read_number(boxes.surface_length_ft, "Surface equipment length");
     system.surface.id_in = read_number(boxes.surface_id_in, "Surface equipment ID");
@@ -108,8 +113,7 @@ std::vector<double> circulation_chart_flows(double form_flow_gpm) {
 }
 
 CirculationCalculation calculate_circulation(const FormInputs& form, const CirculatingSystem& system) {
-    std::vector<CirculationFlow> flows =
-        run_circulation(form, system, circulation_chart_flows(form.inputs.flow_gpm));
+    std::vector<CirculationFlow> flows = run_circulation(form, system, circulation_chart_flows(form.inputs.flow_gpm));
     return {system, form, std::move(flows)};
 }
 

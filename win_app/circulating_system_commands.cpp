@@ -24,7 +24,9 @@ namespace {
 app::CirculationCalculation calculate_from_windows() {
     // The main form first, as the other windows read it before their own boxes.
     const app::FormInputs form = read_form();
-    return app::calculate_circulation(form, app::read_circulating_system_boxes(circulating_system_window_boxes()));
+    return app::calculate_circulation(form,
+                                      app::read_circulating_system_boxes(circulating_system_window_boxes(),
+                                                                         app().document.project().circulating_system));
 }
 
 }  // namespace
@@ -70,7 +72,8 @@ void show_circulating_system(OwnedWindow& window, const circulation::Circulating
 void store_boxes_system(OwnedWindow& window) {
     circulation::CirculatingSystem system;
     try {
-        system = app::read_circulating_system_boxes(circulating_system_window_boxes());
+        system = app::read_circulating_system_boxes(circulating_system_window_boxes(),
+                                                    app().document.project().circulating_system);
     } catch (const std::exception& failure) {
         throw CommandFailure(failure.what(), CIRCULATING_SYSTEM_FAILED_CAPTION, MessageIcon::error, window.window);
     }
