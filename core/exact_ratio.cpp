@@ -1,6 +1,7 @@
 #include "core/exact_ratio.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -181,10 +182,28 @@ private:
     long long e2_;
 };
 
+// 10^exponent near enough for the estimates, a few units in the last place of a long double off
+// at most: the powers up to 10^27 are exact, the others their products. (powl, exact to the last
+// place, took most of the time of showing a value.)
+long double power_of_ten(long long exponent) {
+    static const std::array<long double, 28> exact = [] {
+        std::array<long double, 28> powers{};
+        powers[0] = 1.0L;
+        for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10.0L;
+        return powers;
+    }();
+    constexpr long long LARGEST_EXACT = 27;
+    long long left = exponent < 0 ? -exponent : exponent;
+    long double power = 1.0L;
+    for (; left > LARGEST_EXACT; left -= LARGEST_EXACT) power *= exact[LARGEST_EXACT];
+    power *= exact[static_cast<std::size_t>(left)];
+    return exponent < 0 ? 1.0L / power : power;
+}
+
 // The ratio near enough to start the walk from; the walk makes it exact.
 long double approximate(const ExactRatio& ratio) {
     return static_cast<long double>(ratio.numerator) / static_cast<long double>(ratio.denominator) *
-           std::pow(10.0L, static_cast<long double>(ratio.power_of_ten));
+           power_of_ten(ratio.power_of_ten);
 }
 
 // A text of read_real's grammar as its digits without leading or trailing zeros and the power of
@@ -265,7 +284,7 @@ Rounded rounded_to_digits(long double magnitude, int count) {
     for (int i = 1; i < count; ++i) lowest *= 10;
     Rounded out{0, static_cast<long long>(std::floor(std::log10(magnitude))) - (count - 1)};
     for (;;) {
-        const long double scaled = magnitude * std::pow(10.0L, static_cast<long double>(-out.e10));
+        const long double scaled = magnitude * power_of_ten(-out.e10);
         out.digits = static_cast<std::uint64_t>(std::llround(scaled));
         if (out.digits >= lowest * 10) {
             ++out.e10;
@@ -322,8 +341,7 @@ std::optional<double> read_real_times(std::string_view text, const ExactRatio& r
     long double head = 0.0L;
     for (std::size_t i = 0; i < head_size; ++i) head = head * 10.0L + static_cast<long double>(decimal.digits[i] - '0');
     const long long head_e10 = decimal.e10 + static_cast<long long>(decimal.digits.size() - head_size);
-    const auto candidate =
-        static_cast<double>(head * std::pow(10.0L, static_cast<long double>(head_e10)) * ratio_value);
+    const auto candidate = static_cast<double>(head * power_of_ten(head_e10) * ratio_value);
     const double rounded = product.rounded(candidate);
     if (std::isinf(rounded)) return std::nullopt;
     return decimal.negative ? -rounded : rounded;
@@ -344,8 +362,22 @@ std::optional<std::string> shortest_text_times(double value, const ExactRatio& r
     // decimal of that length just below or just above the product, which is at most two steps
     // from the one nearest to the estimate. For a normal double the interval is narrower than
     // half a step of 15 digits, so up to 15 digits only the nearest can lie in it.
-    const long double estimate = static_cast<long double>(std::fabs(value)) * approximate(ratio);
-    const bool subnormal = std::fabs(value) < std::numeric_limits<double>::min();
+    const double magnitude = std::fabs(value);
+    const long double factor = approximate(ratio);
+    const long double estimate = static_cast<long double>(magnitude) * factor;
+    const bool subnormal = magnitude < std::numeric_limits<double>::min();
+    // A decimal clearly outside the interval, by long double arithmetic with a margin far beyond
+    // its rounding errors, needs no exact check; near an end of the interval or inside it, the
+    // exact reading decides.
+    const long double margin = estimate * std::numeric_limits<long double>::epsilon() * 256;
+    const long double lowest = (static_cast<long double>(magnitude) -
+                                (static_cast<long double>(magnitude) - std::nextafter(magnitude, 0.0)) / 2) *
+                                   factor -
+                               margin;
+    const long double highest = (static_cast<long double>(magnitude) +
+                                 (static_cast<long double>(std::nextafter(magnitude, INFINITE)) - magnitude) / 2) *
+                                    factor +
+                                margin;
     for (int count = 1; count <= 17; ++count) {
         const Rounded nearest = rounded_to_digits(estimate, count);
         const int reach = count >= 16 || subnormal ? 2 : 0;
@@ -354,6 +386,8 @@ std::optional<std::string> shortest_text_times(double value, const ExactRatio& r
             const long long offset = step % 2 == 0 ? step / 2 : -(step + 1) / 2;
             if (offset < 0 && nearest.digits <= static_cast<std::uint64_t>(-offset)) continue;
             const Rounded beside{nearest.digits + static_cast<std::uint64_t>(offset), nearest.e10};
+            const long double decimal = static_cast<long double>(beside.digits) * power_of_ten(beside.e10);
+            if (decimal < lowest || decimal > highest) continue;
             if (std::string text = text_of(negative, beside); converts_back(text)) return text;
         }
     }
