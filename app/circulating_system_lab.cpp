@@ -142,6 +142,14 @@ LossTexts loss_texts(const circulation::Totals& totals) {
             core::fixed_text(totals.annular_loss_psi, 1)};
 }
 
+LossTexts loss_texts(const core::EngineeringInputs& inputs) {
+    circulation::Totals totals;
+    totals.surface_loss_psi = inputs.surface_loss_psi;
+    totals.drillstring_loss_psi = inputs.drillstring_loss_psi;
+    totals.annular_loss_psi = inputs.annular_loss_psi;
+    return loss_texts(totals);
+}
+
 CirculationFiles write_circulation_files(const std::filesystem::path& folder,
                                          const CirculationCalculation& calculation) {
     CirculationFiles files{folder / reports::CIRCULATION_CSV_NAME, {}};

@@ -114,6 +114,8 @@ struct LossTexts {
     bool operator==(const LossTexts&) const = default;
 };
 [[nodiscard]] LossTexts loss_texts(const circulation::Totals& totals);
+// The same of inputs that hold the model's losses.
+[[nodiscard]] LossTexts loss_texts(const core::EngineeringInputs& inputs);
 
 // The folder under TEMP that every calculation rewrites with the chart and its preview.
 inline constexpr std::string_view CIRCULATION_PREVIEW_FOLDER_NAME = "Brevanto-Circulating-System-preview";
