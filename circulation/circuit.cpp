@@ -104,20 +104,22 @@ Section pipe_section(SectionKind kind, std::string name, double length_ft, doubl
 
 // The annulus from surface to the bit, cut at every string-section boundary and every
 // hole-section bottom above the bit, top down. Checks that each hole section is wider than
-// the string inside it.
+// the string inside it. The hole's index never passes its last section, which reaches the bit,
+// even where a string section adds nothing to the bit's MD in a double.
 void cut_annulus(const CirculatingSystem& system, const std::vector<double>& string_bottoms,
                  std::vector<Section>& sections) {
     double top = 0.0;
     std::size_t j = 0;
     for (std::size_t i = 0; i < system.string.size();) {
-        while (system.hole[j].bottom_md_ft <= top) ++j;  // the last hole section reaches the bit
+        while (j + 1 < system.hole.size() && system.hole[j].bottom_md_ft <= top) ++j;
+        const bool last_hole = j + 1 == system.hole.size();
         const StringSection& pipe = system.string[i];
         const HoleSection& hole = system.hole[j];
         if (hole.id_in <= pipe.od_in) {
             fail(hole_label(system, j) + ": ID must be above the OD of " + section_label("string", i, pipe.name) +
                  " inside it, " + core::general_text(pipe.od_in) + " in.");
         }
-        const double bottom = std::min(string_bottoms[i], hole.bottom_md_ft);
+        const double bottom = last_hole ? string_bottoms[i] : std::min(string_bottoms[i], hole.bottom_md_ft);
         Section section;
         section.kind = SectionKind::annulus;
         section.name = hole.name + " x " + pipe.name;
