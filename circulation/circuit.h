@@ -57,10 +57,10 @@ struct Circuit {
     std::vector<Section> sections;  // surface, string top down, annulus top down
 };
 
-// Checks the mud weight and the system, one sentence naming the field or the section for the
-// first fault, and cuts the well.
+// Checks the mud weight and the system, each figure within its range (bounds.h), one sentence
+// naming the field or the section for the first fault, and cuts the well.
 [[nodiscard]] Circuit prepare(const CirculatingSystem& system, double mud_weight_ppg);
-// A flow must be a finite number above zero.
+// A flow must be a finite number within its range.
 void check_flow(double flow_gpm);
 
 // One section's figures at one flow.
