@@ -95,10 +95,21 @@ std::string ungraded_note(double inclination_deg) {
 
 std::vector<double> read_circulation_flows(std::string_view text) {
     try {
-        return core::parse_range(text, MIN_FLOW_GPM, MAX_FLOW_GPM);
+        std::vector<double> flows = core::parse_range(text, MIN_FLOW_GPM, MAX_FLOW_GPM);
+        core::refuse_repeated_values(flows);
+        return flows;
     } catch (const core::ValidationError& error) {
         throw core::ValidationError(std::string(CIRCULATION_FLOWS_LABEL) + ": " + error.what());
     }
+}
+
+double read_circulation_flow(std::string_view text) {
+    const std::optional<double> flow = core::read_real(text);
+    if (!flow || *flow < MIN_FLOW_GPM || *flow > MAX_FLOW_GPM) {
+        throw core::ValidationError("Flow must be a number of gpm from " + core::general_text(MIN_FLOW_GPM) + " to " +
+                                    core::general_text(MAX_FLOW_GPM) + ".");
+    }
+    return *flow;
 }
 
 std::vector<CirculationFlow> run_circulation(const FormInputs& form, const CirculatingSystem& system,

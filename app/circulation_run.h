@@ -19,7 +19,10 @@ inline constexpr std::string_view CIRCULATION_FLOWS_LABEL = "Flows (gpm)";
 // Reads flows as the study lab and the optimiser read their flow boxes: start:end:step or
 // comma-separated values, 1 to 5000 gpm, at most 50; a failure is the range reader's sentence
 // after CIRCULATION_FLOWS_LABEL.
+// A flow given twice is refused.
 [[nodiscard]] std::vector<double> read_circulation_flows(std::string_view text);
+// One flow, within the same bounds: "Flow must be a number of gpm from 1 to 5000." otherwise.
+[[nodiscard]] double read_circulation_flow(std::string_view text);
 
 // One flow: the model's sections and sums, and the hydraulics engine's case at that flow with
 // the model's surface, drillstring and annular losses and the entered motor differential.

@@ -37,10 +37,7 @@ void run_circulation(const std::vector<std::string>& arguments, std::ostream& ou
         throw std::runtime_error("The project file " + *read.project + " holds no circulating system to calculate.");
     }
     std::vector<double> flows{form.inputs.flow_gpm};
-    if (const auto flow = read.value("--flow")) {
-        // Whatever does not read as a number gets the model's sentence for a flow.
-        flows = {core::read_real(*flow).value_or(0.0)};
-    }
+    if (const auto flow = read.value("--flow")) flows = {app::read_circulation_flow(*flow)};
     if (const auto range = read.value("--flows")) flows = app::read_circulation_flows(*range);
     const std::vector<app::CirculationFlow> results = app::run_circulation(form, *contents.circulating_system, flows);
     if (read.has("--json")) {

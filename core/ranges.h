@@ -19,5 +19,8 @@ namespace core {
 // sentences: 1 to 50 values, none below the minimum, none above the maximum.
 void check_range_values(const std::vector<double>& values, std::optional<double> minimum = std::nullopt,
                         std::optional<double> maximum = std::nullopt);
+// Refuses a list that names one value twice, for lists whose values each stand for one case
+// (a flow given twice would rank each of its cases twice): "500 is given more than once."
+void refuse_repeated_values(const std::vector<double>& values);
 
 }  // namespace core

@@ -189,12 +189,13 @@ TEST_F(CirculationCommand, RefusalsExitOneWithTheirSentenceAndPrintNothing) {
                                                 "\"mud_weight_ppg\": 10.0", "\"mud_weight_ppg\": \"heavy\"");
     const std::string bad_member =
         project("bad-member.json", {}, circulation::example_system(), "\"od_in\": 5.0", "\"od_in\": \"five\"");
-    // What "Load" shows for that file.
+    // What "Load" shows for that file, less the box's hint to match a saved project's name.
     const std::string load_box = [&] {
         try {
             static_cast<void>(app::load_project("", fs::path(bad_member)));
         } catch (const std::exception& failure) {
-            return std::string(failure.what());
+            const std::string text = failure.what();
+            return text.substr(0, text.find("\n\nThe project name must match a saved project file."));
         }
         return std::string("loaded");
     }();
@@ -211,8 +212,10 @@ TEST_F(CirculationCommand, RefusalsExitOneWithTheirSentenceAndPrintNothing) {
         {{"circulation", refused_well},
          "Hole section 2 (Open hole): ID must be above the OD of string section 3 (Drill collars) inside it, 6.5 in."},
         {{"circulation", unreadable_form}, "Mud weight must be a valid number."},
-        {{"circulation", "--flow", "0"}, "Flow must be a number of gpm above 0."},
-        {{"circulation", "--flow", "much", "--json"}, "Flow must be a number of gpm above 0."},
+        {{"circulation", "--flow", "0"}, "Flow must be a number of gpm from 1 to 5000."},
+        {{"circulation", "--flow", "much", "--json"}, "Flow must be a number of gpm from 1 to 5000."},
+        {{"circulation", "--flow", "5001"}, "Flow must be a number of gpm from 1 to 5000."},
+        {{"circulation", "--flows", "500,450,500"}, "Flows (gpm): 500 is given more than once."},
         {{"circulation", "--flows", "0:100:50"}, "Flows (gpm): Values cannot be below 1."},
         {{"circulation", "--flows", "600:400:50"},
          "Flows (gpm): Use start:end:step (for example 400:600:50) or comma-separated values."},
@@ -226,7 +229,7 @@ TEST_F(CirculationCommand, RefusalsExitOneWithTheirSentenceAndPrintNothing) {
         EXPECT_EQ(outcome.out, "") << line;
     }
     EXPECT_NE(load_box.find("The 'od_in' member of string section 1 of the circulating system does not read as a "
-                            "number.\n\nThe project name must match a saved project file."),
+                            "number."),
               std::string::npos)
         << load_box;
 }

@@ -309,7 +309,8 @@ TEST_F(CommandLine, EngineRefusalsExitOneWithTheirOwnSentence) {
     }
 }
 
-// A project file that cannot be loaded gives the text of the "Project load failed" box.
+// A project file that cannot be loaded gives the sentence of the "Project load failed" box,
+// without the box's hint to match a saved project's name: the command line reads a path.
 TEST_F(CommandLine, ProjectLoadFailuresGiveTheLoadBoxSentence) {
     write_file(work() / "not-json.json", "{\"inputs\": ");
     write_file(work() / "no-inputs.json", "{\"project_name\": \"Well A\"}");
@@ -325,11 +326,12 @@ TEST_F(CommandLine, ProjectLoadFailuresGiveTheLoadBoxSentence) {
                                       std::vector<std::string>{"study", path, "--vary", "flow_gpm=400"}}) {
             const Outcome outcome = run(arguments);
             EXPECT_EQ(outcome.status, cli::COMMAND_REFUSED) << arguments[0] << " " << name;
-            EXPECT_EQ(outcome.err, box + "\n") << arguments[0] << " " << name;
+            EXPECT_EQ(outcome.err + "\nThe project name must match a saved project file.\n", box + "\n")
+                << arguments[0] << " " << name;
             EXPECT_EQ(outcome.out, "");
         }
     }
-    EXPECT_EQ(run({"calc", "no-inputs.json"}).err, "'inputs'\n\nThe project name must match a saved project file.\n");
+    EXPECT_EQ(run({"calc", "no-inputs.json"}).err, "'inputs'\n");
 }
 
 TEST_F(CommandLine, StudyIntoAFolderThatCannotBeMadeGivesTheFileSystemsSentence) {
@@ -572,7 +574,7 @@ TEST_F(CommandLine, ProjectsThatClaimNoSizeOrGoOnAfterTheirEndAreRefused) {
     EXPECT_EQ(pagemap.status, cli::COMMAND_REFUSED);
     EXPECT_EQ(pagemap.err,
               "The file /proc/self/pagemap is too large to be a project file (a project file holds less than 1 "
-              "MB).\n\nThe project name must match a saved project file.\n");
+              "MB).\n");
     const std::string project = app::project_json(app::read_form_texts({}));
     write_file(work() / "two.json", project + std::string(1, '\0') + project);
     const Outcome two = run({"calc", "two.json"});
@@ -580,7 +582,7 @@ TEST_F(CommandLine, ProjectsThatClaimNoSizeOrGoOnAfterTheirEndAreRefused) {
     EXPECT_EQ(two.out, "");
     EXPECT_EQ(two.err, "The project file is not valid JSON: it holds a NUL character at byte " +
                            std::to_string(project.size() + 1) +
-                           ", which JSON text never holds.\n\nThe project name must match a saved project file.\n");
+                           ", which JSON text never holds.\n");
 }
 
 // Standard output that cannot take everything fails the run with the system's reason, for
