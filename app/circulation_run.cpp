@@ -18,10 +18,6 @@ using circulation::SectionResult;
 using core::fixed_text;
 using core::grouped_fixed_text;
 
-// The study lab's bounds for its flow box, which the optimiser's flow box shares.
-constexpr double MIN_FLOW_GPM = 1.0;
-constexpr double MAX_FLOW_GPM = 5000.0;
-
 core::json::Value optional_real(const std::optional<double>& value) {
     return value ? core::json::Value(*value) : core::json::Value(nullptr);
 }
@@ -83,7 +79,7 @@ std::string geometry(const SectionResult& section) {
 
 std::vector<double> read_circulation_flows(std::string_view text) {
     try {
-        return core::parse_range(text, MIN_FLOW_GPM, MAX_FLOW_GPM);
+        return core::parse_range(text, core::MIN_FLOW_GPM, core::MAX_FLOW_GPM);
     } catch (const core::ValidationError& error) {
         throw core::ValidationError(std::string(CIRCULATION_FLOWS_LABEL) + ": " + error.what());
     }

@@ -28,7 +28,7 @@ struct Parameter {
 // order a study varies them in.
 inline constexpr std::array<Parameter, 10> PARAMETERS{{
     {"nozzle_uniform_32", "Uniform nozzle size (32nds)", "Uniform nozzle size (32nds)", 4.0, 64.0},
-    {"flow_gpm", "Circulating flow (gpm)", "Circulating flow (gpm)", 1.0, 5000.0},
+    {"flow_gpm", "Circulating flow (gpm)", "Circulating flow (gpm)", core::MIN_FLOW_GPM, core::MAX_FLOW_GPM},
     {"mud_weight_ppg", "Mud weight (ppg)", "Mud weight (ppg)", 1.0, 30.0},
     {"discharge_coefficient", "Discharge coefficient", "Discharge coefficient", 0.01, 1.0},
     {"bit_diameter_in", "Bit diameter (in)", "Bit diameter (in)", 1.0, 40.0},
