@@ -16,14 +16,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using circulation::CirculatingSystem;
 
-struct Reading {
-    std::string_view key;
-    std::optional<double> circulation::Mud::*member;
-};
-constexpr Reading READINGS[] = {{"fann_600", &circulation::Mud::fann_600}, {"fann_300", &circulation::Mud::fann_300},
-                                {"fann_200", &circulation::Mud::fann_200}, {"fann_100", &circulation::Mud::fann_100},
-                                {"fann_6", &circulation::Mud::fann_6},     {"fann_3", &circulation::Mud::fann_3}};
-
 core::json::Value optional_real(const std::optional<double>& value) {
     return value ? core::json::Value(*value) : core::json::Value(nullptr);
 }
@@ -108,7 +100,8 @@ std::vector<Section> sections(const Json& system, std::string_view key, const ch
 core::json::Value circulating_system_json(const CirculatingSystem& system) {
     core::json::Object object;
     object.emplace_back("rheology_model", circulation::rheology_model_key(system.mud.model));
-    for (const Reading& reading : READINGS) object.emplace_back(reading.key, optional_real(system.mud.*reading.member));
+    for (const circulation::FannReading& reading : circulation::FANN_READINGS)
+        object.emplace_back(reading.key, optional_real(system.mud.*reading.member));
     object.emplace_back("surface_length_ft", system.surface.length_ft);
     object.emplace_back("surface_id_in", system.surface.id_in);
     object.emplace_back("tvd_ft", optional_real(system.tvd_ft));
@@ -141,7 +134,7 @@ CirculatingSystem read_circulating_system(const Json& member) {
         model.is_string() ? circulation::read_rheology_model(model.get_ref<const std::string&>()) : std::nullopt;
     if (!read_model) fail(place.member("rheology_model") + " must be herschel_bulkley, power_law or bingham_plastic.");
     system.mud.model = *read_model;
-    for (const Reading& reading : READINGS) {
+    for (const circulation::FannReading& reading : circulation::FANN_READINGS) {
         system.mud.*reading.member = number_or_null(required(member, reading.key, place), reading.key, place);
     }
     system.surface.length_ft = number(required(member, "surface_length_ft", place), "surface_length_ft", place);

@@ -78,9 +78,10 @@ private:
                        std::any_of(core::REAL_INPUT_FIELDS.begin(), core::REAL_INPUT_FIELDS.end(),
                                    [&](const core::RealInputField& field) { return field.key == name; });
             case Role::circulation:
-                return one_of(name,
-                              {"rheology_model", "fann_600", "fann_300", "fann_200", "fann_100", "fann_6", "fann_3",
-                               "surface_length_ft", "surface_id_in", "tvd_ft", "max_ecd_ppg", "string", "hole"});
+                return one_of(name, {"rheology_model", "surface_length_ft", "surface_id_in", "tvd_ft", "max_ecd_ppg",
+                                     "string", "hole"}) ||
+                       std::any_of(circulation::FANN_READINGS.begin(), circulation::FANN_READINGS.end(),
+                                   [&](const circulation::FannReading& reading) { return reading.key == name; });
             case Role::section:
                 return one_of(name, {"name", "od_in", "id_in", "length_ft", "bottom_md_ft"});
             default:
