@@ -16,10 +16,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using circulation::CirculatingSystem;
 
-core::json::Value optional_real(const std::optional<double>& value) {
-    return value ? core::json::Value(*value) : core::json::Value(nullptr);
-}
-
 // ---- Reading -------------------------------------------------------------------------------
 
 [[noreturn]] void fail(const std::string& sentence) { throw std::runtime_error(sentence); }
@@ -101,11 +97,11 @@ core::json::Value circulating_system_json(const CirculatingSystem& system) {
     core::json::Object object;
     object.emplace_back("rheology_model", circulation::rheology_model_key(system.mud.model));
     for (const circulation::FannReading& reading : circulation::FANN_READINGS)
-        object.emplace_back(reading.key, optional_real(system.mud.*reading.member));
+        object.emplace_back(reading.key, core::json::optional_real(system.mud.*reading.member));
     object.emplace_back("surface_length_ft", system.surface.length_ft);
     object.emplace_back("surface_id_in", system.surface.id_in);
-    object.emplace_back("tvd_ft", optional_real(system.tvd_ft));
-    object.emplace_back("max_ecd_ppg", optional_real(system.max_ecd_ppg));
+    object.emplace_back("tvd_ft", core::json::optional_real(system.tvd_ft));
+    object.emplace_back("max_ecd_ppg", core::json::optional_real(system.max_ecd_ppg));
     core::json::Array string;
     for (const circulation::StringSection& section : system.string) {
         string.emplace_back(core::json::Object{{"name", section.name},

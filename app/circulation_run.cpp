@@ -18,25 +18,21 @@ using circulation::SectionResult;
 using core::fixed_text;
 using core::grouped_fixed_text;
 
-core::json::Value optional_real(const std::optional<double>& value) {
-    return value ? core::json::Value(*value) : core::json::Value(nullptr);
-}
-
 core::json::Value section_json(const SectionResult& section) {
     core::json::Object object;
     object.emplace_back("kind", circulation::section_kind_name(section.kind));
     object.emplace_back("name", section.name);
-    object.emplace_back("top_md_ft", optional_real(section.top_md_ft));
-    object.emplace_back("bottom_md_ft", optional_real(section.bottom_md_ft));
+    object.emplace_back("top_md_ft", core::json::optional_real(section.top_md_ft));
+    object.emplace_back("bottom_md_ft", core::json::optional_real(section.bottom_md_ft));
     object.emplace_back("length_ft", section.length_ft);
-    object.emplace_back("outer_in", optional_real(section.outer_in));
+    object.emplace_back("outer_in", core::json::optional_real(section.outer_in));
     object.emplace_back("inner_in", section.inner_in);
     object.emplace_back("velocity_ftmin", section.velocity_ftmin);
     object.emplace_back("reynolds", section.reynolds);
-    object.emplace_back("friction_factor", optional_real(section.friction_factor));
+    object.emplace_back("friction_factor", core::json::optional_real(section.friction_factor));
     object.emplace_back("regime", circulation::regime_name(section.regime));
     object.emplace_back("loss_psi", section.loss_psi);
-    object.emplace_back("cci", optional_real(section.cci));
+    object.emplace_back("cci", core::json::optional_real(section.cci));
     return object;
 }
 
