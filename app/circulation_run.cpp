@@ -88,12 +88,8 @@ std::vector<CirculationFlow> run_circulation(const FormInputs& form, const Circu
     std::vector<CirculationFlow> flows;
     flows.reserve(results.size());
     for (circulation::CirculationResult& result : results) {
-        core::EngineeringInputs inputs = form.inputs;
-        inputs.flow_gpm = result.totals.flow_gpm;
-        inputs.surface_loss_psi = result.totals.surface_loss_psi;
-        inputs.drillstring_loss_psi = result.totals.drillstring_loss_psi;
-        inputs.annular_loss_psi = result.totals.annular_loss_psi;
-        flows.push_back({std::move(result), core::calculate_case(inputs)});
+        core::NozzleResult bit = core::calculate_case(core::with_losses_at_flow(form.inputs, result.totals));
+        flows.push_back({std::move(result), std::move(bit)});
     }
     return flows;
 }

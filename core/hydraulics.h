@@ -2,6 +2,7 @@
 // the nozzle-size sweep and the engineering review notes. Pure functions, no state.
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,28 @@ struct EngineeringInputs {
 
     bool operator==(const EngineeringInputs&) const = default;
 };
+
+// A record of the losses that follow the flow, at one flow: the circulating system's sums and
+// the optimiser's losses at each of its flows are such records.
+template <class Losses>
+concept LossesAtFlow = requires(const Losses& losses) {
+    { losses.flow_gpm } -> std::convertible_to<double>;
+    { losses.surface_loss_psi } -> std::convertible_to<double>;
+    { losses.drillstring_loss_psi } -> std::convertible_to<double>;
+    { losses.annular_loss_psi } -> std::convertible_to<double>;
+};
+
+// The inputs at the losses' flow, with their surface, drillstring/BHA and annular losses in
+// place of the entered ones; the motor differential, which follows the motor's torque rather
+// than the flow, stays as entered.
+template <LossesAtFlow Losses>
+[[nodiscard]] EngineeringInputs with_losses_at_flow(EngineeringInputs inputs, const Losses& losses) {
+    inputs.flow_gpm = losses.flow_gpm;
+    inputs.surface_loss_psi = losses.surface_loss_psi;
+    inputs.drillstring_loss_psi = losses.drillstring_loss_psi;
+    inputs.annular_loss_psi = losses.annular_loss_psi;
+    return inputs;
+}
 
 struct NozzleResult {
     std::string configuration;

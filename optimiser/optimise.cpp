@@ -21,16 +21,6 @@ CaseFigures case_figures(const core::EngineeringInputs& inputs, core::NozzleResu
     return figures;
 }
 
-// The baseline with the losses of one flow in place of the entered ones.
-core::EngineeringInputs inputs_at(const core::EngineeringInputs& base, const FlowLosses& losses) {
-    core::EngineeringInputs inputs = base;
-    inputs.flow_gpm = losses.flow_gpm;
-    inputs.surface_loss_psi = losses.surface_loss_psi;
-    inputs.drillstring_loss_psi = losses.drillstring_loss_psi;
-    inputs.annular_loss_psi = losses.annular_loss_psi;
-    return inputs;
-}
-
 FlowLosses scaled_losses(const core::EngineeringInputs& base, double flow_gpm, double loss_exponent) {
     const core::EngineeringInputs inputs = at_flow(base, flow_gpm, loss_exponent);
     return {flow_gpm, inputs.surface_loss_psi, inputs.drillstring_loss_psi, inputs.annular_loss_psi, {}, {}};
@@ -195,7 +185,9 @@ OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& se
     out.current_losses = out.flow_losses.back();
     out.flow_losses.pop_back();
     // The form's own set in the same well as the cases: with the model's losses at its flow.
-    if (settings.circulating_system) current = core::calculate_case(inputs_at(base, out.current_losses));
+    if (settings.circulating_system) {
+        current = core::calculate_case(core::with_losses_at_flow(base, out.current_losses));
+    }
     out.current = case_figures(base, std::move(current), settings, flow_failed_limits(settings, out.current_losses));
     out.sets = candidate_sets(settings.nozzle_count, settings.smallest_32, settings.largest_32);
 
@@ -205,7 +197,7 @@ OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& se
     at_flows.reserve(flows.size());
     flow_failed.reserve(flows.size());
     for (const FlowLosses& losses : out.flow_losses) {
-        at_flows.push_back(inputs_at(base, losses));
+        at_flows.push_back(core::with_losses_at_flow(base, losses));
         flow_failed.push_back(flow_failed_limits(settings, losses));
     }
 
