@@ -9,16 +9,10 @@
 #include <vector>
 
 #include "core/core.h"
+#include "reports/color.h"
 #include "study/study.h"
 
 namespace reports {
-
-// Report palette, "#rrggbb".
-inline constexpr std::string_view NAVY = "#09283e";
-inline constexpr std::string_view CYAN = "#0fb3be";
-inline constexpr std::string_view GRAY = "#607482";
-inline constexpr std::string_view RED = "#d94b4b";
-inline constexpr std::string_view PALE = "#f3fbfc";
 
 // A chart's files: the PNG and the 24-bit bitmap a window previews.
 struct ChartFiles {
