@@ -2,11 +2,11 @@
 #include "app/circulating_system_file.h"
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "app/circulating_system_reader.h"
+#include "core/errors.h"
 #include "core/numbers.h"
 
 namespace app {
@@ -18,7 +18,7 @@ using circulation::CirculatingSystem;
 
 // ---- Reading -------------------------------------------------------------------------------
 
-[[noreturn]] void fail(const std::string& sentence) { throw std::runtime_error(sentence); }
+[[noreturn]] void fail(const std::string& sentence) { throw core::ValidationError(sentence); }
 
 // Where a value sits, as the sentences name it: at their start ("String section 2 of the
 // circulating system") and after "member of" ("string section 2 of the circulating system").

@@ -4,21 +4,15 @@
 
 #include <concepts>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/json.h"
 
 namespace core {
-
-// A failed engine check; what() is the complete sentence shown to the user.
-class ValidationError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The sentence for inputs that pass every check yet give figures too large for a double;
 // every engine refuses such a case with it.

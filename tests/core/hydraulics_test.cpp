@@ -309,7 +309,8 @@ TEST(Calculate, CountMustBeAPositiveWholeNumber) {
     // The size gets only the positivity check.
     EXPECT_THROW_MESSAGE(core::calculate(1, 0, 500, 10, 0.95, 8.5), ValidationError, SIZE_POSITIVE);
     EXPECT_NO_THROW(static_cast<void>(core::calculate(1, 100, 500, 10, 0.95, 8.5)));
-    EXPECT_THROW(static_cast<void>(core::calculate(1e300, 12, 500, 10, 0.95, 8.5)), std::length_error);
+    EXPECT_THROW_MESSAGE(core::calculate(1e300, 12, 500, 10, 0.95, 8.5), ValidationError,
+                         "Nozzle count is too large to calculate.");
 }
 
 }  // namespace
