@@ -1,5 +1,5 @@
-// Chief header of study reporting: palette, study CSV and tables, the dashboard, the Word
-// and PDF reports and the package that writes them all. Knows nothing of windows.
+// Chief header of study reporting: the palette (color.h), study CSV and tables, the dashboard,
+// the Word and PDF reports and the package that writes them all. Knows nothing of windows.
 #pragma once
 
 #include <filesystem>

@@ -1,10 +1,11 @@
 // Every control ID of the four windows, in one space with explicit values: the main window's
 // input fields (100 to 112), buttons (200 to 208), result panes (300 to 302) and header band
 // (900); the study lab window's range boxes (500 to 509), buttons (600 to 603), summary box
-// (610) and preview (611); the optimiser window's boxes (700 to 705), buttons (710 to 714),
-// result pane (720) and preview (721); the circulating-system window's rheology buttons (800 to
-// 802), boxes (810 to 871), buttons (880 to 883), pane (890) and preview (891). A command
-// reaches its handler by the same ID from every button.
+// (610) and preview (611); the optimiser window's boxes (700 to 708), buttons (710 to 714),
+// result pane (720), preview (721) and losses' radio buttons (730 to 731); the
+// circulating-system window's rheology buttons (800 to 802), boxes (810 to 871), buttons (880
+// to 883), pane (890) and preview (891). A command reaches its handler by the same ID from
+// every button.
 #pragma once
 
 #include <cstddef>
