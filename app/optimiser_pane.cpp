@@ -55,23 +55,11 @@ std::vector<std::string> optimiser_table_lines(const optimiser::OptimiserResult&
 }
 
 // Why the form's own set is not feasible when its margin is not the reason.
-std::string other_limits_failed(const std::vector<optimiser::Limit>& failed) {
+std::string other_limits_failed(const optimiser::FailedLimits& failed) {
     std::string text;
-    for (const optimiser::Limit limit : failed) {
-        switch (limit) {
-            case optimiser::Limit::spp_margin:
-                break;
-            case optimiser::Limit::max_ecd:
-                text += " · ABOVE THE MAXIMUM ECD";
-                break;
-            case optimiser::Limit::min_annular_velocity:
-                text += " · BELOW THE MINIMUM ANNULAR VELOCITY";
-                break;
-            case optimiser::Limit::max_pump_power:
-                text += " · ABOVE THE MAXIMUM PUMP POWER";
-                break;
-        }
-    }
+    if (failed.has(optimiser::Limit::max_ecd)) text += " · ABOVE THE MAXIMUM ECD";
+    if (failed.has(optimiser::Limit::min_annular_velocity)) text += " · BELOW THE MINIMUM ANNULAR VELOCITY";
+    if (failed.has(optimiser::Limit::max_pump_power)) text += " · ABOVE THE MAXIMUM PUMP POWER";
     return text;
 }
 
@@ -88,11 +76,10 @@ std::string optimiser_summary_text(const optimiser::OptimiserResult& result, con
     // Whether the form's own set keeps within the limit, so that one whose HHP looks better
     // than the best case's is seen not to.
     std::string current_margin = " · margin " + grouped_fixed_text(current.pressure_margin_psi, 1) + " psi";
-    const std::vector<optimiser::Limit> failed =
-        optimiser::failed_limits(base, result.settings, current, result.current_losses);
+    const optimiser::FailedLimits& failed = result.current.failed;
     if (base.max_spp_psi != 0 && current.pressure_margin_psi < 0) {
         current_margin += " · ABOVE THE SPP LIMIT";
-    } else if (!failed.empty() && failed.front() == optimiser::Limit::spp_margin) {
+    } else if (failed.has(optimiser::Limit::spp_margin)) {
         current_margin += " · BELOW THE MINIMUM MARGIN";
     }
     current_margin += other_limits_failed(failed);

@@ -10,37 +10,15 @@ namespace optimiser {
 
 namespace {
 
-// Whether a flow's ECD and smallest annular velocity meet the limits entered; these depend on
-// the flow alone, so they are judged once per flow rather than once per case.
-bool flow_within_limits(const Settings& settings, const FlowLosses& losses) {
-    if (settings.max_ecd_ppg && losses.ecd_ppg && *losses.ecd_ppg > *settings.max_ecd_ppg) return false;
-    if (settings.min_annular_velocity_ftmin && losses.min_annular_velocity_ftmin &&
-        *losses.min_annular_velocity_ftmin < *settings.min_annular_velocity_ftmin) {
-        return false;
-    }
-    return true;
-}
-
 CaseFigures case_figures(const core::EngineeringInputs& inputs, core::NozzleResult result, const Settings& settings,
-                         bool flow_within) {
+                         FailedLimits flow_failed) {
     CaseFigures figures;
     figures.result = std::move(result);
     figures.impact_force_lbf = impact_force_lbf(inputs.discharge_coefficient, inputs.flow_gpm, inputs.mud_weight_ppg,
                                                 figures.result.nozzle_dp_psi);
     figures.impact_per_in2 = impact_per_in2(figures.impact_force_lbf, inputs.bit_diameter_in);
-    figures.feasible = flow_within && core::within_limit(inputs, figures.result, settings.minimum_margin_psi) &&
-                       (!settings.max_pump_power_hp || figures.result.system_hhp <= *settings.max_pump_power_hp);
+    figures.failed = flow_failed | case_failed_limits(inputs, settings, figures.result);
     return figures;
-}
-
-// The baseline with the losses of one flow in place of the entered ones.
-core::EngineeringInputs inputs_at(const core::EngineeringInputs& base, const FlowLosses& losses) {
-    core::EngineeringInputs inputs = base;
-    inputs.flow_gpm = losses.flow_gpm;
-    inputs.surface_loss_psi = losses.surface_loss_psi;
-    inputs.drillstring_loss_psi = losses.drillstring_loss_psi;
-    inputs.annular_loss_psi = losses.annular_loss_psi;
-    return inputs;
 }
 
 FlowLosses scaled_losses(const core::EngineeringInputs& base, double flow_gpm, double loss_exponent) {
@@ -102,16 +80,9 @@ std::string no_feasible_case_message(const core::EngineeringInputs& base, const 
                " psi below the maximum SPP of " + core::general_text(base.max_spp_psi) +
                " psi at these flows; try larger sizes, lower flows or a smaller minimum margin.";
     }
-    constexpr unsigned LIMIT_COUNT = 4;
-    // Which limits each case fails, as bits in Limit order; every case fails one at least.
+    // Which sets of limits the cases fail; every case fails one at least.
     std::vector<bool> seen(1u << LIMIT_COUNT, false);
-    for (const Case& c : result.cases) {
-        unsigned failed = 0;
-        for (const Limit limit : failed_limits(base, settings, c.figures.result, result.losses_of(c))) {
-            failed |= 1u << static_cast<unsigned>(limit);
-        }
-        seen[failed] = true;
-    }
+    for (const Case& c : result.cases) seen[c.figures.failed.bits()] = true;
     unsigned named = (1u << LIMIT_COUNT) - 1;
     for (unsigned size = 1; size <= LIMIT_COUNT && named == (1u << LIMIT_COUNT) - 1; ++size) {
         for (unsigned subset = 1; subset < (1u << LIMIT_COUNT); ++subset) {
@@ -141,23 +112,30 @@ std::string no_feasible_case_message(const core::EngineeringInputs& base, const 
 
 }  // namespace
 
-std::vector<Limit> failed_limits(const core::EngineeringInputs& base, const Settings& settings,
-                                 const core::NozzleResult& figures, const FlowLosses& losses) {
-    std::vector<Limit> failed;
-    if (base.max_spp_psi != 0 && figures.pressure_margin_psi < settings.minimum_margin_psi) {
-        failed.push_back(Limit::spp_margin);
-    }
-    if (settings.max_ecd_ppg && losses.ecd_ppg && *losses.ecd_ppg > *settings.max_ecd_ppg) {
-        failed.push_back(Limit::max_ecd);
-    }
+FailedLimits flow_failed_limits(const Settings& settings, const FlowLosses& losses) {
+    FailedLimits failed;
+    if (settings.max_ecd_ppg && losses.ecd_ppg && *losses.ecd_ppg > *settings.max_ecd_ppg) failed.add(Limit::max_ecd);
     if (settings.min_annular_velocity_ftmin && losses.min_annular_velocity_ftmin &&
         *losses.min_annular_velocity_ftmin < *settings.min_annular_velocity_ftmin) {
-        failed.push_back(Limit::min_annular_velocity);
-    }
-    if (settings.max_pump_power_hp && figures.system_hhp > *settings.max_pump_power_hp) {
-        failed.push_back(Limit::max_pump_power);
+        failed.add(Limit::min_annular_velocity);
     }
     return failed;
+}
+
+FailedLimits case_failed_limits(const core::EngineeringInputs& inputs, const Settings& settings,
+                                const core::NozzleResult& figures) {
+    FailedLimits failed;
+    if (!core::within_limit(inputs, figures, settings.minimum_margin_psi)) failed.add(Limit::spp_margin);
+    // Written so that not-a-number fails too, as it does the margin.
+    if (settings.max_pump_power_hp && !(figures.system_hhp <= *settings.max_pump_power_hp)) {
+        failed.add(Limit::max_pump_power);
+    }
+    return failed;
+}
+
+FailedLimits failed_limits(const core::EngineeringInputs& inputs, const Settings& settings,
+                           const core::NozzleResult& figures, const FlowLosses& losses) {
+    return flow_failed_limits(settings, losses) | case_failed_limits(inputs, settings, figures);
 }
 
 double objective_value(const CaseFigures& figures, Objective objective) {
@@ -180,7 +158,7 @@ std::vector<std::size_t> ranked_feasible(const OptimiserResult& result) {
     std::vector<std::size_t> order;
     order.reserve(result.feasible_count);
     for (std::size_t index = 0; index < result.cases.size(); ++index) {
-        if (result.cases[index].figures.feasible) order.push_back(index);
+        if (result.cases[index].figures.feasible()) order.push_back(index);
     }
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return ranks_before(result.cases[a], result.cases[b], result.settings.objective);
@@ -207,17 +185,20 @@ OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& se
     out.current_losses = out.flow_losses.back();
     out.flow_losses.pop_back();
     // The form's own set in the same well as the cases: with the model's losses at its flow.
-    if (settings.circulating_system) current = core::calculate_case(inputs_at(base, out.current_losses));
-    out.current = case_figures(base, std::move(current), settings, flow_within_limits(settings, out.current_losses));
+    if (settings.circulating_system) {
+        current = core::calculate_case(core::with_losses_at_flow(base, out.current_losses));
+    }
+    out.current = case_figures(base, std::move(current), settings, flow_failed_limits(settings, out.current_losses));
     out.sets = candidate_sets(settings.nozzle_count, settings.smallest_32, settings.largest_32);
 
+    // What depends on the flow alone is taken once per flow rather than once per case.
     std::vector<core::EngineeringInputs> at_flows;
-    std::vector<bool> flow_within;
+    std::vector<FailedLimits> flow_failed;
     at_flows.reserve(flows.size());
-    flow_within.reserve(flows.size());
+    flow_failed.reserve(flows.size());
     for (const FlowLosses& losses : out.flow_losses) {
-        at_flows.push_back(inputs_at(base, losses));
-        flow_within.push_back(flow_within_limits(settings, losses));
+        at_flows.push_back(core::with_losses_at_flow(base, losses));
+        flow_failed.push_back(flow_failed_limits(settings, losses));
     }
 
     out.cases.reserve(out.sets.size() * flows.size());
@@ -230,11 +211,12 @@ OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& se
             Case c;
             c.case_number = static_cast<int>(out.cases.size()) + 1;
             c.set_index = set_index;
+            c.flow_index = flow_index;
             c.flow_gpm = flows[flow_index];
             // The set's label names the nozzles; the engine's configuration text for every
             // case would cost more than the case itself.
-            c.figures = case_figures(inputs, core::calculate_figures(inputs), settings, flow_within[flow_index]);
-            if (c.figures.feasible) feasible.push_back(out.cases.size());
+            c.figures = case_figures(inputs, core::calculate_figures(inputs), settings, flow_failed[flow_index]);
+            if (c.figures.feasible()) feasible.push_back(out.cases.size());
             out.cases.push_back(std::move(c));
         }
     }

@@ -14,9 +14,6 @@ constexpr long long MIN_NOZZLE_COUNT = 1;
 constexpr long long MAX_NOZZLE_COUNT = 12;
 constexpr long long MIN_SIZE_32 = 4;
 constexpr long long MAX_SIZE_32 = 64;
-// The study lab's bounds for its flow box.
-constexpr double MIN_FLOW_GPM = 1.0;
-constexpr double MAX_FLOW_GPM = 5000.0;
 constexpr double MIN_LOSS_EXPONENT = 1.0;
 constexpr double MAX_LOSS_EXPONENT = 2.5;
 
@@ -91,7 +88,7 @@ Settings read_settings(const SettingsText& texts, Objective objective,
     settings.smallest_32 = whole_number_in(texts.smallest_32, MIN_SIZE_32, MAX_SIZE_32, SMALLEST_SIZE_MESSAGE);
     settings.largest_32 = whole_number_in(texts.largest_32, MIN_SIZE_32, MAX_SIZE_32, LARGEST_SIZE_MESSAGE);
     settings.flows_gpm =
-        with_flows_label([&] { return core::parse_range(texts.flows_gpm, MIN_FLOW_GPM, MAX_FLOW_GPM); });
+        with_flows_label([&] { return core::parse_range(texts.flows_gpm, core::MIN_FLOW_GPM, core::MAX_FLOW_GPM); });
     settings.minimum_margin_psi = real_number(texts.minimum_margin_psi, MINIMUM_MARGIN_MESSAGE);
     settings.loss_exponent = real_number(texts.loss_exponent, LOSS_EXPONENT_MESSAGE);
     settings.max_ecd_ppg = optional_real(texts.max_ecd_ppg, MAX_ECD_MESSAGE);
@@ -115,7 +112,7 @@ void check_settings(const Settings& settings) {
     }
     if (settings.smallest_32 > settings.largest_32) throw core::ValidationError(SIZE_ORDER_MESSAGE);
     if (!settings.flows_gpm.empty()) {
-        with_flows_label([&] { core::check_range_values(settings.flows_gpm, MIN_FLOW_GPM, MAX_FLOW_GPM); });
+        with_flows_label([&] { core::check_range_values(settings.flows_gpm, core::MIN_FLOW_GPM, core::MAX_FLOW_GPM); });
     }
     // Written so that not-a-number fails too.
     if (!(settings.minimum_margin_psi >= 0.0) || !std::isfinite(settings.minimum_margin_psi)) {

@@ -34,7 +34,7 @@ std::vector<std::string> case_row(const optimiser::OptimiserResult& result, cons
             core::fixed_text(r.velocity_fts, 1),
             core::fixed_text(r.estimated_spp_psi, 1),
             core::fixed_text(r.pressure_margin_psi, 1),
-            core::csv_bool(c.figures.feasible),
+            core::csv_bool(c.figures.feasible()),
             optional_fixed_text(losses.ecd_ppg, 2),
             optional_fixed_text(losses.min_annular_velocity_ftmin, 1),
             core::fixed_text(r.system_hhp, 1)};
@@ -53,7 +53,7 @@ std::vector<std::vector<std::string>> optimiser_csv_rows(const optimiser::Optimi
         rows.push_back(case_row(result, result.cases[ranked[rank]], std::to_string(rank + 1)));
     }
     for (const optimiser::Case& c : result.cases) {
-        if (!c.figures.feasible) rows.push_back(case_row(result, c, ""));
+        if (!c.figures.feasible()) rows.push_back(case_row(result, c, ""));
     }
     return rows;
 }

@@ -35,7 +35,7 @@ template <class Keep>
 const optimiser::Case* best_kept(const optimiser::OptimiserResult& result, Keep keep) {
     const optimiser::Case* best = nullptr;
     for (const optimiser::Case& c : result.cases) {
-        if (!c.figures.feasible || !keep(c)) continue;
+        if (!c.figures.feasible() || !keep(c)) continue;
         if (best == nullptr || optimiser::ranks_before(c, *best, result.settings.objective)) best = &c;
     }
     return best;
@@ -99,9 +99,14 @@ TEST(ModelLosses, EveryFlowTakesTheModelsSumsOnce) {
         EXPECT_EQ(result.flow_losses[i].annular_loss_psi, totals[i].annular_loss_psi);
         EXPECT_EQ(result.flow_losses[i].ecd_ppg, totals[i].ecd_ppg);
     }
-    // Case order runs through the flows within each set.
+    // Case order runs through the flows within each set; each case names its own flow.
     EXPECT_EQ(result.losses_of(result.cases[17]).flow_gpm, 400.0);
     EXPECT_EQ(result.losses_of(result.cases[18]).flow_gpm, 425.0);
+    for (const optimiser::Case& c : result.cases) {
+        ASSERT_LT(c.flow_index, result.flow_losses.size());
+        EXPECT_EQ(result.losses_of(c).flow_gpm, c.flow_gpm) << c.case_number;
+        EXPECT_EQ(result.settings.flows_gpm[c.flow_index], c.flow_gpm) << c.case_number;
+    }
 }
 
 TEST(ModelLosses, AMaximumEcdThatRemovesTheBestCaseMovesTheAnswer) {
@@ -124,7 +129,7 @@ TEST(ModelLosses, AMaximumEcdThatRemovesTheBestCaseMovesTheAnswer) {
     EXPECT_EQ(label_of(limited, limited.best()), label_of(free, *expected));
     EXPECT_LT(limited.feasible_count, free.feasible_count);
     for (const optimiser::Case& c : limited.cases) {
-        if (c.figures.feasible) {
+        if (c.figures.feasible()) {
             EXPECT_LE(*limited.losses_of(c).ecd_ppg, *settings.max_ecd_ppg);
         }
     }
@@ -154,10 +159,11 @@ TEST(ModelLosses, EachLimitKeepsItsCasesAndAgreesWithFailedLimits) {
         EXPECT_GT(result.feasible_count, 0u);
         for (const optimiser::Case& c : result.cases) {
             const auto failed = optimiser::failed_limits(base, result.settings, c.figures.result, result.losses_of(c));
-            EXPECT_EQ(c.figures.feasible, failed.empty()) << label_of(result, c);
+            EXPECT_EQ(c.figures.failed, failed) << label_of(result, c);
+            EXPECT_EQ(c.figures.feasible(), failed.none()) << label_of(result, c);
         }
         const optimiser::Case* expected = best_kept(free, [&](const optimiser::Case& c) {
-            return optimiser::failed_limits(base, settings, c.figures.result, free.losses_of(c)).empty();
+            return optimiser::failed_limits(base, settings, c.figures.result, free.losses_of(c)).none();
         });
         ASSERT_NE(expected, nullptr);
         EXPECT_EQ(result.best().case_number, expected->case_number);
@@ -233,7 +239,7 @@ TEST(PumpPowerLimit, StandsInForAMaximumSpp) {
         const auto result = optimiser::optimise(base, settings);
         EXPECT_GT(result.feasible_count, 0u);
         for (const optimiser::Case& c : result.cases) {
-            EXPECT_EQ(c.figures.feasible, c.figures.result.system_hhp <= 1200.0) << label_of(result, c);
+            EXPECT_EQ(c.figures.feasible(), c.figures.result.system_hhp <= 1200.0) << label_of(result, c);
         }
         EXPECT_LE(result.best().figures.result.system_hhp, 1200.0);
     }

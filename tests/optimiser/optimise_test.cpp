@@ -67,7 +67,7 @@ TEST(Optimise, BuiltInExampleBestCaseWorkedByHand) {
     EXPECT_EQ(fixed(r.bit_pressure_fraction_pct, 1), "48.4");
     EXPECT_EQ(fixed(best.figures.impact_force_lbf, 1), "1325.2");
     EXPECT_EQ(fixed(best.figures.impact_per_in2, 2), "23.35");
-    EXPECT_TRUE(best.figures.feasible);
+    EXPECT_TRUE(best.figures.feasible());
 
     // It beats the form's own 3 x 12/32 (612.4 hp, 1254.6 lbf, 45.6 % of SPP).
     EXPECT_EQ(fixed(result.current.result.hhp, 1), "612.4");
