@@ -87,6 +87,8 @@ std::string optimise_help() {
            "                      (model losses only)\n"
            "  --max-pump-power HP the highest pump power, SPP x Q / 1714, a feasible case may need; it\n"
            "                      stands in for a maximum SPP that the project lacks\n"
+           "                      Each of the three limits may be given as none: no such limit (for\n"
+           "                      --max-ecd, not even the well's own)\n"
            "  --csv FILE          write the optimiser CSV of every case there as well\n";
 }
 

@@ -101,6 +101,10 @@ struct Settings {
 };
 
 // The boxes' texts as typed.
+// What a limit box, or the command line's limit option, holds for no limit (a blank box is
+// none too).
+inline constexpr std::string_view NO_LIMIT_TEXT = "none";
+
 struct SettingsText {
     std::string nozzle_count;
     std::string smallest_32;

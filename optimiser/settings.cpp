@@ -24,10 +24,10 @@ constexpr const char* SIZE_ORDER_MESSAGE = "Smallest size must not be larger tha
 constexpr const char* MINIMUM_MARGIN_MESSAGE = "Minimum margin must be a number of psi, 0 or more.";
 constexpr const char* LOSS_EXPONENT_MESSAGE = "Loss exponent must be a number from 1 to 2.5.";
 constexpr const char* OBJECTIVE_MESSAGE = "Objective must be hhp or impact.";
-constexpr const char* MAX_ECD_MESSAGE = "Maximum ECD must be a number of ppg above 0, or blank for none.";
+constexpr const char* MAX_ECD_MESSAGE = "Maximum ECD must be a number of ppg above 0, or none.";
 constexpr const char* MIN_ANNULAR_VELOCITY_MESSAGE =
-    "Minimum annular velocity must be a number of ft/min above 0, or blank for none.";
-constexpr const char* MAX_PUMP_POWER_MESSAGE = "Maximum pump power must be a number of hp above 0, or blank for none.";
+    "Minimum annular velocity must be a number of ft/min above 0, or none.";
+constexpr const char* MAX_PUMP_POWER_MESSAGE = "Maximum pump power must be a number of hp above 0, or none.";
 // Scaled losses carry no ECD and no annular velocity, so a limit on either could only be
 // ignored; it is refused instead.
 constexpr const char* MAX_ECD_NEEDS_MODEL_MESSAGE =
@@ -50,8 +50,10 @@ double real_number(const std::string& text, const char* message) {
 }
 
 // A blank box is no limit.
+// A blank box, or "none" as the command line says it, is no limit.
 std::optional<double> optional_real(const std::string& text, const char* message) {
-    if (core::trimmed(text).empty()) return std::nullopt;
+    const std::string_view limit = core::trimmed(text);
+    if (limit.empty() || limit == NO_LIMIT_TEXT) return std::nullopt;
     return real_number(text, message);
 }
 
@@ -112,7 +114,11 @@ void check_settings(const Settings& settings) {
     }
     if (settings.smallest_32 > settings.largest_32) throw core::ValidationError(SIZE_ORDER_MESSAGE);
     if (!settings.flows_gpm.empty()) {
-        with_flows_label([&] { core::check_range_values(settings.flows_gpm, core::MIN_FLOW_GPM, core::MAX_FLOW_GPM); });
+        with_flows_label([&] {
+            core::check_range_values(settings.flows_gpm, core::MIN_FLOW_GPM, core::MAX_FLOW_GPM);
+            // A flow given twice would rank each of its cases twice.
+            core::refuse_repeated_values(settings.flows_gpm);
+        });
     }
     // Written so that not-a-number fails too.
     if (!(settings.minimum_margin_psi >= 0.0) || !std::isfinite(settings.minimum_margin_psi)) {

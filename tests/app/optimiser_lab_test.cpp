@@ -62,7 +62,7 @@ TEST(OptimiserLosses, TheChoiceAndItsRefusal) {
     boxes.max_pump_power_hp = "lots";
     EXPECT_THROW_MESSAGE(
         app::read_optimiser_settings(boxes, Objective::hhp, app::OptimiserLosses::scaled, std::nullopt),
-        core::ValidationError, "Maximum pump power must be a number of hp above 0, or blank for none.");
+        core::ValidationError, "Maximum pump power must be a number of hp above 0, or none.");
 }
 
 // "Use best set" with the model's losses: the form reads back the best case's own SPP, and

@@ -110,6 +110,14 @@ TEST_F(OptimiseCommand, TheWellsMaximumEcdIsTheDefaultWithModelLosses) {
     EXPECT_EQ(other.out, pane(boxes, app::OptimiserLosses::model, well));
     EXPECT_NE(other.out, model.out);
 
+    // "none" is no limit, not even the well's own.
+    boxes.max_ecd_ppg.clear();
+    const Outcome none =
+        run({"optimise", with_limit, "--losses", "model", "--flows", "400:800:50", "--max-ecd", "none"});
+    ASSERT_EQ(none.status, cli::COMMAND_SUCCEEDED) << none.err;
+    EXPECT_EQ(none.out, pane(boxes, app::OptimiserLosses::model, well));
+    EXPECT_NE(none.out, model.out);
+
     boxes.max_ecd_ppg.clear();
     const Outcome scaled = run({"optimise", with_limit, "--flows", "400:800:50"});
     ASSERT_EQ(scaled.status, cli::COMMAND_SUCCEEDED) << scaled.err;
@@ -154,9 +162,10 @@ TEST_F(OptimiseCommand, RefusalsExitOneWithTheirSentence) {
          "Minimum annular velocity (ft/min) needs the losses from the circulating system: scaled losses give no "
          "annular velocity; clear the box or take the losses from the circulating system."},
         {{"optimise", "--losses", "model", "--max-ecd", "ten"},
-         "Maximum ECD must be a number of ppg above 0, or blank for none."},
+         "Maximum ECD must be a number of ppg above 0, or none."},
         {{"optimise", "--max-pump-power", "-5"},
-         "Maximum pump power must be a number of hp above 0, or blank for none."},
+         "Maximum pump power must be a number of hp above 0, or none."},
+        {{"optimise", "--flows", "450,500,450"}, "Flows (gpm): 450 is given more than once."},
         {{"optimise", "--losses", "model", "--max-ecd", "10"},
          "No nozzle set at these flows meets the maximum ECD of 10 ppg; try other sizes or flows, or relax that "
          "limit."},

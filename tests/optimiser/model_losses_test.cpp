@@ -289,9 +289,9 @@ TEST(ReadSettings, TheLimitBoxes) {
     EXPECT_EQ(settings.max_pump_power_hp, 1500.0);
     EXPECT_TRUE(settings.circulating_system.has_value());
 
-    const std::string ecd = "Maximum ECD must be a number of ppg above 0, or blank for none.";
-    const std::string velocity = "Minimum annular velocity must be a number of ft/min above 0, or blank for none.";
-    const std::string power = "Maximum pump power must be a number of hp above 0, or blank for none.";
+    const std::string ecd = "Maximum ECD must be a number of ppg above 0, or none.";
+    const std::string velocity = "Minimum annular velocity must be a number of ft/min above 0, or none.";
+    const std::string power = "Maximum pump power must be a number of hp above 0, or none.";
     struct Row {
         int box;  // 6 to 8 in SettingsText order
         const char* text;

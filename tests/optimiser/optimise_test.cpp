@@ -186,15 +186,12 @@ TEST(Optimise, TheLargestRequest) {
     }
 }
 
-TEST(Optimise, DuplicateFlowsTieOnEverythingAndKeepCaseOrder) {
+// A flow given twice would rank each of its cases twice.
+TEST(Optimise, AFlowGivenTwiceIsRefused) {
     auto settings = example_settings();
-    settings.smallest_32 = 12;
-    settings.largest_32 = 12;
-    settings.flows_gpm = {500.0, 500.0};
-    const auto result = optimiser::optimise(core::EngineeringInputs{}, settings);
-    ASSERT_EQ(result.ranked.size(), 2u);
-    EXPECT_EQ(result.cases[result.ranked[0]].case_number, 1);
-    EXPECT_EQ(result.cases[result.ranked[1]].case_number, 2);
+    settings.flows_gpm = {450.0, 500.0, 450.0};
+    EXPECT_THROW_MESSAGE(optimiser::optimise(core::EngineeringInputs{}, settings), core::ValidationError,
+                         "Flows (gpm): 450 is given more than once.");
 }
 
 TEST(Ranking, TiesGoToLowerSppThenLowerFlowThenSmallerArea) {
