@@ -111,7 +111,7 @@ TEST(Subcommands, TheOptimisersLongUsageBreaksAsItAlwaysHas) {
                              "                        [--min-margin PSI] [--exponent M] [--objective hhp|impact]\n"
                              "                        [--losses model|scaled] [--max-ecd PPG] "
                              "[--min-annular-velocity FTMIN]\n"
-                             "                        [--max-pump-power HP] [--csv FILE]\n"
+                             "                        [--max-pump-power HP] [--survey FILE] [--csv FILE]\n"
                              "\n"
                              "Runs the nozzle optimiser"));
 }
@@ -148,9 +148,9 @@ TEST(Subcommands, TheVersionAndHelpHaveNoHelpOfTheirOwn) {
     const Outcome version = run({"help", "--version"});
     EXPECT_EQ(version.status, cli::COMMAND_USAGE_ERROR);
     EXPECT_EQ(version.err,
-              "orifexa help: no subcommand '--version'\nUsage: orifexa help [calc | study | optimise | circulation]\n");
+              "orifexa help: no subcommand '--version'\nUsage: orifexa help [calc | study | optimise | circulation | well-path]\n");
     EXPECT_EQ(run({"help", "--help"}).err,
-              "orifexa help: no subcommand '--help'\nUsage: orifexa help [calc | study | optimise | circulation]\n");
+              "orifexa help: no subcommand '--help'\nUsage: orifexa help [calc | study | optimise | circulation | well-path]\n");
 }
 
 }  // namespace
