@@ -109,6 +109,7 @@ app::OptimiserBoxes optimiser_boxes(const Arguments& arguments, const app::FormI
     given("--max-ecd", boxes.max_ecd_ppg);
     given("--min-annular-velocity", boxes.min_annular_velocity_ftmin);
     given("--max-pump-power", boxes.max_pump_power_hp);
+    given("--fracture-margin", boxes.fracture_margin_ppg);
     return boxes;
 }
 

@@ -87,6 +87,10 @@ std::string optimise_help() {
            "                      (model losses only)\n"
            "  --max-pump-power HP the highest pump power, SPP x Q / 1714, a feasible case may need; it\n"
            "                      stands in for a maximum SPP that the project lacks\n"
+           "  --fracture-margin PPG\n"
+           "                      how far below the fracture gradient a feasible case's ECD stays at\n"
+           "                      every judged depth of the well's pressure profile (model losses from\n"
+           "                      a well with a fracture gradient only; 0)\n"
            "  --survey FILE       the circulating system's survey from a CSV or text file, read as\n"
            "                      well-path reads it (model losses only)\n"
            "  --csv FILE          write the optimiser CSV of every case there as well\n";
@@ -145,7 +149,7 @@ void print_version(const std::vector<std::string>&, std::ostream& out) { out << 
 // arguments, the general help before those.
 constexpr std::string_view OPTIMISE_HELP_BREAKS[] = {"[--min-margin PSI]", "[--losses model|scaled]",
                                                      "[--max-pump-power HP]"};
-constexpr std::string_view OPTIMISE_LISTED_BREAKS[] = {"[--exponent M]", "[--max-ecd PPG]", "[--survey FILE]"};
+constexpr std::string_view OPTIMISE_LISTED_BREAKS[] = {"[--exponent M]", "[--max-ecd PPG]", "[--fracture-margin PPG]"};
 constexpr std::string_view CIRCULATION_HELP_BREAKS[] = {"[--survey FILE]"};
 
 constexpr Subcommand SUBCOMMANDS[] = {
@@ -164,7 +168,7 @@ constexpr Subcommand SUBCOMMANDS[] = {
     {.name = "optimise",
      .usage = "[PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] [--min-margin PSI] [--exponent M] "
               "[--objective hhp|impact] [--losses model|scaled] [--max-ecd PPG] [--min-annular-velocity FTMIN] "
-              "[--max-pump-power HP] [--survey FILE] [--csv FILE]",
+              "[--max-pump-power HP] [--fracture-margin PPG] [--survey FILE] [--csv FILE]",
      .help_breaks = OPTIMISE_HELP_BREAKS,
      .listed_breaks = OPTIMISE_LISTED_BREAKS,
      .options = OPTIMISE_OPTIONS,

@@ -19,7 +19,7 @@ namespace cli {
 
 inline constexpr std::array<OptionRule, 1> CALC_OPTIONS{{{"--json", false, false}}};
 inline constexpr std::array<OptionRule, 2> STUDY_OPTIONS{{{"--vary", true, true}, {"--out", true, false}}};
-inline constexpr std::array<OptionRule, 12> OPTIMISE_OPTIONS{{{"--count", true, false},
+inline constexpr std::array<OptionRule, 13> OPTIMISE_OPTIONS{{{"--count", true, false},
                                                               {"--sizes", true, false},
                                                               {"--flows", true, false},
                                                               {"--min-margin", true, false},
@@ -29,6 +29,7 @@ inline constexpr std::array<OptionRule, 12> OPTIMISE_OPTIONS{{{"--count", true, 
                                                               {"--max-ecd", true, false},
                                                               {"--min-annular-velocity", true, false},
                                                               {"--max-pump-power", true, false},
+                                                              {"--fracture-margin", true, false},
                                                               {"--survey", true, false},
                                                               {"--csv", true, false}}};
 inline constexpr std::array<OptionRule, 5> CIRCULATION_OPTIONS{{{"--flow", true, false},
