@@ -36,7 +36,32 @@ core::json::Value section_json(const SectionResult& section) {
     return object;
 }
 
-core::json::Value flow_json(const CirculationFlow& flow) {
+core::json::Value tightest_json(const std::optional<circulation::TightestPoint>& point) {
+    if (!point) return nullptr;
+    return core::json::Object{{"md_ft", point->md_ft}, {"tvd_ft", point->tvd_ft}, {"ppg", point->ppg}};
+}
+
+// The profile's members after a flow's own.
+void add_profile(core::json::Object& flow, const circulation::PressureProfile& profile) {
+    core::json::Array points;
+    points.reserve(profile.points.size());
+    for (const circulation::ProfilePoint& point : profile.points) {
+        points.push_back(core::json::Object{{"md_ft", point.md_ft},
+                                            {"tvd_ft", point.tvd_ft},
+                                            {"annular_pressure_psi", point.annular_friction_psi},
+                                            {"esd_ppg", point.esd_ppg},
+                                            {"ecd_ppg", point.ecd_ppg},
+                                            {"pore_ppg", core::json::optional_real(point.pore_ppg)},
+                                            {"fracture_ppg", core::json::optional_real(point.fracture_ppg)},
+                                            {"fracture_margin_ppg", core::json::optional_real(point.fracture_margin_ppg)},
+                                            {"overbalance_ppg", core::json::optional_real(point.overbalance_ppg)}});
+    }
+    flow.emplace_back("profile", std::move(points));
+    flow.emplace_back("tightest_fracture_margin", tightest_json(profile.tightest_fracture_margin));
+    flow.emplace_back("smallest_overbalance", tightest_json(profile.smallest_overbalance));
+}
+
+core::json::Object flow_json(const CirculationFlow& flow) {
     const circulation::Totals& totals = flow.result.totals;
     core::json::Array sections;
     sections.reserve(flow.result.sections.size());
@@ -117,10 +142,15 @@ std::vector<CirculationFlow> run_circulation(const FormInputs& form, const Circu
     return flows;
 }
 
-std::string circulation_json(const CirculatingSystem& system, const std::vector<CirculationFlow>& flows) {
+std::string circulation_json(const CirculatingSystem& system, const std::vector<CirculationFlow>& flows,
+                             std::span<const circulation::PressureProfile> profiles) {
     core::json::Array list;
     list.reserve(flows.size());
-    for (const CirculationFlow& flow : flows) list.push_back(flow_json(flow));
+    for (std::size_t i = 0; i < flows.size(); ++i) {
+        core::json::Object flow = flow_json(flows[i]);
+        if (i < profiles.size()) add_profile(flow, profiles[i]);
+        list.push_back(std::move(flow));
+    }
     core::json::Object object;
     object.emplace_back("rheology_model", circulation::rheology_model_key(system.mud.model));
     object.emplace_back("flows", std::move(list));

@@ -42,14 +42,29 @@ Row case_row(const optimiser::OptimiserResult& result, std::size_t rank, const o
             fixed_text(r.system_hhp, 1)};
 }
 
+// The fracture margin's column follows only a run that judges the fracture gradient, so that
+// the pane of any other keeps its columns.
+bool fracture_column(const optimiser::OptimiserResult& result) {
+    return optimiser::judges_fracture_gradient(result.settings);
+}
+
 // The table with a two-line header of names and units, every column as wide as its widest cell.
 std::vector<std::string> optimiser_table_lines(const optimiser::OptimiserResult& result) {
     std::vector<Row> rows{Row{"Rank", "Nozzles", "TFA", "Flow", "Bit ΔP", "Share", "HHP", "HSI", "Impact", "Impact",
                               "Velocity", "SPP", "Margin", "ECD", "Min AV", "Power"},
                           Row{"", "", "in²", "gpm", "psi", "%", "hp", "hp/in²", "lbf", "lbf/in²", "ft/s", "psi", "psi",
                               "ppg", "ft/min", "hp"}};
+    if (fracture_column(result)) {
+        rows[0].push_back("Fracture margin");
+        rows[1].push_back("ppg");
+    }
     for (std::size_t rank = 0; rank < result.ranked.size(); ++rank) {
-        rows.push_back(case_row(result, rank + 1, result.cases[result.ranked[rank]]));
+        const optimiser::Case& c = result.cases[result.ranked[rank]];
+        rows.push_back(case_row(result, rank + 1, c));
+        if (fracture_column(result)) {
+            const auto& tightest = result.losses_of(c).tightest_fracture_margin;
+            rows.back().push_back(tightest ? core::fixed_text(tightest->ppg, 2) : std::string());
+        }
     }
     return table_lines(rows, {NOZZLES_COLUMN});
 }
@@ -60,6 +75,7 @@ std::string other_limits_failed(const optimiser::FailedLimits& failed) {
     if (failed.has(optimiser::Limit::max_ecd)) text += " · ABOVE THE MAXIMUM ECD";
     if (failed.has(optimiser::Limit::min_annular_velocity)) text += " · BELOW THE MINIMUM ANNULAR VELOCITY";
     if (failed.has(optimiser::Limit::max_pump_power)) text += " · ABOVE THE MAXIMUM PUMP POWER";
+    if (failed.has(optimiser::Limit::fracture_margin)) text += " · BELOW THE FRACTURE MARGIN";
     return text;
 }
 

@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "app/project_file.h"
+#include "app/survey_text.h"
+#include "app/well_path_run.h"
 #include "core/paths.h"
 
 namespace cli {
@@ -58,5 +60,14 @@ app::ProjectContents project_contents(const Arguments& arguments) {
 }
 
 app::FormTexts project_texts(const Arguments& arguments) { return project_contents(arguments).texts; }
+
+std::optional<circulation::CirculatingSystem> circulating_system(const Arguments& arguments,
+                                                                 const app::ProjectContents& contents) {
+    std::optional<circulation::CirculatingSystem> system =
+        arguments.project ? contents.circulating_system : circulation::example_system();
+    const auto survey = arguments.value("--survey");
+    if (system && survey) system = app::with_survey(*system, app::read_survey_file(core::utf8_path(*survey)));
+    return system;
+}
 
 }  // namespace cli

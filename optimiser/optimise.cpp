@@ -1,6 +1,7 @@
 // Every (set, flow) case, its feasibility, and the ranking by the chosen objective.
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,11 @@
 namespace optimiser {
 
 namespace {
+
+// Whether the flow's pressure profile keeps the fracture margin at every judged point.
+bool within_fracture_margin(const Settings& settings, const FlowLosses& losses) {
+    return !losses.tightest_fracture_margin || losses.tightest_fracture_margin->ppg >= settings.fracture_margin_ppg;
+}
 
 CaseFigures case_figures(const core::EngineeringInputs& inputs, core::NozzleResult result, const Settings& settings,
                          FailedLimits flow_failed) {
@@ -23,12 +29,17 @@ CaseFigures case_figures(const core::EngineeringInputs& inputs, core::NozzleResu
 
 FlowLosses scaled_losses(const core::EngineeringInputs& base, double flow_gpm, double loss_exponent) {
     const core::EngineeringInputs inputs = at_flow(base, flow_gpm, loss_exponent);
-    return {flow_gpm, inputs.surface_loss_psi, inputs.drillstring_loss_psi, inputs.annular_loss_psi, {}, {}};
+    return {flow_gpm, inputs.surface_loss_psi, inputs.drillstring_loss_psi, inputs.annular_loss_psi, {}, {}, {}};
 }
 
 FlowLosses model_losses(const circulation::Totals& totals) {
-    return {totals.flow_gpm,         totals.surface_loss_psi, totals.drillstring_loss_psi,
-            totals.annular_loss_psi, totals.ecd_ppg,          totals.min_annular_velocity_ftmin};
+    return {totals.flow_gpm,
+            totals.surface_loss_psi,
+            totals.drillstring_loss_psi,
+            totals.annular_loss_psi,
+            totals.ecd_ppg,
+            totals.min_annular_velocity_ftmin,
+            {}};
 }
 
 // The losses at each flow, then at the baseline flow for the current set: the model is
@@ -43,17 +54,36 @@ std::vector<FlowLosses> losses_at(const core::EngineeringInputs& base, const Set
             losses.push_back(scaled_losses(base, flow, settings.loss_exponent));
         // The entered losses themselves, which scaling by a factor of exactly 1 keeps.
         losses.push_back(
-            {base.flow_gpm, base.surface_loss_psi, base.drillstring_loss_psi, base.annular_loss_psi, {}, {}});
+            {base.flow_gpm, base.surface_loss_psi, base.drillstring_loss_psi, base.annular_loss_psi, {}, {}, {}});
         return losses;
     }
     for (const circulation::Totals& totals :
          circulation::evaluate_flows(*settings.circulating_system, base.mud_weight_ppg, flows)) {
         losses.push_back(model_losses(totals));
     }
+    if (judges_fracture_gradient(settings)) {
+        const std::vector<circulation::PressureProfile> profiles =
+            circulation::pressure_profiles(*settings.circulating_system, base.mud_weight_ppg, flows);
+        for (std::size_t i = 0; i < losses.size(); ++i) {
+            losses[i].tightest_fracture_margin = profiles[i].tightest_fracture_margin;
+        }
+    }
     return losses;
 }
 
-std::string limit_text(Limit limit, const core::EngineeringInputs& base, const Settings& settings) {
+// Of the flows whose profile misses the fracture margin, the tightest point of the one that
+// comes closest to it.
+circulation::TightestPoint closest_miss(const OptimiserResult& result) {
+    std::optional<circulation::TightestPoint> closest;
+    for (const FlowLosses& losses : result.flow_losses) {
+        if (within_fracture_margin(result.settings, losses)) continue;
+        if (!closest || losses.tightest_fracture_margin->ppg > closest->ppg) closest = losses.tightest_fracture_margin;
+    }
+    return closest.value_or(circulation::TightestPoint{});
+}
+
+std::string limit_text(Limit limit, const core::EngineeringInputs& base, const OptimiserResult& result) {
+    const Settings& settings = result.settings;
     switch (limit) {
         case Limit::spp_margin:
             return "the SPP limit (at least " + core::general_text(settings.minimum_margin_psi) +
@@ -65,6 +95,13 @@ std::string limit_text(Limit limit, const core::EngineeringInputs& base, const S
                    core::general_text(settings.min_annular_velocity_ftmin.value_or(0)) + " ft/min";
         case Limit::max_pump_power:
             return "the maximum pump power of " + core::general_text(settings.max_pump_power_hp.value_or(0)) + " hp";
+        case Limit::fracture_margin: {
+            const circulation::TightestPoint closest = closest_miss(result);
+            return "the fracture margin of " + core::general_text(settings.fracture_margin_ppg) +
+                   " ppg at every depth (tightest at " + core::grouped_fixed_text(closest.md_ft, 0) + " ft MD, " +
+                   core::grouped_fixed_text(closest.tvd_ft, 0) + " ft TVD, with " + core::fixed_text(closest.ppg, 2) +
+                   " ppg at best)";
+        }
     }
     return {};
 }
@@ -75,7 +112,8 @@ std::string limit_text(Limit limit, const core::EngineeringInputs& base, const S
 // though the SPP limit stops some cases too.
 std::string no_feasible_case_message(const core::EngineeringInputs& base, const OptimiserResult& result) {
     const Settings& settings = result.settings;
-    if (!settings.max_ecd_ppg && !settings.min_annular_velocity_ftmin && !settings.max_pump_power_hp) {
+    if (!settings.max_ecd_ppg && !settings.min_annular_velocity_ftmin && !settings.max_pump_power_hp &&
+        !judges_fracture_gradient(settings)) {
         return "No nozzle set keeps the estimated SPP at least " + core::general_text(settings.minimum_margin_psi) +
                " psi below the maximum SPP of " + core::general_text(base.max_spp_psi) +
                " psi at these flows; try larger sizes, lower flows or a smaller minimum margin.";
@@ -99,7 +137,7 @@ std::string no_feasible_case_message(const core::EngineeringInputs& base, const 
     }
     std::vector<std::string> names;
     for (unsigned limit = 0; limit < LIMIT_COUNT; ++limit) {
-        if (named & (1u << limit)) names.push_back(limit_text(static_cast<Limit>(limit), base, settings));
+        if (named & (1u << limit)) names.push_back(limit_text(static_cast<Limit>(limit), base, result));
     }
     std::string list;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -119,6 +157,7 @@ FailedLimits flow_failed_limits(const Settings& settings, const FlowLosses& loss
         *losses.min_annular_velocity_ftmin < *settings.min_annular_velocity_ftmin) {
         failed.add(Limit::min_annular_velocity);
     }
+    if (!within_fracture_margin(settings, losses)) failed.add(Limit::fracture_margin);
     return failed;
 }
 

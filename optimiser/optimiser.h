@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "circulation/circulation.h"
+#include "circulation/pressure_profile.h"
 #include "core/core.h"
 
 namespace optimiser {
@@ -33,6 +34,7 @@ inline constexpr std::string_view LOSS_EXPONENT_LABEL = "Loss exponent";
 inline constexpr std::string_view MAX_ECD_LABEL = "Maximum ECD (ppg)";
 inline constexpr std::string_view MIN_ANNULAR_VELOCITY_LABEL = "Minimum annular velocity (ft/min)";
 inline constexpr std::string_view MAX_PUMP_POWER_LABEL = "Maximum pump power (hp)";
+inline constexpr std::string_view FRACTURE_MARGIN_LABEL = "Fracture margin (ppg)";
 
 // The refusal of a baseline without a maximum SPP (and without a pump power limit).
 inline constexpr std::string_view NO_PRESSURE_LIMIT_MESSAGE =
@@ -98,7 +100,15 @@ struct Settings {
     std::optional<double> max_ecd_ppg;
     std::optional<double> min_annular_velocity_ftmin;
     std::optional<double> max_pump_power_hp;  // SPP x Q / 1714, the system hydraulic horsepower
+    // The pressure window's limit: where the circulating system has a fracture gradient, a
+    // case's ECD stays at most the fracture gradient less this margin at every judged point of
+    // the pressure profile (circulation::pressure_profile). A margin above 0 needs such a system.
+    double fracture_margin_ppg = 0.0;
 };
+
+// Whether the settings' losses come from a circulating system with a fracture gradient, whose
+// pressure profile each flow is judged by.
+[[nodiscard]] bool judges_fracture_gradient(const Settings& settings);
 
 // The boxes' texts as typed.
 // What a limit box, or the command line's limit option, holds for no limit (a blank box is
@@ -115,6 +125,7 @@ struct SettingsText {
     std::string max_ecd_ppg;  // the three limits: blank for none
     std::string min_annular_velocity_ftmin;
     std::string max_pump_power_hp;
+    std::string fracture_margin_ppg;
 };
 
 // Reads and checks the boxes, in their order; the first that does not read, or holds a value
@@ -134,13 +145,16 @@ struct FlowLosses {
     double annular_loss_psi = 0.0;
     std::optional<double> ecd_ppg;  // the model's only
     std::optional<double> min_annular_velocity_ftmin;
+    // Where the pressure profile's fracture margin (fracture gradient − ECD) is smallest, with
+    // the margin; only where the settings judge the fracture gradient and it covers a judged point.
+    std::optional<circulation::TightestPoint> tightest_fracture_margin;
 
     bool operator==(const FlowLosses&) const = default;
 };
 
 // The limits a case can fail, in the order the sentences name them.
-enum class Limit { spp_margin, max_ecd, min_annular_velocity, max_pump_power };
-inline constexpr std::size_t LIMIT_COUNT = 4;
+enum class Limit { spp_margin, max_ecd, min_annular_velocity, max_pump_power, fracture_margin };
+inline constexpr std::size_t LIMIT_COUNT = 5;
 
 // The limits entered in the settings that one case fails, as one bit per Limit. Judged once
 // per case, it is what the ranking, the counts, the sentence when no case is feasible and the
@@ -166,7 +180,8 @@ private:
 };
 
 // The limits that the losses at a flow fail whatever the nozzles: the maximum ECD and the
-// minimum annular velocity, each when entered.
+// minimum annular velocity, each when entered, and the fracture margin at every judged point
+// where the settings judge the fracture gradient.
 [[nodiscard]] FailedLimits flow_failed_limits(const Settings& settings, const FlowLosses& losses);
 // The limits that a case of these figures fails by its own pressures: the SPP margin (when
 // inputs has a maximum SPP; the rule of core::within_limit) and the maximum pump power, when

@@ -28,6 +28,7 @@ constexpr const char* MAX_ECD_MESSAGE = "Maximum ECD must be a number of ppg abo
 constexpr const char* MIN_ANNULAR_VELOCITY_MESSAGE =
     "Minimum annular velocity must be a number of ft/min above 0, or none.";
 constexpr const char* MAX_PUMP_POWER_MESSAGE = "Maximum pump power must be a number of hp above 0, or none.";
+constexpr const char* FRACTURE_MARGIN_MESSAGE = "Fracture margin must be a number of ppg, 0 or more.";
 // Scaled losses carry no ECD and no annular velocity, so a limit on either could only be
 // ignored; it is refused instead.
 constexpr const char* MAX_ECD_NEEDS_MODEL_MESSAGE =
@@ -36,6 +37,14 @@ constexpr const char* MAX_ECD_NEEDS_MODEL_MESSAGE =
 constexpr const char* MIN_ANNULAR_VELOCITY_NEEDS_MODEL_MESSAGE =
     "Minimum annular velocity (ft/min) needs the losses from the circulating system: scaled losses give no "
     "annular velocity; clear the box or take the losses from the circulating system.";
+// The margin is kept against the fracture gradient, which only a circulating system's pressure
+// window gives; 0, the box's default, asks for nothing.
+constexpr const char* FRACTURE_MARGIN_NEEDS_MODEL_MESSAGE =
+    "Fracture margin (ppg) needs the losses from the circulating system: scaled losses give no ECD; set it to 0 "
+    "or take the losses from the circulating system.";
+constexpr const char* FRACTURE_MARGIN_NEEDS_GRADIENT_MESSAGE =
+    "Fracture margin (ppg) needs a fracture gradient, and the circulating system's pressure window has none; set "
+    "it to 0 or give the well its fracture gradient.";
 
 int whole_number_in(const std::string& text, long long minimum, long long maximum, const char* message) {
     const std::optional<long long> value = core::read_whole(text);
@@ -74,6 +83,10 @@ auto with_flows_label(Check&& check) {
 
 }  // namespace
 
+bool judges_fracture_gradient(const Settings& settings) {
+    return settings.circulating_system && !settings.circulating_system->pressure_window.fracture.empty();
+}
+
 std::string_view objective_name(Objective objective) { return objective == Objective::hhp ? "hhp" : "impact"; }
 
 Objective read_objective(std::string_view text) {
@@ -96,6 +109,7 @@ Settings read_settings(const SettingsText& texts, Objective objective,
     settings.max_ecd_ppg = optional_real(texts.max_ecd_ppg, MAX_ECD_MESSAGE);
     settings.min_annular_velocity_ftmin = optional_real(texts.min_annular_velocity_ftmin, MIN_ANNULAR_VELOCITY_MESSAGE);
     settings.max_pump_power_hp = optional_real(texts.max_pump_power_hp, MAX_PUMP_POWER_MESSAGE);
+    settings.fracture_margin_ppg = real_number(texts.fracture_margin_ppg, FRACTURE_MARGIN_MESSAGE);
     settings.objective = objective;
     settings.circulating_system = std::move(circulating_system);
     check_settings(settings);
@@ -130,9 +144,15 @@ void check_settings(const Settings& settings) {
     check_limit(settings.max_ecd_ppg, MAX_ECD_MESSAGE);
     check_limit(settings.min_annular_velocity_ftmin, MIN_ANNULAR_VELOCITY_MESSAGE);
     check_limit(settings.max_pump_power_hp, MAX_PUMP_POWER_MESSAGE);
+    if (!(settings.fracture_margin_ppg >= 0.0) || !std::isfinite(settings.fracture_margin_ppg)) {
+        throw core::ValidationError(FRACTURE_MARGIN_MESSAGE);
+    }
     if (!settings.circulating_system) {
         if (settings.max_ecd_ppg) throw core::ValidationError(MAX_ECD_NEEDS_MODEL_MESSAGE);
         if (settings.min_annular_velocity_ftmin) throw core::ValidationError(MIN_ANNULAR_VELOCITY_NEEDS_MODEL_MESSAGE);
+        if (settings.fracture_margin_ppg > 0) throw core::ValidationError(FRACTURE_MARGIN_NEEDS_MODEL_MESSAGE);
+    } else if (settings.fracture_margin_ppg > 0 && !judges_fracture_gradient(settings)) {
+        throw core::ValidationError(FRACTURE_MARGIN_NEEDS_GRADIENT_MESSAGE);
     }
     if (settings.objective != Objective::hhp && settings.objective != Objective::impact) {
         throw core::ValidationError(OBJECTIVE_MESSAGE);

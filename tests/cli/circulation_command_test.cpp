@@ -62,7 +62,8 @@ const std::string EXAMPLE_FLOWS_TEXT =
     "700.0    377.4      1,741.4    268.7  7,152.1  10.52   323.4\n";
 
 const std::string USAGE =
-    "Usage: orifexa circulation [PROJECT.json] [--flow GPM | --flows RANGE] [--json]  (orifexa help circulation "
+    "Usage: orifexa circulation [PROJECT.json] [--flow GPM | --flows RANGE] [--survey FILE] [--profile] [--json]  "
+    "(orifexa help circulation "
     "tells more)\n";
 
 class CirculationCommand : public ::testing::Test {
@@ -280,11 +281,14 @@ TEST_F(CirculationCommand, Help) {
     const Outcome help = run({"help", "circulation"});
     EXPECT_EQ(help.status, cli::COMMAND_SUCCEEDED);
     EXPECT_TRUE(
-        help.out.starts_with("Usage: orifexa circulation [PROJECT.json] [--flow GPM | --flows RANGE] [--json]\n"));
+        help.out.starts_with("Usage: orifexa circulation [PROJECT.json] [--flow GPM | --flows RANGE]\n"
+                             "                           [--survey FILE] [--profile] [--json]\n"));
     EXPECT_EQ(run({"circulation", "--help"}).out, help.out);
     EXPECT_EQ(run({"circulation", "--flow", "-h"}).out, help.out);
     const std::string general = run({"help"}).out;
-    EXPECT_NE(general.find("  circulation [PROJECT.json] [--flow GPM | --flows RANGE] [--json]\n"), std::string::npos);
+    EXPECT_NE(general.find(
+                  "  circulation [PROJECT.json] [--flow GPM | --flows RANGE] [--survey FILE] [--profile] [--json]\n"),
+              std::string::npos);
     EXPECT_TRUE(cli::is_subcommand({"circulation"}));
     EXPECT_FALSE(cli::is_subcommand({"circulation", "--ui-smoke-test"}));
 }

@@ -253,9 +253,11 @@ TEST(ScaledLosses, CarryNoEcdOrVelocityAndRefuseTheirLimits) {
     EXPECT_FALSE(result.losses_from_model());
     ASSERT_EQ(result.flow_losses.size(), 2u);
     const core::EngineeringInputs at_550 = optimiser::at_flow(base, 550.0, settings.loss_exponent);
-    EXPECT_EQ(result.flow_losses[1], (optimiser::FlowLosses{550.0, at_550.surface_loss_psi, at_550.drillstring_loss_psi,
-                                                            at_550.annular_loss_psi, std::nullopt, std::nullopt}));
-    EXPECT_EQ(result.current_losses, (optimiser::FlowLosses{500.0, 350.0, 1250.0, 250.0, std::nullopt, std::nullopt}));
+    EXPECT_EQ(result.flow_losses[1],
+              (optimiser::FlowLosses{550.0, at_550.surface_loss_psi, at_550.drillstring_loss_psi,
+                                     at_550.annular_loss_psi, std::nullopt, std::nullopt, std::nullopt}));
+    EXPECT_EQ(result.current_losses,
+              (optimiser::FlowLosses{500.0, 350.0, 1250.0, 250.0, std::nullopt, std::nullopt, std::nullopt}));
 
     settings.max_ecd_ppg = 10.5;
     EXPECT_THROW_MESSAGE(optimiser::optimise(base, settings), core::ValidationError,
@@ -282,7 +284,7 @@ TEST(ModelLosses, TheModelsSentenceIsTheFailure) {
 }
 
 TEST(ReadSettings, TheLimitBoxes) {
-    optimiser::SettingsText texts{"3", "8", "20", "", "0", "1.86", " 10.4 ", "", "1500"};
+    optimiser::SettingsText texts{"3", "8", "20", "", "0", "1.86", " 10.4 ", "", "1500", "0"};
     const auto settings = optimiser::read_settings(texts, Objective::hhp, circulation::example_system());
     EXPECT_EQ(settings.max_ecd_ppg, 10.4);
     EXPECT_EQ(settings.min_annular_velocity_ftmin, std::nullopt);
@@ -302,7 +304,7 @@ TEST(ReadSettings, TheLimitBoxes) {
         {7, "0", velocity}, {8, "1e999", power}, {8, "-1", power}, {8, "x", power},
     };
     for (const Row& row : rows) {
-        optimiser::SettingsText bad{"3", "8", "20", "", "0", "1.86", "", "", ""};
+        optimiser::SettingsText bad{"3", "8", "20", "", "0", "1.86", "", "", "", "0"};
         std::string* boxes[] = {&bad.max_ecd_ppg, &bad.min_annular_velocity_ftmin, &bad.max_pump_power_hp};
         *boxes[row.box - 6] = row.text;
         SCOPED_TRACE(std::string("box ") + std::to_string(row.box) + ": \"" + row.text + "\"");

@@ -233,11 +233,11 @@ TEST(Optimise, NoFeasibleCaseIsASentence) {
                          "at these flows; try larger sizes, lower flows or a smaller minimum margin.");
 }
 
-optimiser::SettingsText example_texts() { return {"3", "8", "20", "", "0", "1.86", "", "", ""}; }
+optimiser::SettingsText example_texts() { return {"3", "8", "20", "", "0", "1.86", "", "", "", "0"}; }
 
 TEST(ReadSettings, ReadsTheBoxes) {
     const auto settings =
-        optimiser::read_settings({" 4 ", "10", "16", "400:600:100", "150.5", "2", "", "", ""}, Objective::impact);
+        optimiser::read_settings({" 4 ", "10", "16", "400:600:100", "150.5", "2", "", "", "", "0"}, Objective::impact);
     EXPECT_EQ(settings.nozzle_count, 4);
     EXPECT_EQ(settings.smallest_32, 10);
     EXPECT_EQ(settings.largest_32, 16);
@@ -248,9 +248,9 @@ TEST(ReadSettings, ReadsTheBoxes) {
     EXPECT_TRUE(optimiser::read_settings(example_texts(), Objective::hhp).flows_gpm.empty());
     // The bounds are inclusive.
     EXPECT_NO_THROW(static_cast<void>(
-        optimiser::read_settings({"12", "4", "64", "1, 5000", "0", "2.5", "", "", ""}, Objective::hhp)));
+        optimiser::read_settings({"12", "4", "64", "1, 5000", "0", "2.5", "", "", "", "0"}, Objective::hhp)));
     EXPECT_NO_THROW(
-        static_cast<void>(optimiser::read_settings({"1", "64", "64", "", "0", "1", "", "", ""}, Objective::hhp)));
+        static_cast<void>(optimiser::read_settings({"1", "64", "64", "", "0", "1", "", "", "", "0"}, Objective::hhp)));
 }
 
 TEST(ReadSettings, EachBadBoxHasItsOwnSentence) {

@@ -188,7 +188,7 @@ const std::string CALC_USAGE = "Usage: orifexa calc [PROJECT.json] [--json]  (or
 const std::string OPTIMISE_USAGE =
     "Usage: orifexa optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] [--min-margin PSI] "
     "[--exponent M] [--objective hhp|impact] [--losses model|scaled] [--max-ecd PPG] [--min-annular-velocity FTMIN] "
-    "[--max-pump-power HP] [--csv FILE]  (orifexa help optimise tells more)";
+    "[--max-pump-power HP] [--fracture-margin PPG] [--survey FILE] [--csv FILE]  (orifexa help optimise tells more)";
 const std::string STUDY_USAGE =
     "Usage: orifexa study [PROJECT.json] --vary KEY=RANGE ... [--out DIR]  (orifexa help study tells more)";
 
@@ -231,10 +231,10 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithAHintAndWriteNothing) {
          OPTIMISE_USAGE},
         {{"help", "optimize"},
          "orifexa help: no subcommand 'optimize'",
-         "Usage: orifexa help [calc | study | optimise | circulation]"},
+         "Usage: orifexa help [calc | study | optimise | circulation | well-path]"},
         {{"help", "calc", "study"},
          "orifexa help: unexpected argument 'study'",
-         "Usage: orifexa help [calc | study | optimise | circulation]"},
+         "Usage: orifexa help [calc | study | optimise | circulation | well-path]"},
     };
     const auto before = listing(root());
     for (const UsageCase& usage : cases) {
@@ -509,12 +509,12 @@ TEST_F(CommandLine, OptimisePrintsTheResultPaneAndWritesTheCsv) {
     const Run runs[] = {
         {{"optimise"},
          core::EngineeringInputs{},
-         {"3", "8", "20", "", "0", "1.86", "", "", ""},
+         {"3", "8", "20", "", "0", "1.86", "", "", "", "0"},
          optimiser::Objective::hhp},
         {{"optimise", "four.json", "--flows", "400:600:50", "--objective", "impact", "--sizes", "10:14",
           "--min-margin=100", "--exponent", "1.5", "--csv", "out/optimiser.csv"},
          base,
-         {"4", "10", "14", "400:600:50", "100", "1.5", "", "", ""},
+         {"4", "10", "14", "400:600:50", "100", "1.5", "", "", "", "0"},
          optimiser::Objective::impact},
     };
     for (const Run& run_case : runs) {
