@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "app/circulating_system_reader.h"
+#include "app/section_names.h"
+#include "circulation/bounds.h"
 #include "core/numbers.h"
 
 namespace app {
@@ -14,6 +16,7 @@ namespace app {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using circulation::Bounds;
 using circulation::CirculatingSystem;
 
 struct Reading {
@@ -84,28 +87,33 @@ const Json& required(const Json& object, std::string_view key, const Place& plac
 }
 
 // A number (the JSON reader refuses one beyond a double), or a text that reads as one, as the
-// form reads its fields.
-double number(const Json& value, std::string_view key, const Place& place) {
-    if (value.is_number()) return value.get<double>();
-    if (!value.is_string()) fail(place.member(key) + " is not a number.");
-    const std::optional<double> read = core::read_real(value.get_ref<const std::string&>());
-    if (!read) fail(place.member(key) + " does not read as a number.");
-    return *read;
+// form reads its fields; within the model's range for its kind of figure.
+double number(const Json& value, std::string_view key, const Place& place, const Bounds& bounds) {
+    double read = 0.0;
+    if (value.is_number()) {
+        read = value.get<double>();
+    } else {
+        if (!value.is_string()) fail(place.member(key) + " is not a number.");
+        const std::optional<double> text = core::read_real(value.get_ref<const std::string&>());
+        if (!text) fail(place.member(key) + " does not read as a number.");
+        read = *text;
+    }
+    if (!bounds.holds(read)) fail(place.member(key) + " must be " + bounds.text() + ".");
+    return read;
 }
 
-std::optional<double> number_or_null(const Json& value, std::string_view key, const Place& place) {
+std::optional<double> number_or_null(const Json& value, std::string_view key, const Place& place,
+                                     const Bounds& bounds) {
     if (value.is_null()) return std::nullopt;
     if (!value.is_number() && !value.is_string()) fail(place.member(key) + " is neither a number nor null.");
-    return number(value, key, place);
+    return number(value, key, place, bounds);
 }
 
 std::string name(const Json& section, const Place& place) {
     const Json& value = required(section, "name", place);
     if (!value.is_string()) fail(place.member("name") + " is not a text.");
     const auto& text = value.get_ref<const std::string&>();
-    if (text.find('\0') != std::string::npos) {
-        fail(place.member("name") + " holds a NUL character, which no name can hold.");
-    }
+    if (const std::optional<std::string> fault = name_fault(text)) fail(place.member("name") + " " + *fault + ".");
     return text;
 }
 
@@ -147,15 +155,16 @@ std::vector<Item> optional_list(const Json& object, std::string_view key, const 
     return read;
 }
 
-double real_member(const Json& object, std::string_view key, const Place& place) {
-    return number(required(object, key, place), key, place);
+double real_member(const Json& object, std::string_view key, const Place& place, const Bounds& bounds) {
+    return number(required(object, key, place), key, place, bounds);
 }
 
 std::vector<circulation::WindowPoint> window_points(const Json& window, std::string_view key, const char* list,
                                                     const Place& place) {
     return optional_list<circulation::WindowPoint>(
         window, key, std::string(list) + " point", place, [](const Json& point, const Place& at) {
-            return circulation::WindowPoint{real_member(point, "tvd_ft", at), real_member(point, "emw_ppg", at)};
+            return circulation::WindowPoint{real_member(point, "tvd_ft", at, circulation::SURVEY_DEPTH_BOUNDS),
+                                            real_member(point, "emw_ppg", at, circulation::MUD_WEIGHT_BOUNDS)};
         });
 }
 
@@ -214,30 +223,39 @@ CirculatingSystem read_circulating_system(const Json& member) {
     if (!read_model) fail(place.member("rheology_model") + " must be herschel_bulkley, power_law or bingham_plastic.");
     system.mud.model = *read_model;
     for (const Reading& reading : READINGS) {
-        system.mud.*reading.member = number_or_null(required(member, reading.key, place), reading.key, place);
+        system.mud.*reading.member =
+            number_or_null(required(member, reading.key, place), reading.key, place, circulation::READING_BOUNDS);
     }
-    system.surface.length_ft = number(required(member, "surface_length_ft", place), "surface_length_ft", place);
-    system.surface.id_in = number(required(member, "surface_id_in", place), "surface_id_in", place);
-    system.tvd_ft = number_or_null(required(member, "tvd_ft", place), "tvd_ft", place);
+    system.surface.length_ft =
+        number(required(member, "surface_length_ft", place), "surface_length_ft", place, circulation::LENGTH_BOUNDS);
+    system.surface.id_in =
+        number(required(member, "surface_id_in", place), "surface_id_in", place, circulation::DIAMETER_BOUNDS);
+    system.tvd_ft = number_or_null(required(member, "tvd_ft", place), "tvd_ft", place, circulation::LENGTH_BOUNDS);
     if (const auto limit = member.find("max_ecd_ppg"); limit != member.end()) {
-        system.max_ecd_ppg = number_or_null(*limit, "max_ecd_ppg", place);
+        system.max_ecd_ppg = number_or_null(*limit, "max_ecd_ppg", place, circulation::MUD_WEIGHT_BOUNDS);
     }
 
+    const auto real = [](const Json& section, std::string_view key, const Place& at, const Bounds& bounds) {
+        return number(required(section, key, at), key, at, bounds);
+    };
+    const Bounds& diameter = circulation::DIAMETER_BOUNDS;
+    const Bounds& length = circulation::LENGTH_BOUNDS;
     system.string = sections<circulation::StringSection>(
-        member, "string", "string", circulation::MAX_STRING_SECTIONS, place, [](const Json& section, const Place& at) {
-            return circulation::StringSection{name(section, at), real_member(section, "od_in", at),
-                                              real_member(section, "id_in", at), real_member(section, "length_ft", at)};
+        member, "string", "string", circulation::MAX_STRING_SECTIONS, place, [&](const Json& section, const Place& at) {
+            return circulation::StringSection{name(section, at), real(section, "od_in", at, diameter),
+                                              real(section, "id_in", at, diameter),
+                                              real(section, "length_ft", at, length)};
         });
     system.hole = sections<circulation::HoleSection>(
-        member, "hole", "hole", circulation::MAX_HOLE_SECTIONS, place, [](const Json& section, const Place& at) {
-            return circulation::HoleSection{name(section, at), real_member(section, "id_in", at),
-                                            real_member(section, "bottom_md_ft", at)};
+        member, "hole", "hole", circulation::MAX_HOLE_SECTIONS, place, [&](const Json& section, const Place& at) {
+            return circulation::HoleSection{name(section, at), real(section, "id_in", at, diameter),
+                                            real(section, "bottom_md_ft", at, length)};
         });
     system.survey = optional_list<circulation::SurveyStation>(
         member, "survey", "survey station", place, [](const Json& station, const Place& at) {
-            return circulation::SurveyStation{real_member(station, "md_ft", at),
-                                              real_member(station, "inclination_deg", at),
-                                              real_member(station, "azimuth_deg", at)};
+            return circulation::SurveyStation{real_member(station, "md_ft", at, circulation::SURVEY_DEPTH_BOUNDS),
+                                              real_member(station, "inclination_deg", at, circulation::INCLINATION_BOUNDS),
+                                              real_member(station, "azimuth_deg", at, circulation::AZIMUTH_BOUNDS)};
         });
     system.pressure_window = pressure_window(member, place);
     return system;

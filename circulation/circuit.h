@@ -59,13 +59,13 @@ struct Circuit {
     WellPath path;
 };
 
-// Checks the mud weight and the system, one sentence naming the field or the section for the
-// first fault, and cuts the well.
+// Checks the mud weight and the system, each figure within its range (bounds.h), one sentence
+// naming the field or the section for the first fault, and cuts the well.
 [[nodiscard]] Circuit prepare(const CirculatingSystem& system, double mud_weight_ppg);
 // Checks the survey and the pressure window (well_path, check_pressure_window), and takes from
 // the well's path the circuit's path, the bit's TVD and the annular sections' inclinations.
 void follow_path(Circuit& circuit, const CirculatingSystem& system, double bit_md_ft);
-// A flow must be a finite number above zero.
+// A flow must be a finite number within its range.
 void check_flow(double flow_gpm);
 
 // One section's figures at one flow.
