@@ -40,8 +40,7 @@ constexpr auto CONTROLS = join(
         button(CALCULATE_WELL_PATH_ID, "Calculate", {BOXES_X, 686, 150, 36}),
         button(EXPORT_WELL_PATH_ID, "Export CSV", {BOXES_X, 730, 110, 32}),
         button(CLOSE_WELL_PATH_ID, "Close", {BOXES_X + 120, 730, 80, 32}),
-        hint("Rows as a spreadsheet copies them: tabs, commas, semicolons or spaces between the figures; "
-             "a header row is skipped.",
+        hint("Figures separated by tabs, commas, semicolons or spaces; a header row is skipped.",
              {BOXES_X, 776, BOXES_WIDTH, 50}),
         section("VERTICAL SECTION AND PLAN VIEW", {PATH_X, 95, reports::WELL_PATH_PREVIEW_WIDTH, 24}),
         preview(WELL_PATH_PREVIEW_ID, "",
