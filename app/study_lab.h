@@ -56,10 +56,16 @@ struct StoredStudy {
     std::vector<study::SweepSpec> specs;
     std::vector<study::StudyCase> cases;
     reports::DrawnDashboard dashboard;
+    study::StudyLosses losses;  // as run
+
+    // The line naming the losses used; empty as entered.
+    [[nodiscard]] std::string losses_line() const { return study::losses_line(losses, inputs); }
 };
 
-// Runs every case of the specs around the baseline; fails with the runner's sentence.
-[[nodiscard]] StoredStudy run_study(const core::EngineeringInputs& baseline, std::vector<study::SweepSpec> specs);
+// Runs every case of the specs around the baseline with the losses (as entered unless told);
+// fails with the runner's sentence.
+[[nodiscard]] StoredStudy run_study(const core::EngineeringInputs& baseline, std::vector<study::SweepSpec> specs,
+                                    study::StudyLosses losses = {});
 
 // Draws the study's dashboard into folder (the preview folder unless told) and keeps it in the
 // study; the dashboard and preview files.
@@ -75,8 +81,9 @@ struct StudyPackage {
 StudyPackage write_study_package(const std::filesystem::path& folder, std::string_view project_name,
                                  const StoredStudy& study);
 
-// The summary of a study: counts, the SPP range, the best HSI and the five best cases, lines
-// joined with CR LF.
-[[nodiscard]] std::string study_summary_text(const std::vector<study::StudyCase>& cases);
+// The summary of a study: counts, the SPP range, the best HSI, the line naming the losses used
+// when there is one, and the five best cases, lines joined with CR LF.
+[[nodiscard]] std::string study_summary_text(const std::vector<study::StudyCase>& cases,
+                                             std::string_view losses_line = {});
 
 }  // namespace app

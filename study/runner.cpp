@@ -1,5 +1,6 @@
 // Running a study: every combination of the active sweeps, computed and judged against the
-// case's own SPP limit.
+// case's own SPP limit, with the losses as entered, scaled to the case's flow, or the model's.
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <span>
@@ -99,7 +100,85 @@ ActiveSpecs checked_active_specs(const std::vector<SweepSpec>& specs, long long 
     return active;
 }
 
+bool is_loss_key(std::string_view key) {
+    return key == "surface_loss_psi" || key == "drillstring_loss_psi" || key == "annular_loss_psi";
+}
+
+void check_losses(const ActiveSpecs& active, const StudyLosses& losses) {
+    if (losses.source == LossesSource::scaled) optimiser::check_loss_exponent(losses.loss_exponent);
+    if (losses.source != LossesSource::circulating_system) return;
+    if (!losses.circulating_system) throw core::ValidationError(std::string(NO_CIRCULATING_SYSTEM_MESSAGE));
+    for (std::size_t i = 0; i < active.size; ++i) {
+        if (is_loss_key(active.specs[i]->parameter)) {
+            throw core::ValidationError(std::string(MODEL_LOSSES_NOT_VARIED_MESSAGE));
+        }
+    }
+}
+
+// The model's losses at every distinct (mud weight, flow) of the cases, each mud weight
+// evaluated once for all of its flows.
+class ModelLosses {
+public:
+    ModelLosses(const circulation::CirculatingSystem& system, const std::vector<core::EngineeringInputs>& inputs) {
+        std::vector<std::pair<double, double>> keys;
+        keys.reserve(inputs.size());
+        for (const auto& case_inputs : inputs) keys.emplace_back(case_inputs.mud_weight_ppg, case_inputs.flow_gpm);
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        std::vector<double> flows;
+        for (std::size_t first = 0; first < keys.size();) {
+            const double mud_weight = keys[first].first;
+            flows.clear();
+            std::size_t last = first;
+            for (; last < keys.size() && keys[last].first == mud_weight; ++last) flows.push_back(keys[last].second);
+            const auto totals = circulation::evaluate_flows(system, mud_weight, flows);
+            for (std::size_t i = 0; i < totals.size(); ++i) entries_.push_back({keys[first + i], totals[i]});
+            first = last;
+        }
+    }
+
+    [[nodiscard]] const circulation::Totals& at(double mud_weight, double flow) const {
+        const std::pair<double, double> key{mud_weight, flow};
+        return std::lower_bound(
+                   entries_.begin(), entries_.end(), key,
+                   [](const Entry& entry, const std::pair<double, double>& wanted) { return entry.key < wanted; })
+            ->totals;
+    }
+
+private:
+    struct Entry {
+        std::pair<double, double> key;  // mud weight, flow
+        circulation::Totals totals;
+    };
+    std::vector<Entry> entries_;  // in key order
+};
+
+optimiser::FlowLosses flow_losses(const core::EngineeringInputs& inputs) {
+    return {inputs.flow_gpm, inputs.surface_loss_psi, inputs.drillstring_loss_psi, inputs.annular_loss_psi, {}, {}};
+}
+
+optimiser::FlowLosses flow_losses(const circulation::Totals& totals) {
+    return {totals.flow_gpm,         totals.surface_loss_psi, totals.drillstring_loss_psi,
+            totals.annular_loss_psi, totals.ecd_ppg,          totals.min_annular_velocity_ftmin};
+}
+
 }  // namespace
+
+std::string losses_line(const StudyLosses& losses, const core::EngineeringInputs& base) {
+    switch (losses.source) {
+        case LossesSource::entered:
+            break;
+        case LossesSource::scaled:
+            return "Losses scaled by (Q/Q0)^" + core::general_text(losses.loss_exponent) + " from those at " +
+                   core::grouped_fixed_text(base.flow_gpm, 0) + " gpm.";
+        case LossesSource::circulating_system:
+            if (!losses.circulating_system) break;
+            return "Losses from the circulating system (" +
+                   std::string(circulation::rheology_model_label(losses.circulating_system->mud.model)) +
+                   ") at each case's flow and mud weight.";
+    }
+    return {};
+}
 
 namespace detail {
 
@@ -125,11 +204,20 @@ core::EngineeringInputs apply_values(const core::EngineeringInputs& base, const 
 
 std::vector<StudyCase> run_study(const core::EngineeringInputs& base, const std::vector<SweepSpec>& specs,
                                  long long maximum_cases) {
-    const auto active = checked_active_specs(specs, maximum_cases);
-    std::vector<StudyCase> cases;
-    cases.reserve(active.total);
+    return run_study(base, specs, StudyLosses{}, maximum_cases);
+}
 
-    // Odometer order: the last active spec turns fastest, the first slowest.
+std::vector<StudyCase> run_study(const core::EngineeringInputs& base, const std::vector<SweepSpec>& specs,
+                                 const StudyLosses& losses, long long maximum_cases) {
+    const auto active = checked_active_specs(specs, maximum_cases);
+    check_losses(active, losses);
+
+    // Every combination first, in odometer order: the last active spec turns fastest, the first
+    // slowest; the model then needs one evaluation per mud weight.
+    std::vector<ParameterValues> combinations;
+    std::vector<core::EngineeringInputs> inputs;
+    combinations.reserve(active.total);
+    inputs.reserve(active.total);
     std::array<std::size_t, MAXIMUM_ACTIVE_SPECS> position{};
     for (std::size_t number = 1; number <= active.total; ++number) {
         ParameterValues parameters;
@@ -137,15 +225,40 @@ std::vector<StudyCase> run_study(const core::EngineeringInputs& base, const std:
         for (std::size_t i = 0; i < active.size; ++i) {
             parameters.emplace_back(active.specs[i]->parameter, active.specs[i]->values[position[i]]);
         }
-        const auto inputs = detail::apply_values(base, parameters);
-        auto result = core::calculate_case(inputs);
-        const bool feasible = core::within_limit(inputs, result);
-        cases.push_back(StudyCase{static_cast<int>(number), std::move(parameters), std::move(result), feasible});
+        inputs.push_back(detail::apply_values(base, parameters));
+        combinations.push_back(std::move(parameters));
 
         for (std::size_t i = active.size; i-- > 0;) {
             if (++position[i] < active.counts[i]) break;
             position[i] = 0;
         }
+    }
+
+    std::optional<ModelLosses> model;
+    if (losses.source == LossesSource::circulating_system) model.emplace(*losses.circulating_system, inputs);
+
+    std::vector<StudyCase> cases;
+    cases.reserve(active.total);
+    for (std::size_t index = 0; index < active.total; ++index) {
+        core::EngineeringInputs& case_inputs = inputs[index];
+        std::optional<optimiser::FlowLosses> case_losses;
+        if (losses.source == LossesSource::scaled) {
+            // A varied loss is the loss at the baseline's flow, then scaled like the others.
+            core::EngineeringInputs at_base_flow = case_inputs;
+            at_base_flow.flow_gpm = base.flow_gpm;
+            case_inputs = optimiser::at_flow(at_base_flow, case_inputs.flow_gpm, losses.loss_exponent);
+            case_losses = flow_losses(case_inputs);
+        } else if (model) {
+            const circulation::Totals& totals = model->at(case_inputs.mud_weight_ppg, case_inputs.flow_gpm);
+            case_inputs.surface_loss_psi = totals.surface_loss_psi;
+            case_inputs.drillstring_loss_psi = totals.drillstring_loss_psi;
+            case_inputs.annular_loss_psi = totals.annular_loss_psi;
+            case_losses = flow_losses(totals);
+        }
+        auto result = core::calculate_case(case_inputs);
+        const bool feasible = core::within_limit(case_inputs, result);
+        cases.push_back(StudyCase{static_cast<int>(index + 1), std::move(combinations[index]), std::move(result),
+                                  feasible, std::move(case_losses)});
     }
     return cases;
 }
