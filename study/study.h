@@ -95,7 +95,8 @@ inline constexpr std::string_view MODEL_LOSSES_NOT_VARIED_MESSAGE =
     "weight, so they cannot be varied: clear their ranges, or take the losses as entered or scaled.";
 // A study from the model without a model to take them from.
 inline constexpr std::string_view NO_CIRCULATING_SYSTEM_MESSAGE =
-    "The project has no circulating system to take the losses from.";
+    "The project has no circulating system to take the losses from: load a project that has one, or take the "
+    "losses as entered.";
 
 // The one line that the summary, the dashboard and the reports give to losses not as entered:
 // "Losses scaled by (Q/Q0)^1.86 from those at 500 gpm." or "Losses from the circulating system

@@ -43,7 +43,7 @@ void run_study(const std::optional<fs::path>& output_folder) {
         const reports::ChartFiles charts = app::draw_study_dashboard(
             stored, output_folder ? *output_folder : app::preview_folder(app::STUDY_PREVIEW_FOLDER_NAME));
         OwnedWindow& window = open_owned_window(STUDY_LAB_WINDOW);
-        const std::string summary = app::study_summary_text(stored.cases);
+        const std::string summary = app::study_summary_text(stored.cases, stored.losses_line());
         show_preview(window, charts.preview, STUDY_PREVIEW_WIDTH, STUDY_PREVIEW_HEIGHT, PREVIEW_LOAD_FAILED);
         window.set_text(STUDY_SUMMARY_ID, summary);
     });
