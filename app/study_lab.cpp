@@ -41,19 +41,21 @@ std::vector<study::SweepSpec> read_study_boxes(const StudyBoxes& boxes) {
 }
 
 StoredStudy run_study(const core::EngineeringInputs& baseline, std::vector<study::SweepSpec> specs,
-                      study::StudyLosses losses) {
+                      study::StudyLosses losses, std::optional<circulation::CirculatingSystem> circulating_system) {
     std::vector<study::StudyCase> cases = study::run_study(baseline, specs, losses, MAXIMUM_STUDY_CASES);
-    return StoredStudy{baseline, std::move(specs), std::move(cases), {}, std::move(losses)};
+    return StoredStudy{baseline, std::move(specs),  std::move(cases),
+                       {},       std::move(losses), std::move(circulating_system)};
 }
 
 reports::ChartFiles draw_study_dashboard(StoredStudy& study, const std::filesystem::path& folder) {
-    return reports::generate_charts(folder, study.cases, study.specs, &study.dashboard);
+    return reports::generate_charts(folder, study.cases, study.specs, &study.dashboard, study.context());
 }
 
 StudyPackage write_study_package(const std::filesystem::path& folder, std::string_view project_name,
                                  const StoredStudy& study) {
-    return {folder, reports::generate_report_package(folder, std::string(project_name), study.inputs, study.specs,
-                                                     study.cases, resource_path(REPORT_LOGO), &study.dashboard)};
+    return {folder,
+            reports::generate_report_package(folder, std::string(project_name), study.inputs, study.specs, study.cases,
+                                             resource_path(REPORT_LOGO), &study.dashboard, study.context())};
 }
 
 std::string study_summary_text(const std::vector<study::StudyCase>& cases, std::string_view losses_line) {

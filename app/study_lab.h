@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,16 +57,20 @@ struct StoredStudy {
     std::vector<study::SweepSpec> specs;
     std::vector<study::StudyCase> cases;
     reports::DrawnDashboard dashboard;
-    study::StudyLosses losses;  // as run
+    study::StudyLosses losses;                                         // as run
+    std::optional<circulation::CirculatingSystem> circulating_system;  // the project's, as run
 
     // The line naming the losses used; empty as entered.
     [[nodiscard]] std::string losses_line() const { return study::losses_line(losses, inputs); }
+    // What the dashboard and the reports say of the losses and the well.
+    [[nodiscard]] reports::StudyContext context() const { return {losses_line(), circulating_system}; }
 };
 
-// Runs every case of the specs around the baseline with the losses (as entered unless told);
-// fails with the runner's sentence.
+// Runs every case of the specs around the baseline with the losses (as entered unless told)
+// and keeps the project's circulating system for the reports; fails with the runner's sentence.
 [[nodiscard]] StoredStudy run_study(const core::EngineeringInputs& baseline, std::vector<study::SweepSpec> specs,
-                                    study::StudyLosses losses = {});
+                                    study::StudyLosses losses = {},
+                                    std::optional<circulation::CirculatingSystem> circulating_system = std::nullopt);
 
 // Draws the study's dashboard into folder (the preview folder unless told) and keeps it in the
 // study; the dashboard and preview files.

@@ -36,7 +36,8 @@ app::StudyBoxes study_boxes() {
 void run_study(const std::optional<fs::path>& output_folder) {
     failing_as(STUDY_FAILED_CAPTION, [&] {
         const core::EngineeringInputs baseline = read_form().inputs;
-        app::StoredStudy study = app::run_study(baseline, app::read_study_boxes(study_boxes()));
+        app::StoredStudy study = app::run_study(baseline, app::read_study_boxes(study_boxes()), {},
+                                                app().document.project().circulating_system);
 
         // The stored study changes here, as a whole, and not before.
         app::StoredStudy& stored = app().stored_study.emplace(std::move(study));
