@@ -40,6 +40,9 @@ inline constexpr std::array<std::string StudyBoxes::*, study::PARAMETERS.size()>
     &StudyBoxes::max_spp_psi,
 };
 
+// The exponent's box of the scaled losses opens with the optimiser's default.
+inline constexpr std::string_view DEFAULT_STUDY_LOSS_EXPONENT_TEXT = "1.86";
+
 // The most cases one study may hold.
 inline constexpr long long MAXIMUM_STUDY_CASES = 500;
 // The folder under TEMP that every run rewrites with the dashboard and its preview.
