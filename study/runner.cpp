@@ -170,7 +170,7 @@ std::string losses_line(const StudyLosses& losses, const core::EngineeringInputs
             break;
         case LossesSource::scaled:
             return "Losses scaled by (Q/Q0)^" + core::general_text(losses.loss_exponent) + " from those at " +
-                   core::grouped_fixed_text(base.flow_gpm, 0) + " gpm.";
+                   core::general_text(base.flow_gpm) + " gpm.";
         case LossesSource::circulating_system:
             if (!losses.circulating_system) break;
             return "Losses from the circulating system (" +
