@@ -1,5 +1,5 @@
-// The work of the subcommands that need no report library, "calc" and "circulation", which
-// the Linux launcher runs itself. Listed in the table of subcommands (subcommands.h).
+// The work of the subcommands that need no report library, "calc", "circulation" and
+// "well-path", which the Linux launcher runs itself. Listed in the table of subcommands (subcommands.h).
 #pragma once
 
 #include <ostream>
@@ -12,7 +12,11 @@ namespace cli {
 void run_calc(const std::vector<std::string>& arguments, std::ostream& out);
 
 // The circulating system of a project, or of the built-in example with its example well, at
-// the project's flow, one flow or a range of flows.
+// the project's flow, one flow or a range of flows, with the pressure profile at each.
 void run_circulation(const std::vector<std::string>& arguments, std::ostream& out);
+
+// The stations of the well's path and the bit's TVD, of a project or of the built-in
+// example's example well.
+void run_well_path(const std::vector<std::string>& arguments, std::ostream& out);
 
 }  // namespace cli

@@ -5,6 +5,7 @@
 #include <climits>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "study/study.h"
 
@@ -87,10 +88,10 @@ ActiveSpecs checked_active_specs(const std::vector<SweepSpec>& specs, long long 
         }
         active.specs[active.size++] = &spec;
     }
-    if (active.size == 0) throw core::ValidationError("Select at least one sensitivity parameter range.");
+    if (active.size == 0) throw core::ValidationError(std::string(NO_ACTIVE_RANGE_MESSAGE));
     for (std::size_t i = 0; i < active.size; ++i) {
         const auto& key = active.specs[i]->parameter;
-        if (!is_parameter_key(key)) throw UnknownParameter(key);
+        if (!is_parameter_key(key)) throw unknown_parameter_error(key);
         active.counts[i] = active.specs[i]->values.size();
     }
     const std::span<const std::size_t> counts(active.counts.data(), active.size);
@@ -154,12 +155,23 @@ private:
 };
 
 optimiser::FlowLosses flow_losses(const core::EngineeringInputs& inputs) {
-    return {inputs.flow_gpm, inputs.surface_loss_psi, inputs.drillstring_loss_psi, inputs.annular_loss_psi, {}, {}};
+    optimiser::FlowLosses losses;
+    losses.flow_gpm = inputs.flow_gpm;
+    losses.surface_loss_psi = inputs.surface_loss_psi;
+    losses.drillstring_loss_psi = inputs.drillstring_loss_psi;
+    losses.annular_loss_psi = inputs.annular_loss_psi;
+    return losses;
 }
 
 optimiser::FlowLosses flow_losses(const circulation::Totals& totals) {
-    return {totals.flow_gpm,         totals.surface_loss_psi, totals.drillstring_loss_psi,
-            totals.annular_loss_psi, totals.ecd_ppg,          totals.min_annular_velocity_ftmin};
+    optimiser::FlowLosses losses;
+    losses.flow_gpm = totals.flow_gpm;
+    losses.surface_loss_psi = totals.surface_loss_psi;
+    losses.drillstring_loss_psi = totals.drillstring_loss_psi;
+    losses.annular_loss_psi = totals.annular_loss_psi;
+    losses.ecd_ppg = totals.ecd_ppg;
+    losses.min_annular_velocity_ftmin = totals.min_annular_velocity_ftmin;
+    return losses;
 }
 
 }  // namespace
@@ -192,7 +204,7 @@ core::EngineeringInputs apply_values(const core::EngineeringInputs& base, const 
         }
         // Every catalogue key but the uniform nozzle size names a real field of the input record.
         const core::RealInputField* field = core::find_real_input(key);
-        if (field == nullptr) throw UnknownParameter(key);
+        if (field == nullptr) throw unknown_parameter_error(key);
         applied.*(field->member) = value;
     }
     // The uniform size goes to every nozzle of the baseline; the nozzle count stays.
@@ -250,9 +262,7 @@ std::vector<StudyCase> run_study(const core::EngineeringInputs& base, const std:
             case_losses = flow_losses(case_inputs);
         } else if (model) {
             const circulation::Totals& totals = model->at(case_inputs.mud_weight_ppg, case_inputs.flow_gpm);
-            case_inputs.surface_loss_psi = totals.surface_loss_psi;
-            case_inputs.drillstring_loss_psi = totals.drillstring_loss_psi;
-            case_inputs.annular_loss_psi = totals.annular_loss_psi;
+            case_inputs = core::with_losses_at_flow(std::move(case_inputs), totals);
             case_losses = flow_losses(totals);
         }
         auto result = core::calculate_case(case_inputs);

@@ -1,10 +1,11 @@
 // Every control ID of the windows, in one space with explicit values: the main window's
 // input fields (100 to 112), buttons (200 to 208), the losses' source (220, 221), result panes
 // (300 to 302) and header band (900); the study lab window's range boxes (500 to 509), buttons
-// (600 to 603), summary box (610), preview (611) and losses' choice (620 to 623); the optimiser window's boxes (700 to
-// 708), buttons (710 to 714), result pane (720), preview (721) and loss choice (730, 731); the circulating-system
-// window's rheology buttons (800 to 802), boxes (810 to 871), buttons (880 to 883), pane (890) and preview (891). A
-// command reaches its handler by the same ID from every button.
+// (600 to 603), summary box (610), preview (611) and losses' choice (620 to 623); the
+// optimiser window's boxes (700 to 709), buttons (710 to 714), result pane (720), preview
+// (721) and loss choice (730, 731); the circulating-system window's rheology buttons (800 to
+// 802), boxes (810 to 871), buttons (880 to 883), pane (890) and preview (891). A command
+// reaches its handler by the same ID from every button.
 #pragma once
 
 #include <cstddef>
@@ -99,6 +100,7 @@ inline constexpr int OPTIMISER_LOSS_EXPONENT_ID = 705;
 inline constexpr int OPTIMISER_MAX_ECD_ID = 706;
 inline constexpr int OPTIMISER_MIN_ANNULAR_VELOCITY_ID = 707;
 inline constexpr int OPTIMISER_MAX_PUMP_POWER_ID = 708;
+inline constexpr int OPTIMISER_FRACTURE_MARGIN_ID = 709;
 
 // The box of app::OPTIMISER_BOXES[index]: the boxes' IDs follow their screen order.
 [[nodiscard]] constexpr int optimiser_box_id(std::size_t index) {
