@@ -116,25 +116,28 @@ void check_losses(const ActiveSpecs& active, const StudyLosses& losses) {
     }
 }
 
-// The model's losses at every distinct (mud weight, flow) of the cases, each mud weight
-// evaluated once for all of its flows.
+// The values a study gives one key: its spec's distinct values, or the baseline's alone.
+std::vector<double> distinct_values(const ActiveSpecs& active, std::string_view key, double baseline) {
+    std::vector<double> values{baseline};
+    for (std::size_t i = 0; i < active.size; ++i) {
+        if (active.specs[i]->parameter == key) values = active.specs[i]->values;
+    }
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+}
+
+// The model's losses at every (mud weight, flow) of the cases, each mud weight evaluated once
+// for all of the study's flows: every case's pair is one of them, as the odometer gives every
+// combination.
 class ModelLosses {
 public:
-    ModelLosses(const circulation::CirculatingSystem& system, const std::vector<core::EngineeringInputs>& inputs) {
-        std::vector<std::pair<double, double>> keys;
-        keys.reserve(inputs.size());
-        for (const auto& case_inputs : inputs) keys.emplace_back(case_inputs.mud_weight_ppg, case_inputs.flow_gpm);
-        std::sort(keys.begin(), keys.end());
-        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-        std::vector<double> flows;
-        for (std::size_t first = 0; first < keys.size();) {
-            const double mud_weight = keys[first].first;
-            flows.clear();
-            std::size_t last = first;
-            for (; last < keys.size() && keys[last].first == mud_weight; ++last) flows.push_back(keys[last].second);
+    ModelLosses(const circulation::CirculatingSystem& system, const std::vector<double>& mud_weights,
+                const std::vector<double>& flows) {
+        entries_.reserve(mud_weights.size() * flows.size());
+        for (const double mud_weight : mud_weights) {
             const auto totals = circulation::evaluate_flows(system, mud_weight, flows);
-            for (std::size_t i = 0; i < totals.size(); ++i) entries_.push_back({keys[first + i], totals[i]});
-            first = last;
+            for (std::size_t i = 0; i < totals.size(); ++i) entries_.push_back({{mud_weight, flows[i]}, totals[i]});
         }
     }
 
@@ -224,12 +227,15 @@ std::vector<StudyCase> run_study(const core::EngineeringInputs& base, const std:
     const auto active = checked_active_specs(specs, maximum_cases);
     check_losses(active, losses);
 
-    // Every combination first, in odometer order: the last active spec turns fastest, the first
-    // slowest; the model then needs one evaluation per mud weight.
-    std::vector<ParameterValues> combinations;
-    std::vector<core::EngineeringInputs> inputs;
-    combinations.reserve(active.total);
-    inputs.reserve(active.total);
+    std::optional<ModelLosses> model;
+    if (losses.source == LossesSource::circulating_system) {
+        model.emplace(*losses.circulating_system, distinct_values(active, "mud_weight_ppg", base.mud_weight_ppg),
+                      distinct_values(active, "flow_gpm", base.flow_gpm));
+    }
+
+    std::vector<StudyCase> cases;
+    cases.reserve(active.total);
+    // Odometer order: the last active spec turns fastest, the first slowest.
     std::array<std::size_t, MAXIMUM_ACTIVE_SPECS> position{};
     for (std::size_t number = 1; number <= active.total; ++number) {
         ParameterValues parameters;
@@ -237,38 +243,28 @@ std::vector<StudyCase> run_study(const core::EngineeringInputs& base, const std:
         for (std::size_t i = 0; i < active.size; ++i) {
             parameters.emplace_back(active.specs[i]->parameter, active.specs[i]->values[position[i]]);
         }
-        inputs.push_back(detail::apply_values(base, parameters));
-        combinations.push_back(std::move(parameters));
+        auto inputs = detail::apply_values(base, parameters);
+        std::optional<optimiser::FlowLosses> case_losses;
+        if (losses.source == LossesSource::scaled) {
+            // A varied loss is the loss at the baseline's flow, then scaled like the others.
+            core::EngineeringInputs at_base_flow = inputs;
+            at_base_flow.flow_gpm = base.flow_gpm;
+            inputs = optimiser::at_flow(at_base_flow, inputs.flow_gpm, losses.loss_exponent);
+            case_losses = flow_losses(inputs);
+        } else if (model) {
+            const circulation::Totals& totals = model->at(inputs.mud_weight_ppg, inputs.flow_gpm);
+            inputs = core::with_losses_at_flow(std::move(inputs), totals);
+            case_losses = flow_losses(totals);
+        }
+        auto result = core::calculate_case(inputs);
+        const bool feasible = core::within_limit(inputs, result);
+        cases.push_back(StudyCase{static_cast<int>(number), std::move(parameters), std::move(result), feasible,
+                                  std::move(case_losses)});
 
         for (std::size_t i = active.size; i-- > 0;) {
             if (++position[i] < active.counts[i]) break;
             position[i] = 0;
         }
-    }
-
-    std::optional<ModelLosses> model;
-    if (losses.source == LossesSource::circulating_system) model.emplace(*losses.circulating_system, inputs);
-
-    std::vector<StudyCase> cases;
-    cases.reserve(active.total);
-    for (std::size_t index = 0; index < active.total; ++index) {
-        core::EngineeringInputs& case_inputs = inputs[index];
-        std::optional<optimiser::FlowLosses> case_losses;
-        if (losses.source == LossesSource::scaled) {
-            // A varied loss is the loss at the baseline's flow, then scaled like the others.
-            core::EngineeringInputs at_base_flow = case_inputs;
-            at_base_flow.flow_gpm = base.flow_gpm;
-            case_inputs = optimiser::at_flow(at_base_flow, case_inputs.flow_gpm, losses.loss_exponent);
-            case_losses = flow_losses(case_inputs);
-        } else if (model) {
-            const circulation::Totals& totals = model->at(case_inputs.mud_weight_ppg, case_inputs.flow_gpm);
-            case_inputs = core::with_losses_at_flow(std::move(case_inputs), totals);
-            case_losses = flow_losses(totals);
-        }
-        auto result = core::calculate_case(case_inputs);
-        const bool feasible = core::within_limit(case_inputs, result);
-        cases.push_back(StudyCase{static_cast<int>(index + 1), std::move(combinations[index]), std::move(result),
-                                  feasible, std::move(case_losses)});
     }
     return cases;
 }
