@@ -58,6 +58,12 @@ void Figure::set_title(std::string text, double size_pt, bool bold, Color color)
     title_color_ = color;
 }
 
+void Figure::set_subtitle(std::string text, double size_pt, Color color) {
+    subtitle_ = std::move(text);
+    subtitle_size_pt_ = size_pt;
+    subtitle_color_ = color;
+}
+
 Drawing Figure::draw(double dpi) const {
     const int width = static_cast<int>(std::lround(width_in_ * dpi));
     const int height = static_cast<int>(std::lround(height_in_ * dpi));
@@ -76,7 +82,10 @@ Drawing Figure::draw(double dpi) const {
         const double gap = detail::PANEL_GAP_PT * m.px_per_pt;
         const TextStyle title_style{title_size_pt_, title_bold_, title_color_};
         const TextSize title_size = title_.empty() ? TextSize{} : painter.measure(title_, title_style);
-        const double title_block = title_.empty() ? 0.0 : title_size.height + outer;
+        const TextStyle subtitle_style{subtitle_size_pt_, false, subtitle_color_};
+        const TextSize subtitle_size = subtitle_.empty() ? TextSize{} : painter.measure(subtitle_, subtitle_style);
+        const double subtitle_block = subtitle_.empty() ? 0.0 : subtitle_size.height;
+        const double title_block = (title_.empty() ? 0.0 : title_size.height + outer) + subtitle_block;
 
         // Decorations depend on the tick choice and the tick choice on the area, so the
         // layout is solved a few times until the sizes settle.
@@ -118,6 +127,12 @@ Drawing Figure::draw(double dpi) const {
             const double x = (width - title_size.width) / 2;
             painter.draw(title_, title_style, x, outer);
             drawing.texts.push_back({title_, {x, outer, x + title_size.width, outer + title_size.height}});
+        }
+        if (!subtitle_.empty()) {
+            const double x = (width - subtitle_size.width) / 2;
+            const double top = outer + title_size.height;
+            painter.draw(subtitle_, subtitle_style, x, top);
+            drawing.texts.push_back({subtitle_, {x, top, x + subtitle_size.width, top + subtitle_size.height}});
         }
         double y = outer + title_block;
         for (int r = 0; r < rows_; ++r) {
