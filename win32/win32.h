@@ -154,6 +154,37 @@ struct LOGBRUSH {
     ULONG_PTR lbHatch;
 };
 
+// The open and save dialogs' request and answer (comdlg32). The filter is pairs of a
+// description and its patterns ("Project files (*.json)", "*.json"), each ended by a null, the
+// list by another; lpstrFile holds the initial name and receives the chosen path.
+using LPOFNHOOKPROC = UINT_PTR(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
+struct OPENFILENAMEW {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HINSTANCE hInstance;
+    LPCWSTR lpstrFilter;
+    LPWSTR lpstrCustomFilter;
+    DWORD nMaxCustFilter;
+    DWORD nFilterIndex;
+    LPWSTR lpstrFile;
+    DWORD nMaxFile;
+    LPWSTR lpstrFileTitle;
+    DWORD nMaxFileTitle;
+    LPCWSTR lpstrInitialDir;
+    LPCWSTR lpstrTitle;
+    DWORD Flags;
+    WORD nFileOffset;
+    WORD nFileExtension;
+    LPCWSTR lpstrDefExt;
+    LPARAM lCustData;
+    LPOFNHOOKPROC lpfnHook;
+    LPCWSTR lpTemplateName;
+    void* pvReserved;
+    DWORD dwReserved;
+    DWORD FlagsEx;
+};
+using LPOPENFILENAMEW = OPENFILENAMEW*;
+
 // ---- Macros of the real headers ----------------------------------------------------------
 
 #define LOWORD(l) (static_cast<WORD>(static_cast<DWORD_PTR>(l) & 0xffff))
@@ -281,12 +312,17 @@ inline constexpr UINT PM_REMOVE = 0x0001;
 
 // Message boxes.
 inline constexpr UINT MB_OK = 0x00000000;
+inline constexpr UINT MB_YESNOCANCEL = 0x00000003;
+inline constexpr UINT MB_TYPEMASK = 0x0000000F;
 inline constexpr UINT MB_ICONERROR = 0x00000010;
 inline constexpr UINT MB_ICONQUESTION = 0x00000020;
 inline constexpr UINT MB_ICONWARNING = 0x00000030;
 inline constexpr UINT MB_ICONINFORMATION = 0x00000040;
 inline constexpr UINT MB_ICONMASK = 0x000000F0;
 inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
 
 // Images.
 inline constexpr UINT IMAGE_BITMAP = 0;
@@ -328,6 +364,16 @@ inline constexpr DWORD ERROR_CONTROL_ID_NOT_FOUND = 1421;
 inline constexpr DWORD ERROR_RESOURCE_NAME_NOT_FOUND = 1814;
 inline constexpr DWORD FORMAT_MESSAGE_IGNORE_INSERTS = 0x00000200;
 inline constexpr DWORD FORMAT_MESSAGE_FROM_SYSTEM = 0x00001000;
+
+// The open and save dialogs' flags, and the one failure this layer reports
+// (CommDlgExtendedError; 0 after a cancel).
+inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
+inline constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
+inline constexpr DWORD OFN_NOCHANGEDIR = 0x00000008;
+inline constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
+inline constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
+inline constexpr DWORD CDERR_STRUCTSIZE = 0x0001;
+inline constexpr DWORD FNERR_BUFFERTOOSMALL = 0x3003;
 
 // ShellExecuteW results at or below this value are failures.
 inline constexpr INT_PTR SE_ERR_NOASSOC = 31;
@@ -386,6 +432,8 @@ BOOL WINAPI GetMessageW(LPMSG msg, HWND window, UINT filter_min, UINT filter_max
 BOOL WINAPI PeekMessageW(LPMSG msg, HWND window, UINT filter_min, UINT filter_max, UINT remove);
 BOOL WINAPI TranslateMessage(const MSG* msg);
 LRESULT WINAPI DispatchMessageW(const MSG* msg);
+// MB_OK answers IDOK; MB_YESNOCANCEL asks with Yes, No and Cancel and answers IDYES, IDNO or
+// IDCANCEL (IDCANCEL when no one can answer: no display and no answer given by a test).
 int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
 HDC WINAPI GetDC(HWND window);
 int WINAPI ReleaseDC(HWND window, HDC dc);
@@ -407,6 +455,15 @@ BOOL WINAPI DeleteObject(HGDIOBJ object);
 int WINAPI GetObjectW(HANDLE object, int size, LPVOID out);
 // The pixels of a bitmap as 32-bit rows, top row first, blue-green-red-unused bytes.
 LONG WINAPI GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits);
+
+// ---- comdlg32 -----------------------------------------------------------------------------
+
+// The system's file dialogs, presented by the screen when a display exists; without one, and
+// without an answer given by a test (win32/testing.h), they are cancelled at once. TRUE with the
+// chosen path in lpstrFile; FALSE for a cancel (CommDlgExtendedError 0) or a failure.
+BOOL WINAPI GetOpenFileNameW(LPOPENFILENAMEW request);
+BOOL WINAPI GetSaveFileNameW(LPOPENFILENAMEW request);
+DWORD WINAPI CommDlgExtendedError();
 
 // ---- shell32 ------------------------------------------------------------------------------
 

@@ -125,6 +125,10 @@ struct App {
     // The circulating-system window's last calculation, for "Use these losses"; absent before
     // one, once the window closes and once the project's system changes.
     std::optional<app::CirculationCalculation> circulation_calculation;
+    // Whether closing the main window, "Reset example", "Load" and "Open…" ask first when the
+    // project has unsaved changes. The self-check turns it off, and so do the tests that drive
+    // the windows, unless they test the question.
+    bool ask_about_unsaved_changes = true;
     // A failure while WM_CREATE built a window's controls. It cannot travel through the
     // Windows callback, so the procedure leaves it here for the call that creates the window.
     std::exception_ptr build_failure;

@@ -37,6 +37,11 @@ inline constexpr int RESET_ID = 204;
 inline constexpr int STUDY_LAB_ID = 206;
 inline constexpr int NOZZLE_OPTIMISER_ID = 207;
 inline constexpr int CIRCULATING_SYSTEM_ID = 208;
+// "Open…" and "Save as…": a project file chosen in the system's dialogs.
+inline constexpr int OPEN_PROJECT_ID = 209;
+inline constexpr int SAVE_PROJECT_AS_ID = 210;
+// The line naming the project's file and whether the project has changed since it was saved.
+inline constexpr int PROJECT_FILE_LINE_ID = 230;
 
 // Where the form's losses come from, one group of radio buttons.
 inline constexpr int LOSSES_ENTERED_ID = 220;

@@ -1,12 +1,17 @@
 #include "win_app/main_commands.h"
 
+#include <system_error>
+
 #include "app/calculation.h"
+#include "app/folders.h"
 #include "app/project_file.h"
 #include "app/quick_package.h"
 #include "win_app/app.h"
 #include "win_app/owned_window.h"
 #include "win_app/command_failures.h"
+#include "win_app/file_dialogs.h"
 #include "win_app/form.h"
+#include "win_app/shell.h"
 
 namespace win_app {
 
@@ -16,14 +21,76 @@ std::filesystem::path save_project(const std::optional<std::filesystem::path>& d
     commit_owned_windows();
     const app::FormInputs form = read_form();
     const app::Project& project = app().document.project();
-    return app::save_project(form, project.circulating_system, destination, project.losses_source);
+    const std::filesystem::path written =
+        app::save_project(form, project.circulating_system, destination, project.losses_source);
+    app().document.mark_saved(written);
+    return written;
 }
 
 std::filesystem::path load_project(const std::optional<std::filesystem::path>& source) {
     const app::LoadedProject loaded = app::load_project(field_text(PROJECT_NAME_ID), source);
     replace_project({loaded.texts, loaded.circulating_system, loaded.losses_source});
     static_cast<void>(succeeded(calculate_and_display));
+    app().document.mark_saved(loaded.path);
     return loaded.path;
+}
+
+namespace {
+
+// Where the dialogs start: the folder of the project's file while it is there, else the
+// projects folder.
+std::filesystem::path start_folder() {
+    const std::optional<std::filesystem::path>& file = app().document.file();
+    std::error_code error;
+    if (file && std::filesystem::is_directory(file->parent_path(), error)) return file->parent_path();
+    return app::projects_directory();
+}
+
+// The name the project is saved under: its file's, else the one "Save project" gives it.
+std::filesystem::path file_name() {
+    const std::optional<std::filesystem::path>& file = app().document.file();
+    if (file) return file->filename();
+    return app::project_path(app::project_name_of(entered_form_texts().project_name)).filename();
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> open_project() {
+    const std::optional<std::filesystem::path> chosen = ask_file_to_open(main_window_handle(), start_folder());
+    if (!chosen) return std::nullopt;
+    return load_project(*chosen);
+}
+
+std::optional<std::filesystem::path> save_project_as() {
+    const std::optional<std::filesystem::path> chosen =
+        ask_file_to_save(main_window_handle(), start_folder(), core::path_text(file_name()));
+    if (!chosen) return std::nullopt;
+    return save_project(*chosen);
+}
+
+std::string project_file_line() {
+    const std::optional<std::filesystem::path>& file = app().document.file();
+    std::string line =
+        "Project file: " + (file ? core::path_text(file->filename()) : std::string("none (not saved yet)"));
+    if (project_changed_since_saved()) line += "  \u2022  changed since it was opened or saved";
+    return line;
+}
+
+bool may_replace_project(HWND owner) {
+    if (!app().ask_about_unsaved_changes || !project_changed_since_saved()) return true;
+    const std::string question = "Save changes to " + core::path_text(file_name()) + "?";
+    switch (ask_yes_no_cancel(owner, question, UNSAVED_CHANGES_CAPTION)) {
+        case Answer::yes:
+            return run_command(owner, SAVE_FAILED_CAPTION, [] {
+                const std::optional<std::filesystem::path>& file = app().document.file();
+                static_cast<void>(file ? save_project(*file) : save_project());
+            });
+        case Answer::no:
+            return true;
+        case Answer::cancel:
+            break;
+    }
+    return false;
 }
 
 std::filesystem::path export_report_package(const std::optional<std::filesystem::path>& destination) {

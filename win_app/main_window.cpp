@@ -69,9 +69,13 @@ void create_buttons(HWND window) {
         int x, y, width, height, id;
     };
     static constexpr Button BUTTONS[] = {
-        {"Calculate & review", 20, 652, 140, 36, CALCULATE_ID}, {"Export report package", 170, 652, 170, 36, EXPORT_ID},
-        {"Save project", 350, 652, 124, 36, SAVE_PROJECT_ID},   {"Load", 20, 696, 90, 32, LOAD_PROJECT_ID},
+        {"Calculate & review", 20, 652, 140, 36, CALCULATE_ID},
+        {"Export report package", 170, 652, 170, 36, EXPORT_ID},
+        {"Save project", 350, 652, 124, 36, SAVE_PROJECT_ID},
+        {"Load", 20, 696, 90, 32, LOAD_PROJECT_ID},
         {"Reset example", 120, 696, 115, 32, RESET_ID},
+        {"Open\u2026", 190, 784, 90, 32, OPEN_PROJECT_ID},
+        {"Save as\u2026", 290, 784, 100, 32, SAVE_PROJECT_AS_ID},
     };
     for (const Button& b : BUTTONS)
         create_control(app().theme, "BUTTON", b.text, BUTTON_STYLE, b.x, b.y, b.width, b.height, window, b.id);
@@ -80,6 +84,21 @@ void create_buttons(HWND window) {
         const Place& at = owned.place;
         create_control(app().theme, "BUTTON", owned.caption, BUTTON_STYLE, at.x, at.y, at.width, at.height, window,
                        owned.button_id);
+    }
+}
+
+// The project's file and whether it has changed, in a line of its own beneath the buttons.
+void create_project_file_line(HWND window, MainWindowState& state) {
+    const HWND line = create_control(app().theme, "STATIC", "", WS_CHILD | WS_VISIBLE, 20, 824, 454, 20, window,
+                                     PROJECT_FILE_LINE_ID, Font::small);
+    app().theme.roles.muted.insert(line);
+    state.controls[PROJECT_FILE_LINE_ID] = line;
+}
+
+void show_project_file_line() {
+    if (app().main_window.controls.contains(PROJECT_FILE_LINE_ID)) {
+        const std::string line = project_file_line();
+        if (field_text(PROJECT_FILE_LINE_ID) != line) set_field_text(PROJECT_FILE_LINE_ID, line);
     }
 }
 
@@ -113,7 +132,9 @@ void build_controls(HWND window, MainWindowState& state) {
     create_buttons(window);
     create_panes(window, state);
     create_losses_choice(window, state);
+    create_project_file_line(window, state);
     static_cast<void>(succeeded(calculate_and_display));
+    show_project_file_line();
 }
 
 // The fields show the project's form: a change that another command made (Load, Reset, "Use
@@ -132,6 +153,7 @@ void main_on_project_changed(const app::ProjectChange& change) {
     if (change.touches(app::ProjectPart::circulating_system) || change.touches(app::ProjectPart::losses_source)) {
         show_losses_source();
     }
+    show_project_file_line();
 }
 
 // A radio button of the losses' source: the project's choice, then a silent calculation, so the
@@ -153,7 +175,19 @@ LRESULT main_on_create(HWND window, const CREATESTRUCTW&) {
     });
 }
 
+// A command that replaces the project, once the user has been asked about unsaved changes.
+template <typename Command>
+void replace_after_asking(HWND window, Command&& command) {
+    if (may_replace_project(window)) command();
+    show_project_file_line();
+}
+
 void main_on_command(HWND window, WPARAM wparam) {
+    // A field's edit shows at once in the line that tells whether the project has changed.
+    if (HIWORD(wparam) == EN_CHANGE && LOWORD(wparam) >= NOZZLE_SIZES_ID && LOWORD(wparam) <= PROJECT_NAME_ID) {
+        show_project_file_line();
+        return;
+    }
     switch (LOWORD(wparam)) {
         case CALCULATE_ID:
             run_command(window, INPUT_ERROR_CAPTION, calculate_and_display);
@@ -162,11 +196,31 @@ void main_on_command(HWND window, WPARAM wparam) {
             run_command(window, SAVE_FAILED_CAPTION, [] {
                 show_information("Project saved to:\n" + core::path_text(save_project()), "Project saved");
             });
+            show_project_file_line();
             break;
         case LOAD_PROJECT_ID:
-            run_command(window, LOAD_FAILED_CAPTION, [] {
-                show_information("Project loaded from:\n" + core::path_text(load_project()), "Project loaded");
+            replace_after_asking(window, [window] {
+                run_command(window, LOAD_FAILED_CAPTION, [] {
+                    show_information("Project loaded from:\n" + core::path_text(load_project()), "Project loaded");
+                });
             });
+            break;
+        case OPEN_PROJECT_ID:
+            replace_after_asking(window, [window] {
+                run_command(window, LOAD_FAILED_CAPTION, [] {
+                    if (const auto path = open_project()) {
+                        show_information("Project loaded from:\n" + core::path_text(*path), "Project loaded");
+                    }
+                });
+            });
+            break;
+        case SAVE_PROJECT_AS_ID:
+            run_command(window, SAVE_FAILED_CAPTION, [] {
+                if (const auto path = save_project_as()) {
+                    show_information("Project saved to:\n" + core::path_text(*path), "Project saved");
+                }
+            });
+            show_project_file_line();
             break;
         case EXPORT_ID:
             run_command(window, EXPORT_PACKAGE_FAILED_CAPTION, [] {
@@ -175,7 +229,7 @@ void main_on_command(HWND window, WPARAM wparam) {
             });
             break;
         case RESET_ID:
-            reset_example();
+            replace_after_asking(window, [] { reset_example(); });
             break;
         case LOSSES_ENTERED_ID:
             choose_losses_source(app::LossesSource::entered);
@@ -203,6 +257,8 @@ void main_on_destroy(HWND window) {
 }  // namespace
 
 LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    // Closing asks first about unsaved changes; Cancel keeps the window.
+    if (message == WM_CLOSE && !may_replace_project(window)) return 0;
     return handle_window_message({main_on_create, main_on_command, main_on_destroy}, window, message, wparam, lparam);
 }
 

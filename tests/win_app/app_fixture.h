@@ -61,6 +61,8 @@ protected:
         win32::set_display_allowed(false);
         app::set_resource_folder(ORIFEXA_SOURCE_DIR);
         win_app::app() = win_app::App{};
+        // These tests drive the windows; none answers the question about unsaved changes.
+        win_app::app().ask_about_unsaved_changes = false;
         window_ = win_app::create_main_window(false);
         win32::clear_message_boxes();
     }

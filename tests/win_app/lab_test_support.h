@@ -156,6 +156,8 @@ protected:
         if (main_window() != nullptr) DestroyWindow(main_window());
         drain_messages();
         win_app::app() = win_app::App{};
+        // These tests drive the windows; none answers the question about unsaved changes.
+        win_app::app().ask_about_unsaved_changes = false;
         main_window();
         ASSERT_NE(win_app::create_study_lab_window(false), nullptr);
         win32::clear_message_boxes();

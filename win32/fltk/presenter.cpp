@@ -4,6 +4,7 @@
 // The presenter installs itself in the model before main() runs.
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Native_File_Chooser.H>
 
 #include <cstdlib>
 #include <map>
@@ -133,6 +134,21 @@ public:
 
     int message_box(HWND owner, const std::string& text, const std::string& caption, UINT type) override {
         return presenter::message_box(owner, text, caption, type);
+    }
+
+    // FLTK's native chooser: the desktop's own where FLTK finds one, else FLTK's chooser.
+    bool file_dialog(HWND /*owner*/, const detail::FileDialogRequest& request, std::string& path) override {
+        Fl_Native_File_Chooser chooser(request.save ? Fl_Native_File_Chooser::BROWSE_SAVE_FILE
+                                                    : Fl_Native_File_Chooser::BROWSE_FILE);
+        if (!request.title.empty()) chooser.title(request.title.c_str());
+        chooser.filter(request.filter.c_str());
+        if (!request.folder.empty()) chooser.directory(request.folder.c_str());
+        if (!request.name.empty()) chooser.preset_file(request.name.c_str());
+        chooser.options(request.confirm_replace ? Fl_Native_File_Chooser::SAVEAS_CONFIRM
+                                                : Fl_Native_File_Chooser::NO_OPTIONS);
+        if (chooser.show() != 0 || chooser.filename() == nullptr || chooser.filename()[0] == '\0') return false;
+        path = chooser.filename();
+        return true;
     }
 
 private:
