@@ -46,7 +46,11 @@ std::string fltk_filter(LPCWSTR filter, FileDialogRecord& record) {
             }
             fltk_patterns = "{" + fltk_patterns + "}";
         }
-        lines += detail::to_utf8(description) + "\t" + fltk_patterns;
+        // FLTK's choosers show the patterns after the description themselves.
+        std::string shown = detail::to_utf8(description);
+        const std::string named = " (" + detail::to_utf8(patterns) + ")";
+        if (shown.ends_with(named)) shown.resize(shown.size() - named.size());
+        lines += shown + "\t" + fltk_patterns;
     }
     return lines;
 }
@@ -66,12 +70,12 @@ std::optional<std::string> ask(const OPENFILENAMEW& request, bool save) {
         return answer;
     }
     if (!detail::display_available()) return std::nullopt;
-    const detail::FileDialogRequest shown{save,
-                                          detail::to_utf8(detail::from_api(request.lpstrTitle)),
-                                          filter,
-                                          record.initial_folder,
-                                          record.initial_name,
-                                          (request.Flags & OFN_OVERWRITEPROMPT) != 0};
+    // Untitled, the dialogs are titled as the system's are.
+    const std::string title = request.lpstrTitle != nullptr ? detail::to_utf8(request.lpstrTitle)
+                              : save                        ? "Save As"
+                                                            : "Open";
+    const detail::FileDialogRequest shown{
+        save, title, filter, record.initial_folder, record.initial_name, (request.Flags & OFN_OVERWRITEPROMPT) != 0};
     std::string path;
     if (!detail::screen().file_dialog(request.hwndOwner, shown, path)) return std::nullopt;
     return path;

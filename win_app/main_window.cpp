@@ -270,8 +270,27 @@ HWND create_main_window(bool show) {
         {MAIN_WINDOW_CLASS, main_window_proc, app::APP_TITLE, MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, nullptr}, show);
 }
 
-void run_gui() {
+std::optional<std::filesystem::path> project_argument(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        const std::filesystem::path path = core::utf8_path(argument);
+        std::error_code error;
+        if (argument.empty() || !std::filesystem::is_regular_file(path, error)) continue;
+        // Whole, so that it names the same file whatever folder the program works in later.
+        const std::filesystem::path whole = std::filesystem::absolute(path, error);
+        return error ? path : whole;
+    }
+    return std::nullopt;
+}
+
+void open_start_project(const std::filesystem::path& path) {
+    const HWND window = main_window_handle();
+    run_command(window, LOAD_FAILED_CAPTION, [&] { static_cast<void>(load_project(path)); });
+    show_project_file_line();
+}
+
+void run_gui(const std::optional<std::filesystem::path>& project) {
     create_main_window(true);
+    if (project) open_start_project(*project);
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);

@@ -198,6 +198,57 @@ TEST_F(OpenSaveAsTest, TheLineMarksAChangeUntilTheProjectIsSaved) {
     EXPECT_EQ(file_line(), "Project file: none (not saved yet)");
 }
 
+// ---- A project on the command line ---------------------------------------------------------
+
+TEST_F(OpenSaveAsTest, TheWindowsReadTheFirstArgumentThatNamesAnExistingFile) {
+    const fs::path path = well_a();
+    const fs::path other = elsewhere_.path() / "other.json";
+    write_bytes(other, "{}");
+    const std::string folder = core::path_text(elsewhere_.path());
+    const std::string missing = core::path_text(elsewhere_.path() / "gone.json");
+    const std::vector<std::pair<std::vector<std::string>, std::optional<fs::path>>> cases = {
+        {{}, std::nullopt},
+        {{"--verbose", "", missing, folder}, std::nullopt},
+        {{core::path_text(path)}, path},
+        {{"--verbose", missing, core::path_text(path), core::path_text(other)}, path},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        EXPECT_EQ(project_argument(arguments), expected) << (arguments.empty() ? "" : arguments.back());
+    }
+    // A relative path is made whole against the working folder it was given in.
+    const fs::path working = fs::current_path();
+    fs::current_path(path.parent_path());
+    const std::optional<fs::path> relative = project_argument({"Well A.json"});
+    fs::current_path(working);
+    EXPECT_EQ(relative, path);
+}
+
+TEST_F(OpenSaveAsTest, AStartProjectOpensWithoutABoxAndOneThatDoesNotLoadShowsLoadsBox) {
+    const fs::path path = well_a();
+    open_start_project(path);
+    EXPECT_EQ(text(PROJECT_NAME_ID), "Well A");
+    EXPECT_EQ(text(FLOW_ID), "612.0");
+    EXPECT_EQ(file_line(), "Project file: Well A.json");
+    EXPECT_TRUE(boxes().empty());
+
+    press(RESET_ID);
+    const auto example = all_texts();
+    const fs::path huge = elsewhere_.path() / "huge.json";
+    { std::ofstream{huge}; }
+    fs::resize_file(huge, 2ull * 1024 * 1024 * 1024);
+    const fs::path notes = elsewhere_.path() / "notes.txt";
+    write_bytes(notes, "Bring the 12/32 nozzles.");
+    for (const fs::path& bad : {huge, notes}) {
+        win32::clear_message_boxes();
+        open_start_project(bad);
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].caption, "Project load failed");
+        EXPECT_NE(boxes()[0].text.find("The project name must match a saved project file."), std::string::npos);
+        EXPECT_EQ(all_texts(), example);
+        EXPECT_EQ(file_line(), "Project file: none (not saved yet)");
+    }
+}
+
 // ---- The question about unsaved changes -----------------------------------------------------
 
 class UnsavedChangesTest : public OpenSaveAsTest {
