@@ -49,6 +49,7 @@ struct HBRUSH__;
 struct HFONT__;
 struct HBITMAP__;
 struct HDC__;
+struct HDROP__;
 using HWND = HWND__*;
 using HINSTANCE = HINSTANCE__*;
 using HMODULE = HINSTANCE;
@@ -59,6 +60,7 @@ using HBRUSH = HBRUSH__*;
 using HFONT = HFONT__*;
 using HBITMAP = HBITMAP__*;
 using HDC = HDC__*;
+using HDROP = HDROP__*;
 
 #ifndef TRUE
 #define TRUE 1
@@ -223,6 +225,7 @@ inline constexpr UINT WM_GETFONT = 0x0031;
 inline constexpr UINT WM_NCCREATE = 0x0081;
 inline constexpr UINT WM_NCDESTROY = 0x0082;
 inline constexpr UINT WM_COMMAND = 0x0111;
+inline constexpr UINT WM_DROPFILES = 0x0233;
 inline constexpr UINT WM_CTLCOLOREDIT = 0x0133;
 inline constexpr UINT WM_CTLCOLORLISTBOX = 0x0134;
 inline constexpr UINT WM_CTLCOLORBTN = 0x0135;
@@ -257,6 +260,9 @@ inline constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
 inline constexpr DWORD WS_TABSTOP = 0x00010000;
 inline constexpr DWORD WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+// Extended window styles: the window takes files dropped on it (DragAcceptFiles).
+inline constexpr DWORD WS_EX_ACCEPTFILES = 0x00000010;
 
 // Control styles.
 inline constexpr DWORD ES_LEFT = 0x0000;
@@ -466,6 +472,15 @@ BOOL WINAPI GetSaveFileNameW(LPOPENFILENAMEW request);
 DWORD WINAPI CommDlgExtendedError();
 
 // ---- shell32 ------------------------------------------------------------------------------
+
+// Files dropped on a window that accepts them (WS_EX_ACCEPTFILES) arrive as WM_DROPFILES with
+// the drop in wParam, posted to the top-level window. DragQueryFileW with index 0xFFFFFFFF
+// answers how many files were dropped; with a null buffer, the length of file `index`; else it
+// copies the path (cut to fit, ended by a null) and answers the characters copied. DragFinish
+// releases the drop.
+void WINAPI DragAcceptFiles(HWND window, BOOL accept);
+UINT WINAPI DragQueryFileW(HDROP drop, UINT index, LPWSTR file, UINT size);
+void WINAPI DragFinish(HDROP drop);
 
 // With no verb (or "open") on an existing path, starts the desktop's opener on it and returns
 // a value above 32 without waiting for it; a missing path gives ERROR_FILE_NOT_FOUND.

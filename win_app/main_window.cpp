@@ -172,6 +172,8 @@ LRESULT main_on_create(HWND window, const CREATESTRUCTW&) {
         build_controls(window, state);
         if (state.subscription != 0) app().document.unsubscribe(state.subscription);
         state.subscription = app().document.subscribe(main_on_project_changed);
+        // A project file dropped on the window opens (WM_DROPFILES).
+        DragAcceptFiles(window, TRUE);
     });
 }
 
@@ -245,6 +247,24 @@ void main_on_command(HWND window, WPARAM wparam) {
     }
 }
 
+// Files dropped on the window: the first opens as "Open…" opens a chosen file (one project at a
+// time), after the question about unsaved changes.
+void main_on_drop(HWND window, HDROP drop) {
+    std::wstring first;
+    if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) > 0) {
+        first.resize(DragQueryFileW(drop, 0, nullptr, 0) + 1);
+        first.resize(DragQueryFileW(drop, 0, first.data(), static_cast<UINT>(first.size())));
+    }
+    DragFinish(drop);
+    if (first.empty()) return;
+    const std::filesystem::path path = core::utf8_path(to_utf8(first));
+    replace_after_asking(window, [window, &path] {
+        run_command(window, LOAD_FAILED_CAPTION, [&path] {
+            show_information("Project loaded from:\n" + core::path_text(load_project(path)), "Project loaded");
+        });
+    });
+}
+
 // Closing the main window ends the program; its entries stay readable, and it leaves the
 // project document.
 void main_on_destroy(HWND window) {
@@ -259,6 +279,10 @@ void main_on_destroy(HWND window) {
 LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     // Closing asks first about unsaved changes; Cancel keeps the window.
     if (message == WM_CLOSE && !may_replace_project(window)) return 0;
+    if (message == WM_DROPFILES) {
+        main_on_drop(window, reinterpret_cast<HDROP>(wparam));
+        return 0;
+    }
     return handle_window_message({main_on_create, main_on_command, main_on_destroy}, window, message, wparam, lparam);
 }
 

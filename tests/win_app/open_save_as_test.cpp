@@ -13,6 +13,7 @@
 #include "app/project_file.h"
 #include "app_fixture.h"
 #include "core/paths.h"
+#include "win32/internal.h"
 
 namespace {
 
@@ -247,6 +248,32 @@ TEST_F(OpenSaveAsTest, AStartProjectOpensWithoutABoxAndOneThatDoesNotLoadShowsLo
         EXPECT_EQ(all_texts(), example);
         EXPECT_EQ(file_line(), "Project file: none (not saved yet)");
     }
+}
+
+// ---- Drag and drop ---------------------------------------------------------------------------
+
+TEST_F(OpenSaveAsTest, AFileDroppedOnTheMainWindowOpensAsOpenOpensIt) {
+    const fs::path path = well_a();
+    const fs::path notes = elsewhere_.path() / "notes.txt";
+    write_bytes(notes, "Bring the 12/32 nozzles.");
+    const auto pump = [] {
+        MSG message{};
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    };
+    ASSERT_TRUE(win32::detail::files_dropped(window_, {core::path_text(path), core::path_text(notes)}));
+    pump();
+    EXPECT_EQ(text(PROJECT_NAME_ID), "Well A");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Project loaded from:\n" + core::path_text(path));
+    EXPECT_EQ(file_line(), "Project file: Well A.json");
+
+    const auto before = all_texts();
+    win32::clear_message_boxes();
+    ASSERT_TRUE(win32::detail::files_dropped(window_, {core::path_text(notes)}));
+    pump();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].caption, "Project load failed");
+    EXPECT_EQ(all_texts(), before);
 }
 
 // ---- The question about unsaved changes -----------------------------------------------------

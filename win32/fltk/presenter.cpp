@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <string_view>
 
 #include "win32/fltk/message_dialog.h"
 #include "win32/fltk/widgets.h"
@@ -32,6 +33,31 @@ public:
             if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
             PostMessageW(static_cast<TopWindow*>(widget)->handle_, WM_CLOSE, 0, 0);
         });
+    }
+
+    // A window that accepts files takes the desktop's drops itself, wherever they land on it,
+    // and hands the files to the model; the drop's text comes as FL_PASTE after the release.
+    int handle(int event) override {
+        const detail::Window* window = find_window(handle_);
+        const bool accepts = window != nullptr && (window->ex_style & WS_EX_ACCEPTFILES) != 0;
+        if (accepts) {
+            switch (event) {
+                case FL_DND_ENTER:
+                case FL_DND_DRAG:
+                case FL_DND_RELEASE:
+                    Fl::belowmouse(this);
+                    return 1;
+                case FL_DND_LEAVE:
+                    return 1;
+                case FL_PASTE:
+                    detail::files_dropped(
+                        handle_, detail::dropped_paths(std::string_view(Fl::event_text(), Fl::event_length())));
+                    return 1;
+                default:
+                    break;
+            }
+        }
+        return Fl_Double_Window::handle(event);
     }
 
 private:
