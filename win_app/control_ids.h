@@ -42,6 +42,8 @@ inline constexpr int OPEN_PROJECT_ID = 209;
 inline constexpr int SAVE_PROJECT_AS_ID = 210;
 // The line naming the project's file and whether the project has changed since it was saved.
 inline constexpr int PROJECT_FILE_LINE_ID = 230;
+// The recent projects, a drop-down list in the header band.
+inline constexpr int RECENT_PROJECTS_ID = 231;
 
 // Where the form's losses come from, one group of radio buttons.
 inline constexpr int LOSSES_ENTERED_ID = 220;

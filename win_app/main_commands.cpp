@@ -5,6 +5,7 @@
 #include "app/calculation.h"
 #include "app/folders.h"
 #include "app/project_file.h"
+#include "app/settings.h"
 #include "app/quick_package.h"
 #include "win_app/app.h"
 #include "win_app/owned_window.h"
@@ -15,6 +16,35 @@
 
 namespace win_app {
 
+namespace {
+
+// The user's settings with the recent projects changed by `change`, written back; an unreadable
+// file is left as it is, and a failed write costs only the list.
+template <typename Change>
+void change_recent_projects(Change&& change) {
+    if (!app().keep_recent_projects) return;
+    app::SettingsRead read = app::read_user_settings();
+    if (!read.warning.empty()) return;
+    change(read.settings);
+    static_cast<void>(succeeded([&] { app::write_user_settings(read.settings); }));
+}
+
+void remember(const std::filesystem::path& path) {
+    change_recent_projects([&](app::Settings& settings) { app::remember_recent_project(settings, path); });
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> recent_projects() {
+    if (!app().keep_recent_projects) return {};
+    return app::read_user_settings().settings.recent_projects;
+}
+
+std::string forget_recent_project(const std::filesystem::path& path) {
+    change_recent_projects([&](app::Settings& settings) { std::erase(settings.recent_projects, path); });
+    return "The project file " + core::path_text(path) + " is no longer there, so it has left the recent projects.";
+}
+
 std::filesystem::path save_project(const std::optional<std::filesystem::path>& destination) {
     // What the open windows' boxes show is the project saved (the circulating-system window's
     // well, for one).
@@ -24,6 +54,7 @@ std::filesystem::path save_project(const std::optional<std::filesystem::path>& d
     const std::filesystem::path written =
         app::save_project(form, project.circulating_system, destination, project.losses_source);
     app().document.mark_saved(written);
+    remember(written);
     return written;
 }
 
@@ -32,17 +63,22 @@ std::filesystem::path load_project(const std::optional<std::filesystem::path>& s
     replace_project({loaded.texts, loaded.circulating_system, loaded.losses_source});
     static_cast<void>(succeeded(calculate_and_display));
     app().document.mark_saved(loaded.path);
+    remember(loaded.path);
     return loaded.path;
 }
 
 namespace {
 
-// Where the dialogs start: the folder of the project's file while it is there, else the
-// projects folder.
+// Where the dialogs start: the folder of the project's file while it is there, else that of
+// the newest recent project that is there, else the projects folder.
 std::filesystem::path start_folder() {
-    const std::optional<std::filesystem::path>& file = app().document.file();
-    std::error_code error;
-    if (file && std::filesystem::is_directory(file->parent_path(), error)) return file->parent_path();
+    std::vector<std::filesystem::path> candidates;
+    if (app().document.file()) candidates.push_back(*app().document.file());
+    for (const std::filesystem::path& recent : recent_projects()) candidates.push_back(recent);
+    for (const std::filesystem::path& file : candidates) {
+        std::error_code error;
+        if (std::filesystem::is_directory(file.parent_path(), error)) return file.parent_path();
+    }
     return app::projects_directory();
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "win_app/platform.h"
 
@@ -16,6 +17,7 @@ inline constexpr std::string_view SAVE_FAILED_CAPTION = "Project save failed";
 inline constexpr std::string_view LOAD_FAILED_CAPTION = "Project load failed";
 inline constexpr std::string_view EXPORT_PACKAGE_FAILED_CAPTION = "Export failed";
 inline constexpr std::string_view UNSAVED_CHANGES_CAPTION = "Unsaved changes";
+inline constexpr std::string_view RECENT_PROJECTS_CAPTION = "Recent projects";
 
 // "Save project": the project (the open windows' boxes given to it first: the
 // circulating-system window's well, for one) into destination, or into the projects folder
@@ -41,6 +43,12 @@ std::optional<std::filesystem::path> open_project();
 // holds another project: the dialog named it and asked (the refusal is for "Save project", whose
 // file is derived from the name). The path written, or nothing when the user cancelled.
 std::optional<std::filesystem::path> save_project_as();
+
+// The recent projects of the user's settings file, newest first (none while
+// App::keep_recent_projects is off, or when the file cannot be read).
+[[nodiscard]] std::vector<std::filesystem::path> recent_projects();
+// Takes a file that has gone off the recent projects; the sentence that says so.
+std::string forget_recent_project(const std::filesystem::path& path);
 
 // The line beneath the form: the project's file and whether the project has changed since it
 // was opened or saved.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/resources.h"
 #include "app/names.h"
@@ -95,11 +96,40 @@ void create_project_file_line(HWND window, MainWindowState& state) {
     state.controls[PROJECT_FILE_LINE_ID] = line;
 }
 
+// The recent projects as the list shows them, newest first; the list's items follow it.
+std::vector<std::filesystem::path> shown_recent_projects;
+
+void show_recent_projects() {
+    const auto found = app().main_window.controls.find(RECENT_PROJECTS_ID);
+    if (found == app().main_window.controls.end()) return;
+    const std::vector<std::filesystem::path> recent = recent_projects();
+    if (recent == shown_recent_projects &&
+        SendMessageW(found->second, CB_GETCOUNT, 0, 0) == static_cast<LRESULT>(recent.size())) {
+        return;
+    }
+    shown_recent_projects = recent;
+    SendMessageW(found->second, CB_RESETCONTENT, 0, 0);
+    for (const std::filesystem::path& path : recent) {
+        const std::wstring item = to_wide(core::path_text(path));
+        SendMessageW(found->second, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    }
+}
+
 void show_project_file_line() {
     if (app().main_window.controls.contains(PROJECT_FILE_LINE_ID)) {
         const std::string line = project_file_line();
         if (field_text(PROJECT_FILE_LINE_ID) != line) set_field_text(PROJECT_FILE_LINE_ID, line);
     }
+    show_recent_projects();
+}
+
+// The recent projects in the header band, beside the banner's texts.
+void create_recent_projects(HWND window, MainWindowState& state) {
+    create_label(app().theme, "Recent projects", 905, 14, 315, 18, window, Font::small, HEADER_ROLE);
+    state.controls[RECENT_PROJECTS_ID] =
+        create_control(app().theme, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
+                       905, 36, 315, 200, window, RECENT_PROJECTS_ID);
+    shown_recent_projects.clear();
 }
 
 // Where the losses come from, beneath the sensitivity table.
@@ -133,6 +163,7 @@ void build_controls(HWND window, MainWindowState& state) {
     create_panes(window, state);
     create_losses_choice(window, state);
     create_project_file_line(window, state);
+    create_recent_projects(window, state);
     static_cast<void>(succeeded(calculate_and_display));
     show_project_file_line();
 }
@@ -184,7 +215,34 @@ void replace_after_asking(HWND window, Command&& command) {
     show_project_file_line();
 }
 
+// A recent project chosen in the list opens as "Open…" opens a chosen file; one that has gone
+// leaves the list with a sentence.
+void open_recent_project(HWND window, HWND list) {
+    const LRESULT index = SendMessageW(list, CB_GETCURSEL, 0, 0);
+    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    if (index < 0 || static_cast<std::size_t>(index) >= shown_recent_projects.size()) return;
+    const std::filesystem::path path = shown_recent_projects[static_cast<std::size_t>(index)];
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        const std::string sentence = forget_recent_project(path);
+        show_recent_projects();
+        message_box(window, sentence, RECENT_PROJECTS_CAPTION, MessageIcon::warning);
+        return;
+    }
+    replace_after_asking(window, [window, &path] {
+        run_command(window, LOAD_FAILED_CAPTION, [&path] {
+            show_information("Project loaded from:\n" + core::path_text(load_project(path)), "Project loaded");
+        });
+    });
+}
+
 void main_on_command(HWND window, WPARAM wparam) {
+    if (LOWORD(wparam) == RECENT_PROJECTS_ID) {
+        if (HIWORD(wparam) == CBN_SELCHANGE) {
+            open_recent_project(window, app().main_window.controls.at(RECENT_PROJECTS_ID));
+        }
+        return;
+    }
     // A field's edit shows at once in the line that tells whether the project has changed.
     if (HIWORD(wparam) == EN_CHANGE && LOWORD(wparam) >= NOZZLE_SIZES_ID && LOWORD(wparam) <= PROJECT_NAME_ID) {
         show_project_file_line();

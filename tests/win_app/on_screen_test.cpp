@@ -18,6 +18,7 @@ TEST(MainWindowOnScreen, TypedFlowIsRefusedInAnErrorBox) {
     app::set_resource_folder(ORIFEXA_SOURCE_DIR);
     win32::clear_message_boxes();
     win_app::app().ask_about_unsaved_changes = false;
+    win_app::app().keep_recent_projects = false;
     win_app::create_main_window(true);
 
     const std::string command = std::string(ORIFEXA_SOURCE_DIR) + "/tests/win_app/drive_main_window.sh '" +

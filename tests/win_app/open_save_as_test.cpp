@@ -3,6 +3,7 @@
 // example", "Load" and "Open…".
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -12,7 +13,9 @@
 #include "app/folders.h"
 #include "app/project_file.h"
 #include "app_fixture.h"
+#include "app/settings.h"
 #include "core/paths.h"
+#include "core/wide_text.h"
 #include "win32/internal.h"
 
 namespace {
@@ -274,6 +277,106 @@ TEST_F(OpenSaveAsTest, AFileDroppedOnTheMainWindowOpensAsOpenOpensIt) {
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].caption, "Project load failed");
     EXPECT_EQ(all_texts(), before);
+}
+
+// ---- Recent projects -------------------------------------------------------------------------
+
+class RecentProjectsTest : public OpenSaveAsTest {
+protected:
+    void SetUp() override {
+        OpenSaveAsTest::SetUp();
+        if (const char* config = std::getenv("XDG_CONFIG_HOME")) saved_config_ = config;
+        setenv("XDG_CONFIG_HOME", config_.path().c_str(), 1);
+        win_app::app().keep_recent_projects = true;
+    }
+    void TearDown() override {
+        if (saved_config_) {
+            setenv("XDG_CONFIG_HOME", saved_config_->c_str(), 1);
+        } else {
+            unsetenv("XDG_CONFIG_HOME");
+        }
+        OpenSaveAsTest::TearDown();
+    }
+    [[nodiscard]] fs::path settings() const { return config_.path() / "orifexa" / "settings.json"; }
+    [[nodiscard]] std::vector<std::string> listed() const {
+        const HWND list = GetDlgItem(window_, RECENT_PROJECTS_ID);
+        std::vector<std::string> items;
+        for (LRESULT i = 0; i < SendMessageW(list, CB_GETCOUNT, 0, 0); ++i) {
+            std::wstring item(static_cast<std::size_t>(SendMessageW(list, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
+            SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+            item.resize(item.size() - 1);
+            items.push_back(core::to_utf8(item));
+        }
+        return items;
+    }
+    void choose(int index) const {
+        SendMessageW(GetDlgItem(window_, RECENT_PROJECTS_ID), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        press_with(MAKEWPARAM(RECENT_PROJECTS_ID, CBN_SELCHANGE));
+    }
+    void press_with(WPARAM wparam) const { main_window_proc(window_, WM_COMMAND, wparam, 0); }
+
+    TempFolder config_;
+    std::optional<std::string> saved_config_;
+};
+
+TEST_F(RecentProjectsTest, TheLastFiveOpenedOrSavedNewestFirstInTheSettingsFile) {
+    const fs::path path = well_a();
+    open(path);
+    const fs::path copy = elsewhere_.path() / "copy.json";
+    save_as(copy);
+    press(SAVE_PROJECT_ID);
+    const fs::path saved = projects() / "Well-A.json";
+    EXPECT_EQ(listed(),
+              (std::vector<std::string>{core::path_text(saved), core::path_text(copy), core::path_text(path)}));
+    const app::SettingsRead read = app::read_settings(settings());
+    EXPECT_EQ(read.warning, "");
+    EXPECT_EQ(read.settings.recent_projects, (std::vector<fs::path>{saved, copy, path}));
+    EXPECT_EQ(read_bytes(settings()).rfind("{\n  \"units\": \"oilfield\",\n  \"recent_projects\": [", 0), 0u);
+    for (int i = 0; i < 4; ++i) save_as(elsewhere_.path() / ("more-" + std::to_string(i) + ".json"));
+    EXPECT_EQ(listed().size(), 5u);
+    EXPECT_EQ(listed().front(), core::path_text(elsewhere_.path() / "more-3.json"));
+    // "Open…" starts in the newest one's folder once the project has no file.
+    press(RESET_ID);
+    open(std::nullopt);
+    EXPECT_EQ(dialogs().back().initial_folder, core::path_text(elsewhere_.path()));
+}
+
+TEST_F(RecentProjectsTest, ChoosingOneOpensItAndOneThatHasGoneLeavesWithASentence) {
+    const fs::path path = well_a();
+    const fs::path gone = elsewhere_.path() / "gone.json";
+    save_as(gone);
+    open(path);
+    press(RESET_ID);
+    fs::remove(gone);
+    ASSERT_EQ(listed(), (std::vector<std::string>{core::path_text(path), core::path_text(gone)}));
+    win32::clear_message_boxes();
+    choose(0);
+    EXPECT_EQ(text(PROJECT_NAME_ID), "Well A");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].caption, "Project loaded");
+
+    const auto before = all_texts();
+    win32::clear_message_boxes();
+    choose(1);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].caption, "Recent projects");
+    EXPECT_EQ(boxes()[0].text,
+              "The project file " + core::path_text(gone) + " is no longer there, so it has left the recent projects.");
+    EXPECT_EQ(boxes()[0].type, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(all_texts(), before);
+    EXPECT_EQ(listed(), (std::vector<std::string>{core::path_text(path)}));
+    EXPECT_EQ(app::read_settings(settings()).settings.recent_projects, (std::vector<fs::path>{path}));
+}
+
+TEST_F(RecentProjectsTest, AnUnreadableSettingsFileIsLeftAsItIsAndTheSwitchKeepsItUntouched) {
+    write_bytes(settings(), "{\"units\": \"furlongs\"}");
+    open(well_a());
+    EXPECT_EQ(read_bytes(settings()), "{\"units\": \"furlongs\"}");
+    EXPECT_TRUE(listed().empty());
+    fs::remove(settings());
+    win_app::app().keep_recent_projects = false;
+    press(SAVE_PROJECT_ID);
+    EXPECT_FALSE(fs::exists(settings()));
 }
 
 // ---- The question about unsaved changes -----------------------------------------------------

@@ -30,6 +30,7 @@ void start_afresh(const app_test::TempFolder& root) {
     win32::clear_message_boxes();
     win_app::app() = win_app::App{};
     win_app::app().ask_about_unsaved_changes = false;
+    win_app::app().keep_recent_projects = false;
 }
 
 TEST(OptimiserWindowOnScreen, RunUseBestSetExportAndClose) {
