@@ -87,6 +87,8 @@ struct MainWindowState {
     HWND window = nullptr;
     std::map<int, HWND> controls;
     app::ProjectDocument::Subscription subscription = 0;  // 0 once the window is gone
+    // The recent projects as the list shows them, newest first.
+    std::vector<std::filesystem::path> recent_projects;
 };
 
 // ---- Results ------------------------------------------------------------------------------

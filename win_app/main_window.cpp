@@ -96,12 +96,12 @@ void create_project_file_line(HWND window, MainWindowState& state) {
     state.controls[PROJECT_FILE_LINE_ID] = line;
 }
 
-// The recent projects as the list shows them, newest first; the list's items follow it.
-std::vector<std::filesystem::path> shown_recent_projects;
-
+// The list of recent projects as the settings file has it; read after the commands that open
+// or save, not at each keystroke.
 void show_recent_projects() {
     const auto found = app().main_window.controls.find(RECENT_PROJECTS_ID);
     if (found == app().main_window.controls.end()) return;
+    std::vector<std::filesystem::path>& shown_recent_projects = app().main_window.recent_projects;
     const std::vector<std::filesystem::path> recent = recent_projects();
     if (recent == shown_recent_projects &&
         SendMessageW(found->second, CB_GETCOUNT, 0, 0) == static_cast<LRESULT>(recent.size())) {
@@ -120,6 +120,11 @@ void show_project_file_line() {
         const std::string line = project_file_line();
         if (field_text(PROJECT_FILE_LINE_ID) != line) set_field_text(PROJECT_FILE_LINE_ID, line);
     }
+}
+
+// After a command that opened or saved a project: the line and the recent projects.
+void show_project_files() {
+    show_project_file_line();
     show_recent_projects();
 }
 
@@ -129,7 +134,7 @@ void create_recent_projects(HWND window, MainWindowState& state) {
     state.controls[RECENT_PROJECTS_ID] =
         create_control(app().theme, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
                        905, 36, 315, 200, window, RECENT_PROJECTS_ID);
-    shown_recent_projects.clear();
+    state.recent_projects.clear();
 }
 
 // Where the losses come from, beneath the sensitivity table.
@@ -165,7 +170,7 @@ void build_controls(HWND window, MainWindowState& state) {
     create_project_file_line(window, state);
     create_recent_projects(window, state);
     static_cast<void>(succeeded(calculate_and_display));
-    show_project_file_line();
+    show_project_files();
 }
 
 // The fields show the project's form: a change that another command made (Load, Reset, "Use
@@ -212,7 +217,7 @@ LRESULT main_on_create(HWND window, const CREATESTRUCTW&) {
 template <typename Command>
 void replace_after_asking(HWND window, Command&& command) {
     if (may_replace_project(window)) command();
-    show_project_file_line();
+    show_project_files();
 }
 
 // A recent project chosen in the list opens as "Open…" opens a chosen file; one that has gone
@@ -220,8 +225,9 @@ void replace_after_asking(HWND window, Command&& command) {
 void open_recent_project(HWND window, HWND list) {
     const LRESULT index = SendMessageW(list, CB_GETCURSEL, 0, 0);
     SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-    if (index < 0 || static_cast<std::size_t>(index) >= shown_recent_projects.size()) return;
-    const std::filesystem::path path = shown_recent_projects[static_cast<std::size_t>(index)];
+    const std::vector<std::filesystem::path>& shown = app().main_window.recent_projects;
+    if (index < 0 || static_cast<std::size_t>(index) >= shown.size()) return;
+    const std::filesystem::path path = shown[static_cast<std::size_t>(index)];
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         const std::string sentence = forget_recent_project(path);
@@ -256,7 +262,7 @@ void main_on_command(HWND window, WPARAM wparam) {
             run_command(window, SAVE_FAILED_CAPTION, [] {
                 show_information("Project saved to:\n" + core::path_text(save_project()), "Project saved");
             });
-            show_project_file_line();
+            show_project_files();
             break;
         case LOAD_PROJECT_ID:
             replace_after_asking(window, [window] {
@@ -280,7 +286,7 @@ void main_on_command(HWND window, WPARAM wparam) {
                     show_information("Project saved to:\n" + core::path_text(*path), "Project saved");
                 }
             });
-            show_project_file_line();
+            show_project_files();
             break;
         case EXPORT_ID:
             run_command(window, EXPORT_PACKAGE_FAILED_CAPTION, [] {
@@ -367,7 +373,7 @@ std::optional<std::filesystem::path> project_argument(const std::vector<std::str
 void open_start_project(const std::filesystem::path& path) {
     const HWND window = main_window_handle();
     run_command(window, LOAD_FAILED_CAPTION, [&] { static_cast<void>(load_project(path)); });
-    show_project_file_line();
+    show_project_files();
 }
 
 void run_gui(const std::optional<std::filesystem::path>& project) {
