@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace app {
 
@@ -44,6 +45,11 @@ void ProjectDocument::replace(const Project& given, const void* origin) {
     if (parts == 0) return;
     project_ = project;
     changed(parts, origin);
+}
+
+void ProjectDocument::mark_saved(std::optional<std::filesystem::path> file) {
+    file_ = std::move(file);
+    saved_revision_ = revision_;
 }
 
 ProjectDocument::Subscription ProjectDocument::subscribe(Subscriber subscriber) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -77,6 +78,14 @@ public:
     // The whole project at once, as "Load" and "Reset example" replace it.
     void replace(const Project& project, const void* origin = nullptr);
 
+    // The file the project was last opened from or saved to (none for the built-in example),
+    // and whether the project has changed since then: its revision differs from the one saved.
+    [[nodiscard]] const std::optional<std::filesystem::path>& file() const { return file_; }
+    [[nodiscard]] bool changed_since_saved() const { return revision_ != saved_revision_; }
+    // The project as it stands was opened from, or saved to, file (none: the built-in example
+    // as it starts). Tells no subscriber: the project itself has not changed.
+    void mark_saved(std::optional<std::filesystem::path> file);
+
     // Subscribers are told in the order they subscribed, after the project has changed.
     [[nodiscard]] Subscription subscribe(Subscriber subscriber);
     void unsubscribe(Subscription subscription);
@@ -86,6 +95,8 @@ private:
 
     Project project_;
     std::uint64_t revision_ = 0;
+    std::optional<std::filesystem::path> file_;
+    std::uint64_t saved_revision_ = 0;
     std::vector<std::pair<Subscription, Subscriber>> subscribers_;
     Subscription next_subscription_ = 1;
 };

@@ -98,6 +98,18 @@ private:
     bool too_deep_ = false;
 };
 
+// The first MAXIMUM_RECENT_PROJECTS paths of a list of them; false for anything else.
+bool read_recent_projects(const core::json::Value& value, std::vector<std::filesystem::path>& recent) {
+    const auto* list = std::get_if<core::json::Array>(&value.variant());
+    if (list == nullptr) return false;
+    for (const core::json::Value& entry : *list) {
+        const auto* path = std::get_if<std::string>(&entry.variant());
+        if (path == nullptr || path->empty()) return false;
+        if (recent.size() < MAXIMUM_RECENT_PROJECTS) recent.push_back(core::utf8_path(*path));
+    }
+    return true;
+}
+
 // Why a file's text is no settings file, or nothing when it is one.
 std::optional<std::string> read_text(std::string_view text, Settings& settings) {
     if (text.empty()) return "it is empty";
@@ -122,6 +134,12 @@ std::optional<std::string> read_text(std::string_view text, Settings& settings) 
     if (members == nullptr) return "it does not hold a JSON object";
     Settings read;
     for (const auto& [name, value] : *members) {
+        if (name == RECENT_PROJECTS_MEMBER) {
+            if (!read_recent_projects(value, read.recent_projects)) {
+                return "its \"recent_projects\" member is not a list of paths";
+            }
+            continue;
+        }
         if (name != UNITS_MEMBER) {
             read.other_members.emplace_back(name, value);
             continue;
@@ -142,6 +160,13 @@ SettingsRead unreadable(const std::filesystem::path& file, std::string_view reas
     return {Settings{}, "The settings file " + core::path_text(file) + " could not be read: " + std::string(reason) +
                             ". The windows show US oilfield units, and the file is left as it is until a unit set is "
                             "chosen."};
+}
+
+// The list's value.
+core::json::Value recent_projects_json(const std::vector<std::filesystem::path>& recent) {
+    core::json::Array paths;
+    for (const std::filesystem::path& path : recent) paths.emplace_back(core::path_text(path));
+    return core::json::Value(std::move(paths));
 }
 
 }  // namespace
@@ -190,8 +215,22 @@ SettingsRead read_user_settings() {
 
 std::string settings_json(const Settings& settings) {
     core::json::Object object{{std::string(UNITS_MEMBER), core::json::Value(unit_set_name(settings.units))}};
+    if (!settings.recent_projects.empty()) {
+        // Inserted from a list of its own: an emplace_back here makes GCC 12 warn, wrongly, that the
+        // builder's values may be used uninitialised.
+        const core::json::Object recent{
+            {std::string(RECENT_PROJECTS_MEMBER), recent_projects_json(settings.recent_projects)}};
+        object.insert(object.end(), recent.begin(), recent.end());
+    }
     object.insert(object.end(), settings.other_members.begin(), settings.other_members.end());
     return core::json::write(core::json::Value(std::move(object)));
+}
+
+void remember_recent_project(Settings& settings, const std::filesystem::path& path) {
+    std::vector<std::filesystem::path>& recent = settings.recent_projects;
+    std::erase(recent, path);
+    recent.insert(recent.begin(), path);
+    if (recent.size() > MAXIMUM_RECENT_PROJECTS) recent.resize(MAXIMUM_RECENT_PROJECTS);
 }
 
 void write_settings(const std::filesystem::path& file, const Settings& settings) {

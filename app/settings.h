@@ -1,7 +1,7 @@
 // The user's settings file: what belongs to the person rather than to a project, such as the unit
 // set the windows show. It lives in the user's configuration folder, is written atomically, and
 // is one JSON object whose members this program reads by name:
-//   { "units": "metric" }
+//   { "units": "metric", "recent_projects": ["/home/me/Well A.json"] }
 // Members it does not know are kept, in their order, and written back after its own, so a file
 // that a later version extended (its "recent_projects", say) keeps what that version wrote when
 // this one saves the unit set. A later version adds a member by giving Settings a field, reading
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/units.h"
 #include "core/json.h"
@@ -21,6 +22,10 @@
 namespace app {
 
 inline constexpr std::string_view UNITS_MEMBER = "units";
+// The project files last opened or saved, newest first, at most MAXIMUM_RECENT_PROJECTS; written
+// only when there is one, so a file without it stays as it was.
+inline constexpr std::string_view RECENT_PROJECTS_MEMBER = "recent_projects";
+inline constexpr std::size_t MAXIMUM_RECENT_PROJECTS = 5;
 
 // A settings file larger than this is refused unread; lists and objects nested deeper are refused
 // as they open, before their values are built.
@@ -29,6 +34,7 @@ inline constexpr std::size_t MAXIMUM_SETTINGS_NESTING = 64;
 
 struct Settings {
     UnitSet units = UnitSet::oilfield;
+    std::vector<std::filesystem::path> recent_projects;
     // The members this program does not know, as read.
     core::json::Object other_members;
 };
@@ -54,7 +60,12 @@ struct SettingsRead {
 // units."
 [[nodiscard]] SettingsRead read_user_settings();
 
-// The file's text in the house JSON form: "units", then the other members.
+// The recent projects with path first: an earlier entry of the same file leaves its place, and
+// only the newest MAXIMUM_RECENT_PROJECTS stay.
+void remember_recent_project(Settings& settings, const std::filesystem::path& path);
+
+// The file's text in the house JSON form: "units", "recent_projects" when there is one, then the
+// other members.
 [[nodiscard]] std::string settings_json(const Settings& settings);
 // Writes the file atomically, making its folder and the missing parents; failures are
 // core::FileError sentences.

@@ -32,6 +32,8 @@ unset WAYLAND_DISPLAY
 export DISPLAY=":$(head -n 1 "$work/display")"
 export ORIFEXA_TEST_DISPLAY="$DISPLAY"
 export HOME="$work/home" TEMP="$work/temp"
+# The settings file too (XDG_CONFIG_HOME would lead to the developer's own).
+unset XDG_CONFIG_HOME
 mkdir -p "$HOME" "$TEMP"
 status=0
 "$@" || status=$?

@@ -92,6 +92,15 @@ UINT colour_message_for(const Window& control);
 // presenter's only ways to change the model besides the Windows API.
 void edit_typed(HWND edit, std::string_view utf8);
 
+// The user dropped files (UTF-8 paths) on a top-level window on screen: a window that accepts
+// files (DragAcceptFiles) is posted WM_DROPFILES with a drop that holds them; any other, and an
+// empty list, is told nothing. True when the drop was posted.
+bool files_dropped(HWND top_level, const std::vector<std::string>& paths);
+// The paths of a drop's text as the desktop gives it: file URIs ("file:///home/me/Well%20A.json",
+// one a line; a host part is skipped, escapes are decoded) or plain absolute paths; anything
+// else is left out.
+std::vector<std::string> dropped_paths(std::string_view text);
+
 // A control of the button class with the BS_AUTORADIOBUTTON style.
 bool is_auto_radio(const Window& window);
 

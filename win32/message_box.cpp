@@ -1,5 +1,8 @@
-// user32's MessageBoxW. Every box is recorded for tests; it is shown as a modal dialog when a
-// display exists, and otherwise answered with OK at once, since no one could dismiss it.
+// user32's MessageBoxW. Every box is recorded for tests; a test's answer is given at once, else
+// the box is shown as a modal dialog when a display exists, and otherwise answered at once, since
+// no one could dismiss it: OK, or Cancel for a question, which leaves everything as it was.
+#include <deque>
+
 #include "win32/internal.h"
 #include "win32/screen.h"
 #include "win32/testing.h"
@@ -12,7 +15,14 @@ std::vector<MessageBoxRecord>& records() {
     return list;
 }
 
+std::deque<int>& answers() {
+    static std::deque<int> queue;
+    return queue;
+}
+
 }  // namespace
+
+void answer_next_message_box(int answer) { answers().push_back(answer); }
 
 const std::vector<MessageBoxRecord>& message_boxes() { return records(); }
 
@@ -30,6 +40,11 @@ int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
     // A box without a caption is titled "Error", as the system titles it.
     const std::string utf8_caption = caption == nullptr ? "Error" : to_utf8(caption);
     win32::records().push_back(win32::MessageBoxRecord{owner, utf8_text, utf8_caption, type});
-    if (!display_available()) return IDOK;
+    if (!win32::answers().empty()) {
+        const int answer = win32::answers().front();
+        win32::answers().pop_front();
+        return answer;
+    }
+    if (!display_available()) return (type & MB_TYPEMASK) == MB_YESNOCANCEL ? IDCANCEL : IDOK;
     return screen().message_box(owner, utf8_text, utf8_caption, type);
 }

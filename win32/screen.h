@@ -12,6 +12,16 @@
 
 namespace win32::detail {
 
+// What a file dialog asks, in UTF-8.
+struct FileDialogRequest {
+    bool save = false;
+    std::string title;
+    std::string filter;
+    std::string folder;
+    std::string name;
+    bool confirm_replace = false;  // OFN_OVERWRITEPROMPT
+};
+
 class Screen {
 public:
     Screen() = default;
@@ -46,11 +56,17 @@ public:
     // Handles on-screen events that are pending, without waiting.
     virtual void check() {}
 
-    // A modal box with the caption, the text, the icon of the type's icon flag and an OK button;
-    // returns once the user has dismissed it.
-    virtual int message_box(HWND /*owner*/, const std::string& /*text*/, const std::string& /*caption*/,
-                            UINT /*type*/) {
-        return IDOK;
+    // A modal box with the caption, the text, the icon of the type's icon flag and the buttons of
+    // its button flag (OK; or Yes, No and Cancel); returns the button chosen once the user has
+    // dismissed it.
+    virtual int message_box(HWND /*owner*/, const std::string& /*text*/, const std::string& /*caption*/, UINT type) {
+        return (type & MB_TYPEMASK) == MB_YESNOCANCEL ? IDCANCEL : IDOK;
+    }
+
+    // A modal file dialog for opening (or saving) a file: false when cancelled, else true with
+    // the chosen path. The filter is FLTK's ("Project files\t*.json\nAll files\t*").
+    virtual bool file_dialog(HWND /*owner*/, const FileDialogRequest& /*request*/, std::string& /*path*/) {
+        return false;
     }
 };
 

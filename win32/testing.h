@@ -2,6 +2,7 @@
 // desktop application use these to run headless and to check what the user would have seen.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,28 @@ struct MessageBoxRecord {
 // recorded whether they were shown on screen or answered at once for want of a display.
 const std::vector<MessageBoxRecord>& message_boxes();
 void clear_message_boxes();
+
+// The answer the next MessageBoxW gives (IDYES, IDNO, IDCANCEL, IDOK) without showing a box;
+// each answer is used once, oldest first. The box is recorded as any other.
+void answer_next_message_box(int answer);
+
+// One GetOpenFileNameW or GetSaveFileNameW call as the user would have seen it. Texts are UTF-8;
+// the filter's first description and patterns, the start folder, the initial name, the flags.
+struct FileDialogRecord {
+    bool save = false;
+    std::string first_filter;
+    std::string first_patterns;
+    std::string initial_folder;
+    std::string initial_name;
+    DWORD flags = 0;
+};
+const std::vector<FileDialogRecord>& file_dialogs();
+void clear_file_dialogs();
+// The answer the next file dialog gives without showing itself: the path chosen (UTF-8), or
+// nullopt for Cancel. Each answer is used once, oldest first. The path is taken as the user's
+// choice without the dialog's own checks (OFN_FILEMUSTEXIST, OFN_OVERWRITEPROMPT), so a test
+// can hand the program what no dialog would.
+void answer_next_file_dialog(std::optional<std::string> path);
 
 // One ShellExecuteW call: the verb (empty for none) and the path it was asked to open.
 struct ShellExecuteRecord {

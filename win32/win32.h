@@ -49,6 +49,7 @@ struct HBRUSH__;
 struct HFONT__;
 struct HBITMAP__;
 struct HDC__;
+struct HDROP__;
 using HWND = HWND__*;
 using HINSTANCE = HINSTANCE__*;
 using HMODULE = HINSTANCE;
@@ -59,6 +60,7 @@ using HBRUSH = HBRUSH__*;
 using HFONT = HFONT__*;
 using HBITMAP = HBITMAP__*;
 using HDC = HDC__*;
+using HDROP = HDROP__*;
 
 #ifndef TRUE
 #define TRUE 1
@@ -154,6 +156,37 @@ struct LOGBRUSH {
     ULONG_PTR lbHatch;
 };
 
+// The open and save dialogs' request and answer (comdlg32). The filter is pairs of a
+// description and its patterns ("Project files (*.json)", "*.json"), each ended by a null, the
+// list by another; lpstrFile holds the initial name and receives the chosen path.
+using LPOFNHOOKPROC = UINT_PTR(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
+struct OPENFILENAMEW {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HINSTANCE hInstance;
+    LPCWSTR lpstrFilter;
+    LPWSTR lpstrCustomFilter;
+    DWORD nMaxCustFilter;
+    DWORD nFilterIndex;
+    LPWSTR lpstrFile;
+    DWORD nMaxFile;
+    LPWSTR lpstrFileTitle;
+    DWORD nMaxFileTitle;
+    LPCWSTR lpstrInitialDir;
+    LPCWSTR lpstrTitle;
+    DWORD Flags;
+    WORD nFileOffset;
+    WORD nFileExtension;
+    LPCWSTR lpstrDefExt;
+    LPARAM lCustData;
+    LPOFNHOOKPROC lpfnHook;
+    LPCWSTR lpTemplateName;
+    void* pvReserved;
+    DWORD dwReserved;
+    DWORD FlagsEx;
+};
+using LPOPENFILENAMEW = OPENFILENAMEW*;
+
 // ---- Macros of the real headers ----------------------------------------------------------
 
 #define LOWORD(l) (static_cast<WORD>(static_cast<DWORD_PTR>(l) & 0xffff))
@@ -192,6 +225,7 @@ inline constexpr UINT WM_GETFONT = 0x0031;
 inline constexpr UINT WM_NCCREATE = 0x0081;
 inline constexpr UINT WM_NCDESTROY = 0x0082;
 inline constexpr UINT WM_COMMAND = 0x0111;
+inline constexpr UINT WM_DROPFILES = 0x0233;
 inline constexpr UINT WM_CTLCOLOREDIT = 0x0133;
 inline constexpr UINT WM_CTLCOLORLISTBOX = 0x0134;
 inline constexpr UINT WM_CTLCOLORBTN = 0x0135;
@@ -226,6 +260,9 @@ inline constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
 inline constexpr DWORD WS_TABSTOP = 0x00010000;
 inline constexpr DWORD WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+// Extended window styles: the window takes files dropped on it (DragAcceptFiles).
+inline constexpr DWORD WS_EX_ACCEPTFILES = 0x00000010;
 
 // Control styles.
 inline constexpr DWORD ES_LEFT = 0x0000;
@@ -284,12 +321,17 @@ inline constexpr UINT PM_REMOVE = 0x0001;
 
 // Message boxes.
 inline constexpr UINT MB_OK = 0x00000000;
+inline constexpr UINT MB_YESNOCANCEL = 0x00000003;
+inline constexpr UINT MB_TYPEMASK = 0x0000000F;
 inline constexpr UINT MB_ICONERROR = 0x00000010;
 inline constexpr UINT MB_ICONQUESTION = 0x00000020;
 inline constexpr UINT MB_ICONWARNING = 0x00000030;
 inline constexpr UINT MB_ICONINFORMATION = 0x00000040;
 inline constexpr UINT MB_ICONMASK = 0x000000F0;
 inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
 
 // Images.
 inline constexpr UINT IMAGE_BITMAP = 0;
@@ -331,6 +373,16 @@ inline constexpr DWORD ERROR_CONTROL_ID_NOT_FOUND = 1421;
 inline constexpr DWORD ERROR_RESOURCE_NAME_NOT_FOUND = 1814;
 inline constexpr DWORD FORMAT_MESSAGE_IGNORE_INSERTS = 0x00000200;
 inline constexpr DWORD FORMAT_MESSAGE_FROM_SYSTEM = 0x00001000;
+
+// The open and save dialogs' flags, and the one failure this layer reports
+// (CommDlgExtendedError; 0 after a cancel).
+inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
+inline constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
+inline constexpr DWORD OFN_NOCHANGEDIR = 0x00000008;
+inline constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
+inline constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
+inline constexpr DWORD CDERR_STRUCTSIZE = 0x0001;
+inline constexpr DWORD FNERR_BUFFERTOOSMALL = 0x3003;
 
 // ShellExecuteW results at or below this value are failures.
 inline constexpr INT_PTR SE_ERR_NOASSOC = 31;
@@ -389,6 +441,8 @@ BOOL WINAPI GetMessageW(LPMSG msg, HWND window, UINT filter_min, UINT filter_max
 BOOL WINAPI PeekMessageW(LPMSG msg, HWND window, UINT filter_min, UINT filter_max, UINT remove);
 BOOL WINAPI TranslateMessage(const MSG* msg);
 LRESULT WINAPI DispatchMessageW(const MSG* msg);
+// MB_OK answers IDOK; MB_YESNOCANCEL asks with Yes, No and Cancel and answers IDYES, IDNO or
+// IDCANCEL (IDCANCEL when no one can answer: no display and no answer given by a test).
 int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
 HDC WINAPI GetDC(HWND window);
 int WINAPI ReleaseDC(HWND window, HDC dc);
@@ -411,7 +465,25 @@ int WINAPI GetObjectW(HANDLE object, int size, LPVOID out);
 // The pixels of a bitmap as 32-bit rows, top row first, blue-green-red-unused bytes.
 LONG WINAPI GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits);
 
+// ---- comdlg32 -----------------------------------------------------------------------------
+
+// The system's file dialogs, presented by the screen when a display exists; without one, and
+// without an answer given by a test (win32/testing.h), they are cancelled at once. TRUE with the
+// chosen path in lpstrFile; FALSE for a cancel (CommDlgExtendedError 0) or a failure.
+BOOL WINAPI GetOpenFileNameW(LPOPENFILENAMEW request);
+BOOL WINAPI GetSaveFileNameW(LPOPENFILENAMEW request);
+DWORD WINAPI CommDlgExtendedError();
+
 // ---- shell32 ------------------------------------------------------------------------------
+
+// Files dropped on a window that accepts them (WS_EX_ACCEPTFILES) arrive as WM_DROPFILES with
+// the drop in wParam, posted to the top-level window. DragQueryFileW with index 0xFFFFFFFF
+// answers how many files were dropped; with a null buffer, the length of file `index`; else it
+// copies the path (cut to fit, ended by a null) and answers the characters copied. DragFinish
+// releases the drop.
+void WINAPI DragAcceptFiles(HWND window, BOOL accept);
+UINT WINAPI DragQueryFileW(HDROP drop, UINT index, LPWSTR file, UINT size);
+void WINAPI DragFinish(HDROP drop);
 
 // With no verb (or "open") on an existing path, starts the desktop's opener on it and returns
 // a value above 32 without waiting for it; a missing path gives ERROR_FILE_NOT_FOUND.

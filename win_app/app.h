@@ -87,6 +87,8 @@ struct MainWindowState {
     HWND window = nullptr;
     std::map<int, HWND> controls;
     app::ProjectDocument::Subscription subscription = 0;  // 0 once the window is gone
+    // The recent projects as the list shows them, newest first.
+    std::vector<std::filesystem::path> recent_projects;
 };
 
 // ---- Results ------------------------------------------------------------------------------
@@ -125,6 +127,14 @@ struct App {
     // The circulating-system window's last calculation, for "Use these losses"; absent before
     // one, once the window closes and once the project's system changes.
     std::optional<app::CirculationCalculation> circulation_calculation;
+    // Whether closing the main window, "Reset example", "Load" and "Open…" ask first when the
+    // project has unsaved changes. The self-check turns it off, and so do the tests that drive
+    // the windows, unless they test the question.
+    bool ask_about_unsaved_changes = true;
+    // Whether the projects opened and saved go into the user's settings file as the recent
+    // projects; the self-check and the tests turn it off, so that the user's own list is never
+    // touched (unless a test gives the settings file a folder of its own).
+    bool keep_recent_projects = true;
     // A failure while WM_CREATE built a window's controls. It cannot travel through the
     // Windows callback, so the procedure leaves it here for the call that creates the window.
     std::exception_ptr build_failure;

@@ -39,6 +39,13 @@ inline constexpr int STUDY_LAB_ID = 206;
 inline constexpr int NOZZLE_OPTIMISER_ID = 207;
 inline constexpr int CIRCULATING_SYSTEM_ID = 208;
 inline constexpr int WELL_PATH_ID = 209;
+// "Open…" and "Save as…": a project file chosen in the system's dialogs.
+inline constexpr int OPEN_PROJECT_ID = 211;
+inline constexpr int SAVE_PROJECT_AS_ID = 212;
+// The line naming the project's file and whether the project has changed since it was saved.
+inline constexpr int PROJECT_FILE_LINE_ID = 230;
+// The recent projects, a drop-down list in the header band.
+inline constexpr int RECENT_PROJECTS_ID = 231;
 
 // Where the form's losses come from, one group of radio buttons.
 inline constexpr int LOSSES_ENTERED_ID = 220;

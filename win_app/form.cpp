@@ -69,13 +69,21 @@ bool losses_from_model() {
     return project.circulating_system && project.losses_source == app::LossesSource::circulating_system;
 }
 
-app::FormTexts form_texts_into_document() {
+app::FormTexts entered_form_texts() {
     app::FormTexts texts = form_texts();
     if (losses_from_model()) {
         for (const auto& [id, text] : LOSS_FIELDS) texts.*text = app().document.project().form.*text;
     }
-    app().document.set_form(texts, &app().main_window);
+    return texts;
+}
+
+app::FormTexts form_texts_into_document() {
+    app().document.set_form(entered_form_texts(), &app().main_window);
     return app().document.project().form;
+}
+
+bool project_changed_since_saved() {
+    return app().document.changed_since_saved() || entered_form_texts() != app().document.project().form;
 }
 
 void show_losses_source() {
@@ -152,6 +160,8 @@ void replace_project(const app::Project& project) {
 void reset_example() {
     replace_project(app::Project{});
     static_cast<void>(succeeded(calculate_and_display));
+    // The built-in example, as at start: no file, nothing to save.
+    app().document.mark_saved(std::nullopt);
 }
 
 }  // namespace win_app

@@ -39,6 +39,11 @@ void show_form_texts(const app::FormTexts& texts);
 // circulating system, the three loss fields show the model's and the document keeps the
 // entered ones.
 app::FormTexts form_texts_into_document();
+// The texts form_texts_into_document would give the document, without giving them.
+[[nodiscard]] app::FormTexts entered_form_texts();
+// Whether the project has changed since it was opened or saved: in the document, or in fields
+// the document has not yet been given.
+[[nodiscard]] bool project_changed_since_saved();
 // Whether the project's losses come from its circulating system.
 [[nodiscard]] bool losses_from_model();
 // The choice of losses as the project allows and holds it: both radio buttons greyed without a
@@ -54,7 +59,8 @@ void show_losses_source();
 void calculate_and_display();
 // "Reset example": the built-in example as the project, the default texts in every field and
 // no circulating system (the built-in example saves without one; an open circulating-system
-// window shows the example well again), then a silent calculation.
+// window shows the example well again), then a silent calculation; the project then has no
+// file and nothing unsaved.
 void reset_example();
 // "Load" and "Reset example": the project replaced as a whole, after what the fields hold was
 // given to the document, so every field follows even where the document had not yet seen an

@@ -1,7 +1,8 @@
 // Orifexa: a subcommand (of the table in cli/subcommands.h, or "--help" or "-h") runs on the
 // command line and exits; otherwise the program sets up the chart renderer, declares itself
 // DPI-aware, then either runs the headless self-check ("--ui-smoke-test [REPORT]") or starts
-// the main window and runs until it is closed.
+// the main window, with the project file the command line names ("orifexa Well A.json", as
+// "Open with" starts it), and runs until it is closed.
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        win_app::run_gui();
+        win_app::run_gui(win_app::project_argument(arguments));
     } catch (const std::exception& error) {
         // The main window could not be created; there is no window to show this in.
         std::cerr << "Orifexa could not open its main window: " << error.what() << '\n';

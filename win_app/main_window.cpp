@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/resources.h"
 #include "app/names.h"
@@ -69,9 +70,13 @@ void create_buttons(HWND window) {
         int x, y, width, height, id;
     };
     static constexpr Button BUTTONS[] = {
-        {"Calculate & review", 20, 652, 140, 36, CALCULATE_ID}, {"Export report package", 170, 652, 170, 36, EXPORT_ID},
-        {"Save project", 350, 652, 124, 36, SAVE_PROJECT_ID},   {"Load", 20, 696, 90, 32, LOAD_PROJECT_ID},
+        {"Calculate & review", 20, 652, 140, 36, CALCULATE_ID},
+        {"Export report package", 170, 652, 170, 36, EXPORT_ID},
+        {"Save project", 350, 652, 124, 36, SAVE_PROJECT_ID},
+        {"Load", 20, 696, 90, 32, LOAD_PROJECT_ID},
         {"Reset example", 120, 696, 115, 32, RESET_ID},
+        {"Open\u2026", 190, 784, 90, 32, OPEN_PROJECT_ID},
+        {"Save as\u2026", 290, 784, 100, 32, SAVE_PROJECT_AS_ID},
     };
     for (const Button& b : BUTTONS)
         create_control(app().theme, "BUTTON", b.text, BUTTON_STYLE, b.x, b.y, b.width, b.height, window, b.id);
@@ -81,6 +86,55 @@ void create_buttons(HWND window) {
         create_control(app().theme, "BUTTON", owned.caption, BUTTON_STYLE, at.x, at.y, at.width, at.height, window,
                        owned.button_id);
     }
+}
+
+// The project's file and whether it has changed, in a line of its own beneath the buttons.
+void create_project_file_line(HWND window, MainWindowState& state) {
+    const HWND line = create_control(app().theme, "STATIC", "", WS_CHILD | WS_VISIBLE, 20, 824, 454, 20, window,
+                                     PROJECT_FILE_LINE_ID, Font::small);
+    app().theme.roles.muted.insert(line);
+    state.controls[PROJECT_FILE_LINE_ID] = line;
+}
+
+// The list of recent projects as the settings file has it; read after the commands that open
+// or save, not at each keystroke.
+void show_recent_projects() {
+    const auto found = app().main_window.controls.find(RECENT_PROJECTS_ID);
+    if (found == app().main_window.controls.end()) return;
+    std::vector<std::filesystem::path>& shown_recent_projects = app().main_window.recent_projects;
+    const std::vector<std::filesystem::path> recent = recent_projects();
+    if (recent == shown_recent_projects &&
+        SendMessageW(found->second, CB_GETCOUNT, 0, 0) == static_cast<LRESULT>(recent.size())) {
+        return;
+    }
+    shown_recent_projects = recent;
+    SendMessageW(found->second, CB_RESETCONTENT, 0, 0);
+    for (const std::filesystem::path& path : recent) {
+        const std::wstring item = to_wide(core::path_text(path));
+        SendMessageW(found->second, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    }
+}
+
+void show_project_file_line() {
+    if (app().main_window.controls.contains(PROJECT_FILE_LINE_ID)) {
+        const std::string line = project_file_line();
+        if (field_text(PROJECT_FILE_LINE_ID) != line) set_field_text(PROJECT_FILE_LINE_ID, line);
+    }
+}
+
+// After a command that opened or saved a project: the line and the recent projects.
+void show_project_files() {
+    show_project_file_line();
+    show_recent_projects();
+}
+
+// The recent projects in the header band, beside the banner's texts.
+void create_recent_projects(HWND window, MainWindowState& state) {
+    create_label(app().theme, "Recent projects", 905, 14, 315, 18, window, Font::small, HEADER_ROLE);
+    state.controls[RECENT_PROJECTS_ID] =
+        create_control(app().theme, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
+                       905, 36, 315, 200, window, RECENT_PROJECTS_ID);
+    state.recent_projects.clear();
 }
 
 // Where the losses come from, beneath the sensitivity table.
@@ -113,7 +167,10 @@ void build_controls(HWND window, MainWindowState& state) {
     create_buttons(window);
     create_panes(window, state);
     create_losses_choice(window, state);
+    create_project_file_line(window, state);
+    create_recent_projects(window, state);
     static_cast<void>(succeeded(calculate_and_display));
+    show_project_files();
 }
 
 // The fields show the project's form: a change that another command made (Load, Reset, "Use
@@ -132,6 +189,7 @@ void main_on_project_changed(const app::ProjectChange& change) {
     if (change.touches(app::ProjectPart::circulating_system) || change.touches(app::ProjectPart::losses_source)) {
         show_losses_source();
     }
+    show_project_file_line();
 }
 
 // A radio button of the losses' source: the project's choice, then a silent calculation, so the
@@ -150,10 +208,52 @@ LRESULT main_on_create(HWND window, const CREATESTRUCTW&) {
         build_controls(window, state);
         if (state.subscription != 0) app().document.unsubscribe(state.subscription);
         state.subscription = app().document.subscribe(main_on_project_changed);
+        // A project file dropped on the window opens (WM_DROPFILES).
+        DragAcceptFiles(window, TRUE);
+    });
+}
+
+// A command that replaces the project, once the user has been asked about unsaved changes.
+template <typename Command>
+void replace_after_asking(HWND window, Command&& command) {
+    if (may_replace_project(window)) command();
+    show_project_files();
+}
+
+// A recent project chosen in the list opens as "Open…" opens a chosen file; one that has gone
+// leaves the list with a sentence.
+void open_recent_project(HWND window, HWND list) {
+    const LRESULT index = SendMessageW(list, CB_GETCURSEL, 0, 0);
+    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    const std::vector<std::filesystem::path>& shown = app().main_window.recent_projects;
+    if (index < 0 || static_cast<std::size_t>(index) >= shown.size()) return;
+    const std::filesystem::path path = shown[static_cast<std::size_t>(index)];
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        const std::string sentence = forget_recent_project(path);
+        show_recent_projects();
+        message_box(window, sentence, RECENT_PROJECTS_CAPTION, MessageIcon::warning);
+        return;
+    }
+    replace_after_asking(window, [window, &path] {
+        run_command(window, LOAD_FAILED_CAPTION, [&path] {
+            show_information("Project loaded from:\n" + core::path_text(load_project(path)), "Project loaded");
+        });
     });
 }
 
 void main_on_command(HWND window, WPARAM wparam) {
+    if (LOWORD(wparam) == RECENT_PROJECTS_ID) {
+        if (HIWORD(wparam) == CBN_SELCHANGE) {
+            open_recent_project(window, app().main_window.controls.at(RECENT_PROJECTS_ID));
+        }
+        return;
+    }
+    // A field's edit shows at once in the line that tells whether the project has changed.
+    if (HIWORD(wparam) == EN_CHANGE && LOWORD(wparam) >= NOZZLE_SIZES_ID && LOWORD(wparam) <= PROJECT_NAME_ID) {
+        show_project_file_line();
+        return;
+    }
     switch (LOWORD(wparam)) {
         case CALCULATE_ID:
             run_command(window, INPUT_ERROR_CAPTION, calculate_and_display);
@@ -162,11 +262,31 @@ void main_on_command(HWND window, WPARAM wparam) {
             run_command(window, SAVE_FAILED_CAPTION, [] {
                 show_information("Project saved to:\n" + core::path_text(save_project()), "Project saved");
             });
+            show_project_files();
             break;
         case LOAD_PROJECT_ID:
-            run_command(window, LOAD_FAILED_CAPTION, [] {
-                show_information("Project loaded from:\n" + core::path_text(load_project()), "Project loaded");
+            replace_after_asking(window, [window] {
+                run_command(window, LOAD_FAILED_CAPTION, [] {
+                    show_information("Project loaded from:\n" + core::path_text(load_project()), "Project loaded");
+                });
             });
+            break;
+        case OPEN_PROJECT_ID:
+            replace_after_asking(window, [window] {
+                run_command(window, LOAD_FAILED_CAPTION, [] {
+                    if (const auto path = open_project()) {
+                        show_information("Project loaded from:\n" + core::path_text(*path), "Project loaded");
+                    }
+                });
+            });
+            break;
+        case SAVE_PROJECT_AS_ID:
+            run_command(window, SAVE_FAILED_CAPTION, [] {
+                if (const auto path = save_project_as()) {
+                    show_information("Project saved to:\n" + core::path_text(*path), "Project saved");
+                }
+            });
+            show_project_files();
             break;
         case EXPORT_ID:
             run_command(window, EXPORT_PACKAGE_FAILED_CAPTION, [] {
@@ -175,7 +295,7 @@ void main_on_command(HWND window, WPARAM wparam) {
             });
             break;
         case RESET_ID:
-            reset_example();
+            replace_after_asking(window, [] { reset_example(); });
             break;
         case LOSSES_ENTERED_ID:
             choose_losses_source(app::LossesSource::entered);
@@ -191,6 +311,24 @@ void main_on_command(HWND window, WPARAM wparam) {
     }
 }
 
+// Files dropped on the window: the first opens as "Open…" opens a chosen file (one project at a
+// time), after the question about unsaved changes.
+void main_on_drop(HWND window, HDROP drop) {
+    std::wstring first;
+    if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) > 0) {
+        first.resize(DragQueryFileW(drop, 0, nullptr, 0) + 1);
+        first.resize(DragQueryFileW(drop, 0, first.data(), static_cast<UINT>(first.size())));
+    }
+    DragFinish(drop);
+    if (first.empty()) return;
+    const std::filesystem::path path = core::utf8_path(to_utf8(first));
+    replace_after_asking(window, [window, &path] {
+        run_command(window, LOAD_FAILED_CAPTION, [&path] {
+            show_information("Project loaded from:\n" + core::path_text(load_project(path)), "Project loaded");
+        });
+    });
+}
+
 // Closing the main window ends the program; its entries stay readable, and it leaves the
 // project document.
 void main_on_destroy(HWND window) {
@@ -203,6 +341,12 @@ void main_on_destroy(HWND window) {
 }  // namespace
 
 LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    // Closing asks first about unsaved changes; Cancel keeps the window.
+    if (message == WM_CLOSE && !may_replace_project(window)) return 0;
+    if (message == WM_DROPFILES) {
+        main_on_drop(window, reinterpret_cast<HDROP>(wparam));
+        return 0;
+    }
     return handle_window_message({main_on_create, main_on_command, main_on_destroy}, window, message, wparam, lparam);
 }
 
@@ -214,8 +358,27 @@ HWND create_main_window(bool show) {
         {MAIN_WINDOW_CLASS, main_window_proc, app::APP_TITLE, MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, nullptr}, show);
 }
 
-void run_gui() {
+std::optional<std::filesystem::path> project_argument(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        const std::filesystem::path path = core::utf8_path(argument);
+        std::error_code error;
+        if (argument.empty() || !std::filesystem::is_regular_file(path, error)) continue;
+        // Whole, so that it names the same file whatever folder the program works in later.
+        const std::filesystem::path whole = std::filesystem::absolute(path, error);
+        return error ? path : whole;
+    }
+    return std::nullopt;
+}
+
+void open_start_project(const std::filesystem::path& path) {
+    const HWND window = main_window_handle();
+    run_command(window, LOAD_FAILED_CAPTION, [&] { static_cast<void>(load_project(path)); });
+    show_project_files();
+}
+
+void run_gui(const std::optional<std::filesystem::path>& project) {
     create_main_window(true);
+    if (project) open_start_project(*project);
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);

@@ -104,6 +104,9 @@ int run_self_check(const std::string& output_path, const std::function<HWND(bool
     if (!paths) {
         throw std::invalid_argument("The self-check report path \"" + output_path + "\" names no file.");
     }
+    // No one is there to answer a question about unsaved changes.
+    app().ask_about_unsaved_changes = false;
+    app().keep_recent_projects = false;
     core::json::Object report{{"frozen", app::frozen()}, {"version", std::string(core::VERSION)}};
     bool ok = false;
     // As succeeded, keeping the first command's failure so that standard error can say why.

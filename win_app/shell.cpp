@@ -250,4 +250,17 @@ void message_box(HWND owner, std::string_view text, std::string_view caption, Me
     MessageBoxW(owner, wide_text.c_str(), wide_caption.c_str(), MB_OK | icon_flag(icon));
 }
 
+Answer ask_yes_no_cancel(HWND owner, std::string_view text, std::string_view caption) {
+    const std::wstring wide_text = to_wide(text);
+    const std::wstring wide_caption = to_wide(caption);
+    switch (MessageBoxW(owner, wide_text.c_str(), wide_caption.c_str(), MB_YESNOCANCEL | MB_ICONWARNING)) {
+        case IDYES:
+            return Answer::yes;
+        case IDNO:
+            return Answer::no;
+        default:
+            return Answer::cancel;
+    }
+}
+
 }  // namespace win_app

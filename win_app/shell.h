@@ -132,4 +132,9 @@ enum class MessageIcon { information, warning, error };
 // A modal box with an OK button, owned by owner (nullptr for none). Returns when dismissed.
 void message_box(HWND owner, std::string_view text, std::string_view caption, MessageIcon icon);
 
+// A modal question with Yes, No and Cancel (MB_YESNOCANCEL; the buttons read so on Windows and
+// in our layer alike), owned by owner. The close box and Escape answer Cancel.
+enum class Answer { yes, no, cancel };
+[[nodiscard]] Answer ask_yes_no_cancel(HWND owner, std::string_view text, std::string_view caption);
+
 }  // namespace win_app

@@ -12,6 +12,7 @@ What the package does:
   %LOCALAPPDATA%\\Programs\\<product>; ALLUSERS=1 installs for every user into Program Files;
 - puts the shortcut "<product>" with the program icon in the Start menu;
 - puts the folder on PATH, for orifexa-cli.exe, only when asked (ADD_TO_PATH=1);
+- registers orifexa.exe in "Open with" for .json files, never as their default program;
 - replaces any other version, earlier or the same, of the same upgrade code (a major upgrade);
 - shows the product in "Apps & features" with its version, publisher and icon;
 - removes on uninstall every file, shortcut and registry value it put down, and nothing else.
@@ -125,6 +126,24 @@ def descriptor(stage, version, product, company, icon, base):
     registry_key_path(start_menu, company, product, "StartMenuShortcut")
     element(program_feature, "ComponentRef", Id="StartMenuShortcut")
 
+    # "Open with" for .json files, never their default program: the application's own key
+    # (its open command and the types it supports) and the program in .json's list of openers,
+    # in the user's classes per user and the machine's per machine (HKMU); .json's own default is
+    # never written. Uninstalling removes the values with their component.
+    open_with = element(element(product_element, "DirectoryRef", Id="INSTALLDIR"), "Component", Id="OpenWith",
+                        Guid=component_guid("open with json"), Win64="yes")
+    application = "Software\\Classes\\Applications\\orifexa.exe"
+    for key, name, value in ((f"{application}\\shell\\open\\command", None, '"[INSTALLDIR]orifexa.exe" "%1"'),
+                             (application, "FriendlyAppName", product),
+                             (f"{application}\\SupportedTypes", ".json", "json"),
+                             ("Software\\Classes\\.json\\OpenWithList\\orifexa.exe", "Opener", product)):
+        attributes = {"Root": "HKMU", "Key": key, "Type": "string", "Value": value}
+        if name is not None:
+            attributes["Name"] = name
+        element(open_with, "RegistryValue", **attributes)
+    registry_key_path(open_with, company, product, "OpenWith")
+    element(program_feature, "ComponentRef", Id="OpenWith")
+
     # The console twin on PATH: off unless ADD_TO_PATH=1; the user's PATH per user, the
     # system's per machine.
     path_feature = element(product_element, "Feature", Id="PathEntry", Title="orifexa-cli on PATH", Level="1000")
@@ -138,7 +157,7 @@ def descriptor(stage, version, product, company, icon, base):
 
 def queries_beyond_wixl(version):
     """What wixl cannot write, as SQL for msibuild: the upgrade's inclusive maximum (wixl drops
-    IncludeMaximum), and the folder appended to PATH (wixl knows neither Environment elements
+    IncludeMaximum), the "Open with" values' HKMU root, and the folder appended to PATH (wixl knows neither Environment elements
     nor component conditions; "[~];" keeps the value there was)."""
     include_minimum_and_maximum = 256 | 512
     queries = ["DELETE FROM `Upgrade` WHERE `ActionProperty` = 'OLDERVERSIONFOUND'",
@@ -150,6 +169,9 @@ def queries_beyond_wixl(version):
         queries.append(f"INSERT INTO `Environment` (`Environment`, `Name`, `Value`, `Component_`) "
                        f"VALUES ('Path_{scope}', '{name}', '[~];[INSTALLDIR]', 'PathEntry_{scope}')")
         queries.append(f"UPDATE `Component` SET `Condition` = '{condition}' WHERE `Component` = 'PathEntry_{scope}'")
+    # HKMU is root -1 in the Registry table (the user's hive per user, the machine's per
+    # machine); wixl writes a root the table does not know.
+    queries.append("UPDATE `Registry` SET `Root` = -1 WHERE `Component_` = 'OpenWith' AND `Root` <> 1")
     for action, sequence in (("RemoveEnvironmentStrings", 3300), ("WriteEnvironmentStrings", 5200)):
         queries.append(f"INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('{action}', {sequence})")
     return queries

@@ -101,3 +101,31 @@ TEST(ProjectDocument, AResultFromAnOlderRevisionIsRefusedWithItsSentence) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProjectDocument, KnowsItsFileAndWhetherItChangedSinceItWasSaved) {
+    ProjectDocument document;
+    EXPECT_FALSE(document.file());
+    EXPECT_FALSE(document.changed_since_saved());
+    document.set_form(with_flow("510"));
+    EXPECT_TRUE(document.changed_since_saved());
+    Recorder recorder;
+    static_cast<void>(document.subscribe(recorder.subscriber()));
+    document.mark_saved(std::filesystem::path("/projects/Well A.json"));
+    EXPECT_EQ(document.file(), std::filesystem::path("/projects/Well A.json"));
+    EXPECT_FALSE(document.changed_since_saved());
+    EXPECT_TRUE(recorder.changes.empty()) << "saving changes no part of the project";
+    // A value equal to the one held is no change; a different one is, and going back to the
+    // saved value is still a change since the save, as the revision has moved on.
+    document.set_form(with_flow("510"));
+    EXPECT_FALSE(document.changed_since_saved());
+    document.set_form(with_flow("520"));
+    document.set_form(with_flow("510"));
+    EXPECT_TRUE(document.changed_since_saved());
+    document.mark_saved(std::nullopt);
+    EXPECT_FALSE(document.file());
+    EXPECT_FALSE(document.changed_since_saved());
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The user's settings file: where it lives, what a missing or unreadable one means, and that
 // writing keeps what a later version wrote beside the unit set.
 #include "app/settings.h"
+#include "core/paths.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+fs::path app_test_utf8(const char* text) { return core::utf8_path(text); }
 
 using app::UnitSet;
 
@@ -70,7 +73,7 @@ TEST_F(SettingsFiles, AMissingFileMeansUsOilfieldWithoutAWord) {
 
 TEST_F(SettingsFiles, EachSetIsWrittenAndReadBack) {
     for (const UnitSet set : app::UNIT_SETS) {
-        app::write_settings(file(), app::Settings{set, {}});
+        app::write_settings(file(), app::Settings{set, {}, {}});
         EXPECT_EQ(test_support::read_bytes(file()),
                   "{\n  \"units\": \"" + std::string(app::unit_set_name(set)) + "\"\n}");
         const app::SettingsRead read = app::read_settings(file());
@@ -82,7 +85,7 @@ TEST_F(SettingsFiles, EachSetIsWrittenAndReadBack) {
 TEST_F(SettingsFiles, TheUsersFileIsTheOneAtTheSettingsPath) {
     setenv("XDG_CONFIG_HOME", (scratch_.path() / "config").c_str(), 1);
     EXPECT_EQ(app::read_user_settings().settings.units, UnitSet::oilfield);
-    app::write_user_settings(app::Settings{UnitSet::si, {}});
+    app::write_user_settings(app::Settings{UnitSet::si, {}, {}});
     EXPECT_TRUE(fs::is_regular_file(file()));
     EXPECT_EQ(app::read_user_settings().settings.units, UnitSet::si);
 }
@@ -97,7 +100,9 @@ TEST_F(SettingsFiles, UnknownMembersAreKeptInTheirOrderAfterTheUnits) {
     app::SettingsRead read = app::read_settings(file());
     ASSERT_EQ(read.warning, "");
     EXPECT_EQ(read.settings.units, UnitSet::si);
-    ASSERT_EQ(read.settings.other_members.size(), 3u);
+    ASSERT_EQ(read.settings.other_members.size(), 2u);
+    EXPECT_EQ(read.settings.recent_projects,
+              (std::vector<fs::path>{"/home/ana/Well A.json", app_test_utf8("/home/ana/W\u00e9\u00ffll B.json")}));
     read.settings.units = UnitSet::metric;
     app::write_settings(file(), read.settings);
     EXPECT_EQ(test_support::read_bytes(file()),
@@ -117,6 +122,26 @@ TEST_F(SettingsFiles, UnknownMembersAreKeptInTheirOrderAfterTheUnits) {
               "  \"big\": 1.8446744073709552e+19\n"
               "}");
     EXPECT_EQ(app::read_settings(file()).settings.units, UnitSet::metric);
+}
+
+TEST_F(SettingsFiles, TheRecentProjectsAreTheLastFiveNewestFirstEachOnce) {
+    app::Settings settings;
+    for (const char* path : {"/a.json", "/b.json", "/c.json", "/b.json", "/d.json", "/e.json", "/f.json"}) {
+        app::remember_recent_project(settings, path);
+    }
+    EXPECT_EQ(settings.recent_projects, (std::vector<fs::path>{"/f.json", "/e.json", "/d.json", "/b.json", "/c.json"}));
+    app::write_settings(file(), settings);
+    EXPECT_EQ(app::read_settings(file()).settings.recent_projects, settings.recent_projects);
+    // A longer list, as another program may leave it, is read to its first five.
+    test_support::write_bytes(file(), R"({"recent_projects": ["/1", "/2", "/3", "/4", "/5", "/6"]})");
+    EXPECT_EQ(app::read_settings(file()).settings.recent_projects.size(), app::MAXIMUM_RECENT_PROJECTS);
+    for (const char* bad : {R"({"recent_projects": "/a.json"})", R"({"recent_projects": ["/a.json", 3]})",
+                            R"({"recent_projects": [""]})"}) {
+        test_support::write_bytes(file(), bad);
+        const app::SettingsRead read = app::read_settings(file());
+        EXPECT_NE(read.warning.find("its \"recent_projects\" member is not a list of paths"), std::string::npos) << bad;
+        EXPECT_TRUE(read.settings.recent_projects.empty());
+    }
 }
 
 TEST_F(SettingsFiles, AnUnreadableFileMeansUsOilfieldAndOneWarningNamingItAndIsLeftAsItIs) {
@@ -174,21 +199,21 @@ TEST_F(SettingsFiles, AFileThatCannotBeReadOrIsTooLargeIsUnreadableToo) {
 TEST_F(SettingsFiles, WritingMakesTheFolderAndReplacesAnUnreadableFileWhole) {
     test_support::write_bytes(file(), "not json");
     ASSERT_NE(app::read_settings(file()).warning, "");
-    app::write_settings(file(), app::Settings{UnitSet::metric, {}});
+    app::write_settings(file(), app::Settings{UnitSet::metric, {}, {}});
     EXPECT_EQ(test_support::read_bytes(file()), "{\n  \"units\": \"metric\"\n}");
     // Only the file remains: the temporary file it was written through is gone.
     EXPECT_EQ(std::distance(fs::directory_iterator(file().parent_path()), fs::directory_iterator{}), 1);
 
     const fs::path deeper = scratch_.path() / "a" / "b" / "c" / "settings.json";
-    app::write_settings(deeper, app::Settings{UnitSet::si, {}});
+    app::write_settings(deeper, app::Settings{UnitSet::si, {}, {}});
     EXPECT_EQ(app::read_settings(deeper).settings.units, UnitSet::si);
 }
 
 TEST_F(SettingsFiles, AFailedWriteSaysWhyAndLeavesTheOldFile) {
-    app::write_settings(file(), app::Settings{UnitSet::si, {}});
+    app::write_settings(file(), app::Settings{UnitSet::si, {}, {}});
     // A file where the folder should be.
     const fs::path blocked = file().parent_path() / "settings.json" / "settings.json";
-    EXPECT_THROW(app::write_settings(blocked, app::Settings{UnitSet::metric, {}}), core::FileError);
+    EXPECT_THROW(app::write_settings(blocked, app::Settings{UnitSet::metric, {}, {}}), core::FileError);
     EXPECT_EQ(app::read_settings(file()).settings.units, UnitSet::si);
 }
 

@@ -61,6 +61,10 @@ protected:
         win32::set_display_allowed(false);
         app::set_resource_folder(ORIFEXA_SOURCE_DIR);
         win_app::app() = win_app::App{};
+        // These tests drive the windows; none answers the question about unsaved changes.
+        win_app::app().ask_about_unsaved_changes = false;
+        // Nor do they touch the user's list of recent projects.
+        win_app::app().keep_recent_projects = false;
         window_ = win_app::create_main_window(false);
         win32::clear_message_boxes();
     }

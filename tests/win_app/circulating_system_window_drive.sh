@@ -81,4 +81,4 @@ shot 6-after-load
 # "Close" at (140, 514), 80 x 32: the window goes, the main window stays.
 close_window "$window" 180 530 'circulating-system window'
 
-python3 "$here/x11_close_window.py" "$main"
+close_main_window "$main"

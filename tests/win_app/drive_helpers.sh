@@ -90,3 +90,20 @@ close_window() {
   sleep 0.3
   xdotool search --onlyvisible --name "^$MAIN_WINDOW_TITLE\$" >/dev/null || fail "the main window went too"
 }
+
+# close_main_window ID: asks the main window to close as its close box does; a project the drive
+# changed is met by the question about unsaved changes, answered "No" (N), so the program ends
+# without saving.
+close_main_window() {
+  python3 "$here/x11_close_window.py" "$1"
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "." 2>/dev/null | grep -qx "$1" || return 0
+    question="$(xdotool search --onlyvisible --name '^Unsaved changes$' 2>/dev/null | head -n 1 || true)"
+    if [ -n "$question" ]; then
+      xdotool windowfocus "$question" 2>/dev/null
+      xdotool key n
+      return 0
+    fi
+    sleep 0.1
+  done
+}

@@ -21,4 +21,4 @@ xdotool type --window "$main" --delay 50 650 2>/dev/null
 click "$main" 90 670
 sleep 1
 import -window "$main" "$out/losses-from-the-model.png"
-python3 "$here/x11_close_window.py" "$main"
+close_main_window "$main"

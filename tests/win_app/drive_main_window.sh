@@ -7,9 +7,7 @@ set -euo pipefail
 out="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 mkdir -p "$out"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[ -n "${ORIFEXA_TEST_DISPLAY:-}" ] && [ "$ORIFEXA_TEST_DISPLAY" = "${DISPLAY:-}" ] ||
-  fail "drives windows: runs only under tests/private_display.sh"
+source "$here/drive_helpers.sh"
 
 main="$(timeout 20 xdotool search --sync --onlyvisible --name '^Brevanto - Orifexa v2\.1\.0$' | head -n1)" ||
   fail "no window titled 'Brevanto - Orifexa v2.1.0'"
@@ -32,4 +30,4 @@ xdotool key Return
 for _ in $(seq 50); do xdotool search --name '^Check the engineering inputs$' >/dev/null || break; sleep 0.1; done
 xdotool search --name '^Check the engineering inputs$' >/dev/null && fail "the message box did not close on Return"
 
-python3 "$here/x11_close_window.py" "$main"
+close_main_window "$main"

@@ -158,6 +158,10 @@ protected:
         if (main_window() != nullptr) DestroyWindow(main_window());
         drain_messages();
         win_app::app() = win_app::App{};
+        // These tests drive the windows; none answers the question about unsaved changes.
+        win_app::app().ask_about_unsaved_changes = false;
+        // Nor do they touch the user's list of recent projects.
+        win_app::app().keep_recent_projects = false;
         main_window();
         ASSERT_NE(win_app::create_study_lab_window(false), nullptr);
         win32::clear_message_boxes();

@@ -19,6 +19,8 @@ TEST(MainWindowOnScreen, TypedFlowIsRefusedInAnErrorBox) {
     setenv("HOME", home.path().c_str(), 1);
     app::set_resource_folder(ORIFEXA_SOURCE_DIR);
     win32::clear_message_boxes();
+    win_app::app().ask_about_unsaved_changes = false;
+    win_app::app().keep_recent_projects = false;
     win_app::create_main_window(true);
 
     const std::string command = std::string(ORIFEXA_SOURCE_DIR) + "/tests/win_app/drive_main_window.sh '" +
@@ -45,6 +47,7 @@ TEST(MainWindowOnScreen, TheLossesFromTheCirculatingSystemFollowTheTypedFlow) {
     app::set_resource_folder(ORIFEXA_SOURCE_DIR);
     win32::clear_message_boxes();
     win_app::app() = win_app::App{};
+    win_app::app().ask_about_unsaved_changes = false;
     const circulation::CirculatingSystem well = circulation::example_system();
     win_app::app().document.set_circulating_system(well);
     win_app::create_main_window(true);

@@ -35,4 +35,4 @@ click "$optimiser" 954 512
 dismiss_box "$(wait_box "$stale")"
 
 close_window "$optimiser" 1057 512 'optimiser'
-python3 "$here/x11_close_window.py" "$main"
+close_main_window "$main"

@@ -54,4 +54,4 @@ dismiss_box "$box"
 close_window "$optimiser" 1057 512 'optimiser'
 import -window "$main" "$out/main-window-best-set.png"
 
-python3 "$here/x11_close_window.py" "$main"
+close_main_window "$main"

@@ -29,6 +29,8 @@ void start_afresh(const app_test::TempFolder& root) {
     app::set_resource_folder(ORIFEXA_SOURCE_DIR);
     win32::clear_message_boxes();
     win_app::app() = win_app::App{};
+    win_app::app().ask_about_unsaved_changes = false;
+    win_app::app().keep_recent_projects = false;
 }
 
 TEST(OptimiserWindowOnScreen, RunUseBestSetExportAndClose) {

@@ -25,4 +25,4 @@ shot study-lab-model-losses
 # "Close" at (180, 567), 80 x 32: the study lab goes, the main window stays.
 close_window "$lab" 220 583 'study lab'
 
-python3 "$here/x11_close_window.py" "$main"
+close_main_window "$main"

@@ -35,4 +35,4 @@ dismiss_box "$box"
 close_window "$lab" 220 583 'study lab'
 shot 5-main-window-after-lab-closed
 
-python3 "$here/x11_close_window.py" "$main"
+close_main_window "$main"

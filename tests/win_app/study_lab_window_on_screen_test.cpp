@@ -60,6 +60,8 @@ TEST(StudyLabWindowOnScreen, ModelLossesGiveTheOptimisersSpp) {
     app::set_resource_folder(ORIFEXA_SOURCE_DIR);
     win32::clear_message_boxes();
     win_app::app() = win_app::App{};
+    // The drive changes the project and closes the window: no question about saving it.
+    win_app::app().ask_about_unsaved_changes = false;
     win_app::create_main_window(true);
     win_app::app().document.set_circulating_system(circulation::example_system());
 

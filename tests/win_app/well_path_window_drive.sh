@@ -55,4 +55,4 @@ dismiss_box "$box"
 # "Close" at (140, 730), 80 x 32: the window goes, the main window stays.
 close_window "$window" 180 746 'well-path window'
 
-python3 "$here/x11_close_window.py" "$main"
+close_main_window "$main"

@@ -40,6 +40,8 @@ TEST(WellPathWindowOnScreen, PasteTheSurveyAndWindowCalculateExportAndClose) {
     app::set_resource_folder(ORIFEXA_SOURCE_DIR);
     win32::clear_message_boxes();
     win_app::app() = win_app::App{};
+    // The drive changes the project and closes the window: no question about saving it.
+    win_app::app().ask_about_unsaved_changes = false;
 
     // The S-shaped example's project without its survey and pressure window.
     const app::ProjectContents example =

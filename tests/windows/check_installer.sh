@@ -3,12 +3,13 @@
 # and an IT department meet it:
 #  1. `msiexec /i MSI /qn` installs for the current user: every file of STAGE (the installed
 #     folder the package was made of) in %LOCALAPPDATA%\Programs\Orifexa, the Start-menu
-#     shortcut "Orifexa" to orifexa.exe, the product's entry with its version, publisher and icon;
+#     shortcut "Orifexa" to orifexa.exe, the product's entry with its version, publisher and icon,
+#     and orifexa.exe in "Open with" for .json files without becoming their default program;
 #  2. the installed program's self-check, the first program this prefix runs, passes with
 #     "frozen" true, writing into a Documents folder whose name holds "é";
 #  3. the same package again, and LATER_MSI (a higher version), leave one installation;
-#  4. `msiexec /x … /qn` removes every installed file, folder and shortcut, and the PATH entry
-#     asked for with ADD_TO_PATH=1, while the project the self-check saved in Documents stays;
+#  4. `msiexec /x … /qn` removes every installed file, folder and shortcut, the "Open with"
+#     registration, and the PATH entry asked for with ADD_TO_PATH=1, while the project the self-check saved in Documents stays;
 #  5. ALLUSERS=1 installs into Program Files and its uninstall removes it again.
 # Usage: check_installer.sh WINE STAGE MSI LATER_MSI VERSION LATER_VERSION
 set -euo pipefail
@@ -76,7 +77,15 @@ product_icon="$(reg_query 'HKCU\Software\Microsoft\Installer\Products' /s | awk 
   fail "the product has no icon (ProductIcon ${product_icon:-missing})"
 path_value="$(reg_query 'HKCU\Environment' /v PATH | awk '$1 == "PATH" { print $3 }')"
 [[ "$path_value" == *'\AppData\Local\Programs\Orifexa\'* ]] || fail "ADD_TO_PATH=1 did not put the folder on the user's PATH"
-echo "check_installer: installed for the user: $(find "$per_user" -type f | wc -l) files, the shortcut, the entry $entries, PATH"
+open_command="$(reg_query 'HKCU\Software\Classes\Applications\orifexa.exe\shell\open\command' /ve)"
+[[ "$open_command" == *'\AppData\Local\Programs\Orifexa\orifexa.exe" "%1"'* ]] ||
+  fail "orifexa.exe has no open command for \"Open with\": ${open_command:-none}"
+[[ "$(reg_query 'HKCU\Software\Classes\Applications\orifexa.exe\SupportedTypes' /v .json)" == *.json* ]] ||
+  fail "orifexa.exe does not name .json among the types it opens"
+reg_query 'HKCU\Software\Classes\.json\OpenWithList' /s | grep -q 'orifexa.exe' ||
+  fail "orifexa.exe is not in the \"Open with\" list of .json"
+[[ "$(reg_query 'HKCU\Software\Classes\.json' /ve)" != *[Oo]rifexa* ]] || fail "the package made itself the default for .json"
+echo "check_installer: installed for the user: $(find "$per_user" -type f | wc -l) files, the shortcut, the entry $entries, PATH, \"Open with\" for .json"
 
 # 2. The installed program's self-check, into Documents.
 check_dir="$user_dir/Documents/Orifexa check é"
@@ -115,8 +124,12 @@ msiexec /x "$(windows_path "$later_msi")" /qn || fail "msiexec /x failed"
 check_removed "$per_user"
 ! "$wine" reg query 'HKCU\Software\Brevanto' >/dev/null 2>&1 || fail "the uninstall left HKCU\\Software\\Brevanto"
 [[ "$(reg_query 'HKCU\Environment' /v PATH)" != *Orifexa* ]] || fail "the uninstall left the folder on PATH"
+! "$wine" reg query 'HKCU\Software\Classes\Applications\orifexa.exe' >/dev/null 2>&1 ||
+  fail "the uninstall left orifexa.exe's \"Open with\" key"
+! reg_query 'HKCU\Software\Classes\.json\OpenWithList' /s | grep -q 'orifexa.exe' ||
+  fail "the uninstall left orifexa.exe in the \"Open with\" list of .json"
 [ -f "$project" ] || fail "the uninstall removed the project saved in Documents"
-echo "check_installer: the uninstall removed every file, folder, shortcut and the PATH entry; the saved project stays"
+echo "check_installer: the uninstall removed every file, folder, shortcut, \"Open with\" and the PATH entry; the saved project stays"
 
 # 5. For every user. Windows sets ALLUSERS from the product's registration when it removes a
 # per-machine product; Wine does not, so the uninstall is told.

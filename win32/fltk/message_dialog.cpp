@@ -1,9 +1,10 @@
 // The on-screen message box: a modal FLTK dialog with the caption, an icon for the type's
-// icon flag, the text and an OK button, centred over its owner.
+// icon flag, the text and an OK button (or Yes, No and Cancel), centred over its owner.
 #include "win32/fltk/message_dialog.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/fl_draw.H>
@@ -62,7 +63,9 @@ int message_box(HWND owner, const std::string& text, const std::string& caption,
 
     const Icon icon = icon_for(type);
     const int text_x = icon.glyph != nullptr ? margin + icon_size + margin : margin;
-    const int width = text_x + text_width + margin;
+    const bool question = (type & MB_TYPEMASK) == MB_YESNOCANCEL;
+    const int buttons_width = question ? 3 * 90 + 2 * 8 : 90;
+    const int width = std::max(text_x + text_width + margin, buttons_width + 2 * margin);
     const int height = margin + text_height + margin + 30 + margin;
 
     Fl_Double_Window dialog(width, height);
@@ -76,12 +79,36 @@ int message_box(HWND owner, const std::string& text, const std::string& caption,
         badge->labelsize(20);
     }
     new MessageText(text_x, margin, text_width, text_height, text);
-    auto* ok = new Fl_Return_Button(width - margin - 90, height - margin - 30, 90, 30, "OK");
-    ok->callback([](Fl_Widget* button, void*) { button->window()->hide(); });
+    // The button pressed; Escape and the close box answer Cancel, or OK in a box with only OK,
+    // as on Windows, and Y and N press Yes and No.
+    int answer = question ? IDCANCEL : IDOK;
+    // The answer lives in the dialog's user data, each button's ID in its argument.
+    const auto answer_with = [](Fl_Widget* button, void*) {
+        *static_cast<int*>(button->window()->user_data()) = static_cast<int>(button->argument());
+        button->window()->hide();
+    };
+    if (question) {
+        struct Choice {
+            const char* label;
+            int id;
+        };
+        int x = width - margin - buttons_width;
+        for (const Choice& choice : {Choice{"&Yes", IDYES}, Choice{"&No", IDNO}, Choice{"Cancel", IDCANCEL}}) {
+            Fl_Button* button = choice.id == IDYES ? new Fl_Return_Button(x, height - margin - 30, 90, 30, choice.label)
+                                                   : new Fl_Button(x, height - margin - 30, 90, 30, choice.label);
+            button->callback(answer_with);
+            button->argument(choice.id);
+            x += 98;
+        }
+    } else {
+        auto* ok = new Fl_Return_Button(width - margin - 90, height - margin - 30, 90, 30, "OK");
+        ok->callback(answer_with);
+        ok->argument(IDOK);
+    }
     dialog.end();
     dialog.set_modal();
-    // Escape and the close box dismiss a box that has only OK, as on Windows.
     dialog.callback([](Fl_Widget* window, void*) { window->hide(); });
+    dialog.user_data(&answer);
 
     RECT area{};
     if (owner != nullptr && GetWindowRect(owner, &area)) {
@@ -92,7 +119,7 @@ int message_box(HWND owner, const std::string& text, const std::string& caption,
     }
     dialog.show();
     while (dialog.shown()) Fl::wait();
-    return IDOK;
+    return answer;
 }
 
 }  // namespace win32::presenter

@@ -7,8 +7,9 @@
 
 namespace win32::presenter {
 
-// A modal box with the caption, the text, the icon of the type's icon flag and an OK button,
-// centred over its owner; returns IDOK once dismissed.
+// A modal box with the caption, the text, the icon of the type's icon flag and an OK button
+// (Yes, No and Cancel for MB_YESNOCANCEL), centred over its owner; returns the button's ID once
+// dismissed.
 int message_box(HWND owner, const std::string& text, const std::string& caption, UINT type);
 
 }  // namespace win32::presenter

@@ -4,9 +4,11 @@
 // The presenter installs itself in the model before main() runs.
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Native_File_Chooser.H>
 
 #include <cstdlib>
 #include <map>
+#include <string_view>
 
 #include "win32/fltk/message_dialog.h"
 #include "win32/fltk/widgets.h"
@@ -31,6 +33,31 @@ public:
             if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
             PostMessageW(static_cast<TopWindow*>(widget)->handle_, WM_CLOSE, 0, 0);
         });
+    }
+
+    // A window that accepts files takes the desktop's drops itself, wherever they land on it,
+    // and hands the files to the model; the drop's text comes as FL_PASTE after the release.
+    int handle(int event) override {
+        const detail::Window* window = find_window(handle_);
+        const bool accepts = window != nullptr && (window->ex_style & WS_EX_ACCEPTFILES) != 0;
+        if (accepts) {
+            switch (event) {
+                case FL_DND_ENTER:
+                case FL_DND_DRAG:
+                case FL_DND_RELEASE:
+                    Fl::belowmouse(this);
+                    return 1;
+                case FL_DND_LEAVE:
+                    return 1;
+                case FL_PASTE:
+                    detail::files_dropped(
+                        handle_, detail::dropped_paths(std::string_view(Fl::event_text(), Fl::event_length())));
+                    return 1;
+                default:
+                    break;
+            }
+        }
+        return Fl_Double_Window::handle(event);
     }
 
 private:
@@ -133,6 +160,21 @@ public:
 
     int message_box(HWND owner, const std::string& text, const std::string& caption, UINT type) override {
         return presenter::message_box(owner, text, caption, type);
+    }
+
+    // FLTK's native chooser: the desktop's own where FLTK finds one, else FLTK's chooser.
+    bool file_dialog(HWND /*owner*/, const detail::FileDialogRequest& request, std::string& path) override {
+        Fl_Native_File_Chooser chooser(request.save ? Fl_Native_File_Chooser::BROWSE_SAVE_FILE
+                                                    : Fl_Native_File_Chooser::BROWSE_FILE);
+        if (!request.title.empty()) chooser.title(request.title.c_str());
+        chooser.filter(request.filter.c_str());
+        if (!request.folder.empty()) chooser.directory(request.folder.c_str());
+        if (!request.name.empty()) chooser.preset_file(request.name.c_str());
+        chooser.options(request.confirm_replace ? Fl_Native_File_Chooser::SAVEAS_CONFIRM
+                                                : Fl_Native_File_Chooser::NO_OPTIONS);
+        if (chooser.show() != 0 || chooser.filename() == nullptr || chooser.filename()[0] == '\0') return false;
+        path = chooser.filename();
+        return true;
     }
 
 private:
