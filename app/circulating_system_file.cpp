@@ -50,6 +50,26 @@ core::json::Value window_points_json(const std::vector<circulation::WindowPoint>
     return list;
 }
 
+// The trip settings' real members, in the file's order around pipe_end, which follows the speed.
+struct TripReal {
+    std::string_view key;
+    double circulation::TripSettings::*member;
+};
+constexpr TripReal TRIP_SPEED{"speed_ftmin", &circulation::TripSettings::speed_ftmin};
+constexpr TripReal TRIP_REALS[] = {{"clinging_constant", &circulation::TripSettings::clinging_constant},
+                                   {"peak_factor", &circulation::TripSettings::peak_factor},
+                                   {"stand_length_ft", &circulation::TripSettings::stand_length_ft},
+                                   {"safety_margin_ppg", &circulation::TripSettings::safety_margin_ppg},
+                                   {"schedule_step_ft", &circulation::TripSettings::schedule_step_ft}};
+
+core::json::Value trip_json(const circulation::TripSettings& trip) {
+    core::json::Object object;
+    object.emplace_back(TRIP_SPEED.key, trip.*TRIP_SPEED.member);
+    object.emplace_back("pipe_end", circulation::pipe_end_key(trip.pipe_end));
+    for (const TripReal& real : TRIP_REALS) object.emplace_back(real.key, trip.*real.member);
+    return object;
+}
+
 // ---- Reading -------------------------------------------------------------------------------
 
 [[noreturn]] void fail(const std::string& sentence) { throw std::runtime_error(sentence); }
@@ -169,6 +189,34 @@ circulation::PressureWindow pressure_window(const Json& system, const Place& pla
             window_points(*found, "fracture", "fracture gradient", window)};
 }
 
+// The trip settings, or none for a member absent or null; a setting absent or null is its
+// default. Settings outside their ranges are refused with the model's sentence, so that a
+// project never holds a trip the window would refuse to save.
+std::optional<circulation::TripSettings> trip_settings(const Json& system, const Place& place) {
+    const auto found = system.find(std::string(TRIP_KEY));
+    if (found == system.end() || found->is_null()) return std::nullopt;
+    if (!found->is_object()) fail(place.member(TRIP_KEY) + " is neither an object nor null.");
+    const Place trip{"The trip settings of the circulating system", "the trip settings of the circulating system"};
+    circulation::TripSettings settings;
+    const auto read_real = [&](const TripReal& real) {
+        const auto value = found->find(std::string(real.key));
+        if (value == found->end()) return;
+        if (const std::optional<double> number = number_or_null(*value, real.key, trip)) {
+            settings.*real.member = *number;
+        }
+    };
+    read_real(TRIP_SPEED);
+    for (const TripReal& real : TRIP_REALS) read_real(real);
+    if (const auto end = found->find("pipe_end"); end != found->end() && !end->is_null()) {
+        const std::optional<circulation::PipeEnd> read =
+            end->is_string() ? circulation::read_pipe_end(end->get_ref<const std::string&>()) : std::nullopt;
+        if (!read) fail(trip.member("pipe_end") + " must be closed or open.");
+        settings.pipe_end = *read;
+    }
+    circulation::check_trip_settings(settings);
+    return settings;
+}
+
 }  // namespace
 
 core::json::Value circulating_system_json(const CirculatingSystem& system) {
@@ -199,6 +247,7 @@ core::json::Value circulating_system_json(const CirculatingSystem& system) {
                             core::json::Object{{"pore", window_points_json(system.pressure_window.pore)},
                                                {"fracture", window_points_json(system.pressure_window.fracture)}});
     }
+    if (system.trip) object.emplace_back(TRIP_KEY, trip_json(*system.trip));
     return object;
 }
 
@@ -240,6 +289,7 @@ CirculatingSystem read_circulating_system(const Json& member) {
                                               real_member(station, "azimuth_deg", at)};
         });
     system.pressure_window = pressure_window(member, place);
+    system.trip = trip_settings(member, place);
     return system;
 }
 

@@ -62,8 +62,8 @@ struct CirculatingSystemBoxes {
 // box (core::ValidationError): "Fann reading at 300 rpm must be a valid number.",
 // "String row 2: OD must be a valid number.", "Hole row 1 needs a name.". What the model
 // itself checks (positive sizes, the hole reaching the bit) is left to it. What the boxes do
-// not show, the survey and the pressure window, is the project system's, so that reading the
-// boxes never loses them.
+// not show, the survey, the pressure window and the trip settings, is the project system's, so
+// that reading the boxes never loses them.
 [[nodiscard]] circulation::CirculatingSystem read_circulating_system_boxes(
     const CirculatingSystemBoxes& boxes,
     const std::optional<circulation::CirculatingSystem>& project_system = std::nullopt);
