@@ -29,10 +29,13 @@ struct Project {
     bool operator==(const Project&) const = default;
 };
 
-// The parts of a project a change may touch, as bits.
+// The parts of a project a change may touch, as bits: the form, the circulating system's well
+// and mud (all of it but its trip settings), and its trip settings, which the trip-speed window
+// changes without changing the well that the other windows show.
 enum class ProjectPart : unsigned {
     form = 1u << 0,
     circulating_system = 1u << 1,
+    trip = 1u << 2,
 };
 
 // What one change did: the parts it changed, the revision it made, and who made it (the view
