@@ -156,6 +156,8 @@ public:
     [[nodiscard]] Panel& panel(int row, int column);
     void set_background(Color color) { background_ = color; }
     void set_title(std::string text, double size_pt, bool bold, Color color);
+    // One line of text at the foot of the figure, left-aligned, below every panel.
+    void set_footnote(std::string text, double size_pt, Color color);
 
     // Lays the panels out so that no titles, tick labels, axis titles or colour bars overlap,
     // and draws the figure at `dpi` on the figure background.
@@ -171,6 +173,9 @@ private:
     double title_size_pt_ = 12.0;
     bool title_bold_ = false;
     Color title_color_{};
+    std::string footnote_;
+    double footnote_size_pt_ = 8.0;
+    Color footnote_color_{};
     std::vector<Panel> panels_;
 };
 
