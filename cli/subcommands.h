@@ -32,6 +32,14 @@ inline constexpr std::array<OptionRule, 11> OPTIMISE_OPTIONS{{{"--count", true, 
                                                               {"--csv", true, false}}};
 inline constexpr std::array<OptionRule, 3> CIRCULATION_OPTIONS{
     {{"--flow", true, false}, {"--flows", true, false}, {"--json", false, false}}};
+inline constexpr std::array<OptionRule, 8> TRIP_OPTIONS{{{"--speed", true, false},
+                                                         {"--pipe", true, false},
+                                                         {"--clinging", true, false},
+                                                         {"--peak-factor", true, false},
+                                                         {"--margin", true, false},
+                                                         {"--stand-length", true, false},
+                                                         {"--schedule", true, false},
+                                                         {"--json", false, false}}};
 
 // A subcommand's work on the arguments after its name: it prints its result to out, throws a
 // UsageError for a command line it does not take and any other exception, with the sentence

@@ -148,9 +148,11 @@ TEST(Subcommands, TheVersionAndHelpHaveNoHelpOfTheirOwn) {
     const Outcome version = run({"help", "--version"});
     EXPECT_EQ(version.status, cli::COMMAND_USAGE_ERROR);
     EXPECT_EQ(version.err,
-              "orifexa help: no subcommand '--version'\nUsage: orifexa help [calc | study | optimise | circulation]\n");
-    EXPECT_EQ(run({"help", "--help"}).err,
-              "orifexa help: no subcommand '--help'\nUsage: orifexa help [calc | study | optimise | circulation]\n");
+              "orifexa help: no subcommand '--version'\nUsage: orifexa help [calc | study | optimise | circulation | "
+              "trip]\n");
+    EXPECT_EQ(
+        run({"help", "--help"}).err,
+        "orifexa help: no subcommand '--help'\nUsage: orifexa help [calc | study | optimise | circulation | trip]\n");
 }
 
 }  // namespace

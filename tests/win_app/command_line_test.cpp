@@ -231,10 +231,10 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithAHintAndWriteNothing) {
          OPTIMISE_USAGE},
         {{"help", "optimize"},
          "orifexa help: no subcommand 'optimize'",
-         "Usage: orifexa help [calc | study | optimise | circulation]"},
+         "Usage: orifexa help [calc | study | optimise | circulation | trip]"},
         {{"help", "calc", "study"},
          "orifexa help: unexpected argument 'study'",
-         "Usage: orifexa help [calc | study | optimise | circulation]"},
+         "Usage: orifexa help [calc | study | optimise | circulation | trip]"},
     };
     const auto before = listing(root());
     for (const UsageCase& usage : cases) {
