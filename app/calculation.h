@@ -7,20 +7,33 @@
 #include <vector>
 
 #include "app/form.h"
+#include "circulation/circulation.h"
 #include "core/hydraulics.h"
 
 namespace app {
 
-// One calculation of the form: the inputs, the selected case and the nozzle sweep (ascending
-// size).
+// One calculation of the form: the inputs (with the model's losses when they come from it),
+// the selected case, the nozzle sweep (ascending size) and, with the model's losses, the
+// review's line naming them.
 struct Calculation {
     core::EngineeringInputs inputs;
     core::NozzleResult result;
     std::vector<core::NozzleResult> rows;
+    std::optional<std::string> losses_note;
 };
 
-// Calculates the case and the sweep; fails with the engine's sentence.
+// Calculates the case and the sweep with the losses as entered; fails with the engine's
+// sentence.
 [[nodiscard]] Calculation calculate(const FormInputs& form);
+// The same with the surface, drillstring/BHA and annular losses of the model at the form's flow
+// and mud weight, for the case and every sweep row, and the maximum flow at the entered SPP
+// the model's (model_losses.h); fails with the model's or the engine's sentence.
+[[nodiscard]] Calculation calculate(const FormInputs& form, const circulation::CirculatingSystem& model);
+
+// The review notes' lines: the engine's, then the losses' note when there is one.
+[[nodiscard]] std::vector<std::string> review_notes(const Calculation& calculation);
+// The review pane's text: each note as a bullet, lines joined with CR LF.
+[[nodiscard]] std::string review_notes_text(const Calculation& calculation);
 
 // One JSON object: the project name, the sweep bounds, the inputs, the result, the sweep rows
 // and the review notes, reals in round-trip text.

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "app/circulating_system_reader.h"
+#include "app/section_names.h"
+#include "circulation/bounds.h"
 #include "core/numbers.h"
 
 namespace app {
@@ -14,6 +16,7 @@ namespace app {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using circulation::Bounds;
 using circulation::CirculatingSystem;
 
 struct Reading {
@@ -50,23 +53,15 @@ core::json::Value window_points_json(const std::vector<circulation::WindowPoint>
     return list;
 }
 
-// The trip settings' real members, in the file's order around pipe_end, which follows the speed.
-struct TripReal {
-    std::string_view key;
-    double circulation::TripSettings::*member;
-};
-constexpr TripReal TRIP_SPEED{"speed_ftmin", &circulation::TripSettings::speed_ftmin};
-constexpr TripReal TRIP_REALS[] = {{"clinging_constant", &circulation::TripSettings::clinging_constant},
-                                   {"peak_factor", &circulation::TripSettings::peak_factor},
-                                   {"stand_length_ft", &circulation::TripSettings::stand_length_ft},
-                                   {"safety_margin_ppg", &circulation::TripSettings::safety_margin_ppg},
-                                   {"schedule_step_ft", &circulation::TripSettings::schedule_step_ft}};
-
+// The speed, the pipe's end, then the other settings in their order.
 core::json::Value trip_json(const circulation::TripSettings& trip) {
     core::json::Object object;
-    object.emplace_back(TRIP_SPEED.key, trip.*TRIP_SPEED.member);
-    object.emplace_back("pipe_end", circulation::pipe_end_key(trip.pipe_end));
-    for (const TripReal& real : TRIP_REALS) object.emplace_back(real.key, trip.*real.member);
+    for (const circulation::TripSettingField& field : circulation::TRIP_SETTING_FIELDS) {
+        object.emplace_back(field.key, trip.*field.member);
+        if (field.member == &circulation::TripSettings::speed_ftmin) {
+            object.emplace_back("pipe_end", circulation::pipe_end_key(trip.pipe_end));
+        }
+    }
     return object;
 }
 
@@ -104,28 +99,33 @@ const Json& required(const Json& object, std::string_view key, const Place& plac
 }
 
 // A number (the JSON reader refuses one beyond a double), or a text that reads as one, as the
-// form reads its fields.
-double number(const Json& value, std::string_view key, const Place& place) {
-    if (value.is_number()) return value.get<double>();
-    if (!value.is_string()) fail(place.member(key) + " is not a number.");
-    const std::optional<double> read = core::read_real(value.get_ref<const std::string&>());
-    if (!read) fail(place.member(key) + " does not read as a number.");
-    return *read;
+// form reads its fields; within the model's range for its kind of figure.
+double number(const Json& value, std::string_view key, const Place& place, const Bounds& bounds) {
+    double read = 0.0;
+    if (value.is_number()) {
+        read = value.get<double>();
+    } else {
+        if (!value.is_string()) fail(place.member(key) + " is not a number.");
+        const std::optional<double> text = core::read_real(value.get_ref<const std::string&>());
+        if (!text) fail(place.member(key) + " does not read as a number.");
+        read = *text;
+    }
+    if (!bounds.holds(read)) fail(place.member(key) + " must be " + bounds.text() + ".");
+    return read;
 }
 
-std::optional<double> number_or_null(const Json& value, std::string_view key, const Place& place) {
+std::optional<double> number_or_null(const Json& value, std::string_view key, const Place& place,
+                                     const Bounds& bounds) {
     if (value.is_null()) return std::nullopt;
     if (!value.is_number() && !value.is_string()) fail(place.member(key) + " is neither a number nor null.");
-    return number(value, key, place);
+    return number(value, key, place, bounds);
 }
 
 std::string name(const Json& section, const Place& place) {
     const Json& value = required(section, "name", place);
     if (!value.is_string()) fail(place.member("name") + " is not a text.");
     const auto& text = value.get_ref<const std::string&>();
-    if (text.find('\0') != std::string::npos) {
-        fail(place.member("name") + " holds a NUL character, which no name can hold.");
-    }
+    if (const std::optional<std::string> fault = name_fault(text)) fail(place.member("name") + " " + *fault + ".");
     return text;
 }
 
@@ -167,15 +167,16 @@ std::vector<Item> optional_list(const Json& object, std::string_view key, const 
     return read;
 }
 
-double real_member(const Json& object, std::string_view key, const Place& place) {
-    return number(required(object, key, place), key, place);
+double real_member(const Json& object, std::string_view key, const Place& place, const Bounds& bounds) {
+    return number(required(object, key, place), key, place, bounds);
 }
 
 std::vector<circulation::WindowPoint> window_points(const Json& window, std::string_view key, const char* list,
                                                     const Place& place) {
     return optional_list<circulation::WindowPoint>(
         window, key, std::string(list) + " point", place, [](const Json& point, const Place& at) {
-            return circulation::WindowPoint{real_member(point, "tvd_ft", at), real_member(point, "emw_ppg", at)};
+            return circulation::WindowPoint{real_member(point, "tvd_ft", at, circulation::SURVEY_DEPTH_BOUNDS),
+                                            real_member(point, "emw_ppg", at, circulation::MUD_WEIGHT_BOUNDS)};
         });
 }
 
@@ -190,30 +191,27 @@ circulation::PressureWindow pressure_window(const Json& system, const Place& pla
 }
 
 // The trip settings, or none for a member absent or null; a setting absent or null is its
-// default. Settings outside their ranges are refused with the model's sentence, so that a
-// project never holds a trip the window would refuse to save.
+// default, one outside its range is refused, so that a project never holds a trip the window
+// would refuse to save.
 std::optional<circulation::TripSettings> trip_settings(const Json& system, const Place& place) {
     const auto found = system.find(std::string(TRIP_KEY));
     if (found == system.end() || found->is_null()) return std::nullopt;
     if (!found->is_object()) fail(place.member(TRIP_KEY) + " is neither an object nor null.");
     const Place trip{"The trip settings of the circulating system", "the trip settings of the circulating system"};
     circulation::TripSettings settings;
-    const auto read_real = [&](const TripReal& real) {
-        const auto value = found->find(std::string(real.key));
-        if (value == found->end()) return;
-        if (const std::optional<double> number = number_or_null(*value, real.key, trip)) {
-            settings.*real.member = *number;
+    for (const circulation::TripSettingField& field : circulation::TRIP_SETTING_FIELDS) {
+        const auto value = found->find(std::string(field.key));
+        if (value == found->end()) continue;
+        if (const std::optional<double> number = number_or_null(*value, field.key, trip, field.bounds)) {
+            settings.*field.member = *number;
         }
-    };
-    read_real(TRIP_SPEED);
-    for (const TripReal& real : TRIP_REALS) read_real(real);
+    }
     if (const auto end = found->find("pipe_end"); end != found->end() && !end->is_null()) {
         const std::optional<circulation::PipeEnd> read =
             end->is_string() ? circulation::read_pipe_end(end->get_ref<const std::string&>()) : std::nullopt;
         if (!read) fail(trip.member("pipe_end") + " must be closed or open.");
         settings.pipe_end = *read;
     }
-    circulation::check_trip_settings(settings);
     return settings;
 }
 
@@ -263,30 +261,40 @@ CirculatingSystem read_circulating_system(const Json& member) {
     if (!read_model) fail(place.member("rheology_model") + " must be herschel_bulkley, power_law or bingham_plastic.");
     system.mud.model = *read_model;
     for (const Reading& reading : READINGS) {
-        system.mud.*reading.member = number_or_null(required(member, reading.key, place), reading.key, place);
+        system.mud.*reading.member =
+            number_or_null(required(member, reading.key, place), reading.key, place, circulation::READING_BOUNDS);
     }
-    system.surface.length_ft = number(required(member, "surface_length_ft", place), "surface_length_ft", place);
-    system.surface.id_in = number(required(member, "surface_id_in", place), "surface_id_in", place);
-    system.tvd_ft = number_or_null(required(member, "tvd_ft", place), "tvd_ft", place);
+    system.surface.length_ft =
+        number(required(member, "surface_length_ft", place), "surface_length_ft", place, circulation::LENGTH_BOUNDS);
+    system.surface.id_in =
+        number(required(member, "surface_id_in", place), "surface_id_in", place, circulation::DIAMETER_BOUNDS);
+    system.tvd_ft = number_or_null(required(member, "tvd_ft", place), "tvd_ft", place, circulation::LENGTH_BOUNDS);
     if (const auto limit = member.find("max_ecd_ppg"); limit != member.end()) {
-        system.max_ecd_ppg = number_or_null(*limit, "max_ecd_ppg", place);
+        system.max_ecd_ppg = number_or_null(*limit, "max_ecd_ppg", place, circulation::MUD_WEIGHT_BOUNDS);
     }
 
+    const auto real = [](const Json& section, std::string_view key, const Place& at, const Bounds& bounds) {
+        return number(required(section, key, at), key, at, bounds);
+    };
+    const Bounds& diameter = circulation::DIAMETER_BOUNDS;
+    const Bounds& length = circulation::LENGTH_BOUNDS;
     system.string = sections<circulation::StringSection>(
-        member, "string", "string", circulation::MAX_STRING_SECTIONS, place, [](const Json& section, const Place& at) {
-            return circulation::StringSection{name(section, at), real_member(section, "od_in", at),
-                                              real_member(section, "id_in", at), real_member(section, "length_ft", at)};
+        member, "string", "string", circulation::MAX_STRING_SECTIONS, place, [&](const Json& section, const Place& at) {
+            return circulation::StringSection{name(section, at), real(section, "od_in", at, diameter),
+                                              real(section, "id_in", at, diameter),
+                                              real(section, "length_ft", at, length)};
         });
     system.hole = sections<circulation::HoleSection>(
-        member, "hole", "hole", circulation::MAX_HOLE_SECTIONS, place, [](const Json& section, const Place& at) {
-            return circulation::HoleSection{name(section, at), real_member(section, "id_in", at),
-                                            real_member(section, "bottom_md_ft", at)};
+        member, "hole", "hole", circulation::MAX_HOLE_SECTIONS, place, [&](const Json& section, const Place& at) {
+            return circulation::HoleSection{name(section, at), real(section, "id_in", at, diameter),
+                                            real(section, "bottom_md_ft", at, length)};
         });
     system.survey = optional_list<circulation::SurveyStation>(
         member, "survey", "survey station", place, [](const Json& station, const Place& at) {
-            return circulation::SurveyStation{real_member(station, "md_ft", at),
-                                              real_member(station, "inclination_deg", at),
-                                              real_member(station, "azimuth_deg", at)};
+            return circulation::SurveyStation{
+                real_member(station, "md_ft", at, circulation::SURVEY_DEPTH_BOUNDS),
+                real_member(station, "inclination_deg", at, circulation::INCLINATION_BOUNDS),
+                real_member(station, "azimuth_deg", at, circulation::AZIMUTH_BOUNDS)};
         });
     system.pressure_window = pressure_window(member, place);
     system.trip = trip_settings(member, place);

@@ -4,12 +4,15 @@
 #include <utility>
 
 #include "app/folders.h"
+#include "app/section_names.h"
+#include "circulation/bounds.h"
 #include "core/numbers.h"
 
 namespace app {
 
 namespace {
 
+using circulation::Bounds;
 using circulation::CirculatingSystem;
 using circulation::Mud;
 
@@ -21,14 +24,17 @@ std::string optional_text(const std::optional<double>& value) { return value ? e
 
 bool blank(std::string_view text) { return core::trimmed(text).empty(); }
 
-double read_number(std::string_view text, const std::string& name) {
-    if (const auto value = core::read_real(text)) return *value;
-    throw core::ValidationError(name + " must be a valid number.");
+// A number within the model's range for its kind of figure.
+double read_number(std::string_view text, const std::string& name, const Bounds& bounds) {
+    const std::optional<double> value = core::read_real(text);
+    if (!value) throw core::ValidationError(name + " must be a valid number.");
+    if (!bounds.holds(*value)) throw core::ValidationError(name + " must be " + bounds.text() + ".");
+    return *value;
 }
 
-std::optional<double> read_optional_number(std::string_view text, const std::string& name) {
+std::optional<double> read_optional_number(std::string_view text, const std::string& name, const Bounds& bounds) {
     if (blank(text)) return std::nullopt;
-    return read_number(text, name);
+    return read_number(text, name, bounds);
 }
 
 // "String row 2", the rows counted as the window shows them, blank ones included.
@@ -39,6 +45,9 @@ std::string row_name(std::string_view kind, std::size_t index) {
 std::string read_name(std::string_view text, const std::string& row) {
     std::string name(core::trimmed(text));
     if (name.empty()) throw core::ValidationError(row + " needs a name.");
+    if (const std::optional<std::string> fault = name_fault(name)) {
+        throw core::ValidationError(row + ": name " + *fault + ".");
+    }
     return name;
 }
 
@@ -76,26 +85,30 @@ CirculatingSystem read_circulating_system_boxes(const CirculatingSystemBoxes& bo
     system.mud.model = boxes.model;
     for (std::size_t i = 0; i < FANN_READINGS.size(); ++i) {
         system.mud.*FANN_READINGS[i] =
-            read_optional_number(boxes.fann[i], "Fann reading at " + std::to_string(FANN_SPEEDS_RPM[i]) + " rpm");
+            read_optional_number(boxes.fann[i], "Fann reading at " + std::to_string(FANN_SPEEDS_RPM[i]) + " rpm",
+                                 circulation::READING_BOUNDS);
     }
-    system.surface.length_ft = read_number(boxes.surface_length_ft, "Surface equipment length");
-    system.surface.id_in = read_number(boxes.surface_id_in, "Surface equipment ID");
+    const Bounds& diameter = circulation::DIAMETER_BOUNDS;
+    const Bounds& length = circulation::LENGTH_BOUNDS;
+    system.surface.length_ft = read_number(boxes.surface_length_ft, "Surface equipment length", length);
+    system.surface.id_in = read_number(boxes.surface_id_in, "Surface equipment ID", diameter);
     for (std::size_t i = 0; i < boxes.string.size(); ++i) {
         const StringRowTexts& row = boxes.string[i];
         if (blank(row.name) && blank(row.od_in) && blank(row.id_in) && blank(row.length_ft)) continue;
         const std::string name = row_name("String", i);
-        system.string.push_back({read_name(row.name, name), read_number(row.od_in, name + ": OD"),
-                                 read_number(row.id_in, name + ": ID"), read_number(row.length_ft, name + ": length")});
+        system.string.push_back({read_name(row.name, name), read_number(row.od_in, name + ": OD", diameter),
+                                 read_number(row.id_in, name + ": ID", diameter),
+                                 read_number(row.length_ft, name + ": length", length)});
     }
     for (std::size_t j = 0; j < boxes.hole.size(); ++j) {
         const HoleRowTexts& row = boxes.hole[j];
         if (blank(row.name) && blank(row.id_in) && blank(row.bottom_md_ft)) continue;
         const std::string name = row_name("Hole", j);
-        system.hole.push_back({read_name(row.name, name), read_number(row.id_in, name + ": ID"),
-                               read_number(row.bottom_md_ft, name + ": bottom MD")});
+        system.hole.push_back({read_name(row.name, name), read_number(row.id_in, name + ": ID", diameter),
+                               read_number(row.bottom_md_ft, name + ": bottom MD", length)});
     }
-    system.tvd_ft = read_optional_number(boxes.tvd_ft, "TVD of the bit");
-    system.max_ecd_ppg = read_optional_number(boxes.max_ecd_ppg, "Maximum ECD");
+    system.tvd_ft = read_optional_number(boxes.tvd_ft, "TVD of the bit", length);
+    system.max_ecd_ppg = read_optional_number(boxes.max_ecd_ppg, "Maximum ECD", circulation::MUD_WEIGHT_BOUNDS);
     return system;
 }
 
@@ -141,6 +154,14 @@ reports::CirculationChartData circulation_chart_data(const CirculationCalculatio
 LossTexts loss_texts(const circulation::Totals& totals) {
     return {core::fixed_text(totals.surface_loss_psi, 1), core::fixed_text(totals.drillstring_loss_psi, 1),
             core::fixed_text(totals.annular_loss_psi, 1)};
+}
+
+LossTexts loss_texts(const core::EngineeringInputs& inputs) {
+    circulation::Totals totals;
+    totals.surface_loss_psi = inputs.surface_loss_psi;
+    totals.drillstring_loss_psi = inputs.drillstring_loss_psi;
+    totals.annular_loss_psi = inputs.annular_loss_psi;
+    return loss_texts(totals);
 }
 
 CirculationFiles write_circulation_files(const std::filesystem::path& folder,

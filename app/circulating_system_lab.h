@@ -58,12 +58,14 @@ struct CirculatingSystemBoxes {
 [[nodiscard]] CirculatingSystemBoxes circulating_system_boxes(const circulation::CirculatingSystem& system);
 
 // The boxes read into a system. A row whose texts are all blank is skipped; a blank reading,
-// TVD or maximum ECD is none. A text that is not a number fails with one sentence naming its
-// box (core::ValidationError): "Fann reading at 300 rpm must be a valid number.",
-// "String row 2: OD must be a valid number.", "Hole row 1 needs a name.". What the model
-// itself checks (positive sizes, the hole reaching the bit) is left to it. What the boxes do
-// not show, the survey, the pressure window and the trip settings, is the project system's, so
-// that reading the boxes never loses them.
+// TVD or maximum ECD is none. A text that is not a number or lies outside the model's range
+// for its kind (circulation/bounds.h), and a name that is blank or holds a control character
+// (section_names.h), fail with one sentence naming its box (core::ValidationError):
+// "Fann reading at 300 rpm must be a valid number.", "String row 2: OD must be from 0.1 to
+// 60 in.", "Hole row 1 needs a name.". What the model checks between figures (a hole wider
+// than the string, the hole reaching the bit) is left to it. What the boxes do not show, the
+// survey, the pressure window and the trip settings, is the project system's, so that reading
+// the boxes never loses them.
 [[nodiscard]] circulation::CirculatingSystem read_circulating_system_boxes(
     const CirculatingSystemBoxes& boxes,
     const std::optional<circulation::CirculatingSystem>& project_system = std::nullopt);
@@ -114,6 +116,8 @@ struct LossTexts {
     bool operator==(const LossTexts&) const = default;
 };
 [[nodiscard]] LossTexts loss_texts(const circulation::Totals& totals);
+// The same of inputs that hold the model's losses.
+[[nodiscard]] LossTexts loss_texts(const core::EngineeringInputs& inputs);
 
 // The folder under TEMP that every calculation rewrites with the chart and its preview.
 inline constexpr std::string_view CIRCULATION_PREVIEW_FOLDER_NAME = "Brevanto-Circulating-System-preview";

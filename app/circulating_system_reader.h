@@ -9,11 +9,10 @@
 namespace app {
 
 // The member's value read into the record. A value of the wrong type, a missing member, a
-// number that does not read (or is not finite), a name holding a NUL and a list longer than
-// the model takes fail with std::runtime_error and a sentence naming the member. What the
-// model itself checks (a positive diameter, a hole wider than the string) is left to it, but
-// for the trip settings, which are refused outside their ranges with the model's sentence
-// (circulation::check_trip_settings).
+// number that does not read or lies outside the model's range for its kind (bounds.h), a
+// name holding a control character (section_names.h) and a list longer than the model takes
+// fail with std::runtime_error and a sentence naming the member. What the model checks
+// between figures (a hole wider than the string, the hole reaching the bit) is left to it.
 [[nodiscard]] circulation::CirculatingSystem read_circulating_system(const nlohmann::ordered_json& member);
 
 }  // namespace app

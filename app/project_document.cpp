@@ -1,6 +1,7 @@
 #include "app/project_document.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace app {
 
@@ -34,14 +35,30 @@ void ProjectDocument::set_form(const FormTexts& form, const void* origin) {
 
 void ProjectDocument::set_circulating_system(const std::optional<circulation::CirculatingSystem>& system,
                                              const void* origin) {
-    const unsigned parts = system_parts(project_.circulating_system, system);
+    unsigned parts = system_parts(project_.circulating_system, system);
     if (parts == 0) return;
     project_.circulating_system = system;
+    if (!system && project_.losses_source != LossesSource::entered) {
+        project_.losses_source = LossesSource::entered;
+        parts |= static_cast<unsigned>(ProjectPart::losses_source);
+    }
     changed(parts, origin);
 }
 
-void ProjectDocument::replace(const Project& project, const void* origin) {
+void ProjectDocument::set_losses_source(LossesSource source, const void* origin) {
+    if (source == project_.losses_source) return;
+    if (source == LossesSource::circulating_system && !project_.circulating_system) {
+        throw std::invalid_argument("The project has no circulating system to take the losses from.");
+    }
+    project_.losses_source = source;
+    changed(static_cast<unsigned>(ProjectPart::losses_source), origin);
+}
+
+void ProjectDocument::replace(const Project& given, const void* origin) {
+    Project project = given;
+    if (!project.circulating_system) project.losses_source = LossesSource::entered;
     unsigned parts = 0;
+    if (project.losses_source != project_.losses_source) parts |= static_cast<unsigned>(ProjectPart::losses_source);
     if (project.form != project_.form) parts |= static_cast<unsigned>(ProjectPart::form);
     parts |= system_parts(project_.circulating_system, project.circulating_system);
     if (parts == 0) return;

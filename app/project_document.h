@@ -16,26 +16,31 @@
 #include <vector>
 
 #include "app/form.h"
+#include "app/model_losses.h"
 #include "circulation/circulation.h"
 
 namespace app {
 
 // Everything a project file holds: the form's thirteen texts (the project name and the sweep
-// bounds among them) and the circulating system, if the project has one.
+// bounds among them), the circulating system, if the project has one, and where the form's
+// losses come from (the circulating system only while there is one).
 struct Project {
     FormTexts form;
     std::optional<circulation::CirculatingSystem> circulating_system;
+    LossesSource losses_source = LossesSource::entered;
 
     bool operator==(const Project&) const = default;
 };
 
 // The parts of a project a change may touch, as bits: the form, the circulating system's well
-// and mud (all of it but its trip settings), and its trip settings, which the trip-speed window
-// changes without changing the well that the other windows show.
+// and mud (all of it but its trip settings), the losses' source, and the circulating system's
+// trip settings, which the trip-speeds window changes without changing the well that the
+// other windows show.
 enum class ProjectPart : unsigned {
     form = 1u << 0,
     circulating_system = 1u << 1,
-    trip = 1u << 2,
+    losses_source = 1u << 2,
+    trip = 1u << 3,
 };
 
 // What one change did: the parts it changed, the revision it made, and who made it (the view
@@ -70,6 +75,9 @@ public:
     void set_form(const FormTexts& form, const void* origin = nullptr);
     void set_circulating_system(const std::optional<circulation::CirculatingSystem>& system,
                                 const void* origin = nullptr);
+    // Losses from the circulating system are refused (std::invalid_argument) while the project
+    // has none; a project that loses its system takes its losses as entered again.
+    void set_losses_source(LossesSource source, const void* origin = nullptr);
     // The whole project at once, as "Load" and "Reset example" replace it.
     void replace(const Project& project, const void* origin = nullptr);
 

@@ -60,7 +60,8 @@ void refuse_other_project(const std::filesystem::path& path, std::string_view pr
 }  // namespace
 
 std::string project_json(const FormInputs& form,
-                         const std::optional<circulation::CirculatingSystem>& circulating_system) {
+                         const std::optional<circulation::CirculatingSystem>& circulating_system,
+                         LossesSource losses_source) {
     core::json::Object project;
     project.emplace_back("app", std::string(APP_TITLE));
     project.emplace_back("project_name", form.project_name);
@@ -68,13 +69,17 @@ std::string project_json(const FormInputs& form,
     project.emplace_back("sensitivity_maximum_32", form.maximum_32);
     project.emplace_back("inputs", form.inputs.to_json());
     if (circulating_system) project.emplace_back(CIRCULATING_SYSTEM_KEY, circulating_system_json(*circulating_system));
+    if (circulating_system && losses_source == LossesSource::circulating_system) {
+        project.emplace_back(LOSSES_SOURCE_KEY, std::string(CIRCULATING_SYSTEM_SOURCE));
+    }
     return core::json::write(core::json::Value(std::move(project)));
 }
 
 void write_project(const std::filesystem::path& path, const FormInputs& form,
-                   const std::optional<circulation::CirculatingSystem>& circulating_system) {
+                   const std::optional<circulation::CirculatingSystem>& circulating_system,
+                   LossesSource losses_source) {
     if (path.has_parent_path()) core::create_folders(path.parent_path());
-    core::write_text_file(path, project_json(form, circulating_system));
+    core::write_text_file(path, project_json(form, circulating_system, losses_source));
 }
 
 ProjectContents read_project_file(const std::filesystem::path& path, std::string_view fallback_name) {
@@ -91,7 +96,8 @@ std::filesystem::path project_path(std::string_view project_name) {
 
 std::filesystem::path save_project(const FormInputs& form,
                                    const std::optional<circulation::CirculatingSystem>& circulating_system,
-                                   const std::optional<std::filesystem::path>& destination) {
+                                   const std::optional<std::filesystem::path>& destination,
+                                   LossesSource losses_source) {
     std::filesystem::path path;
     if (destination) {
         path = *destination;
@@ -99,7 +105,7 @@ std::filesystem::path save_project(const FormInputs& form,
         path = project_path(form.project_name);
         refuse_other_project(path, form.project_name);
     }
-    write_project(path, form, circulating_system);
+    write_project(path, form, circulating_system, losses_source);
     return path;
 }
 
@@ -108,7 +114,7 @@ LoadedProject load_project(std::string_view project_field, const std::optional<s
         const std::string name = project_name_of(project_field);
         const std::filesystem::path path = source ? *source : project_path(name);
         ProjectContents contents = read_project_file(path, name);
-        return {std::move(contents.texts), path, std::move(contents.circulating_system)};
+        return {std::move(contents.texts), path, std::move(contents.circulating_system), contents.losses_source};
     } catch (const std::exception& failure) {
         throw std::runtime_error(load_failure_text(failure.what()));
     }

@@ -17,11 +17,14 @@ namespace app {
 // The project file's text: app, project_name, the two sweep bounds and the inputs, then the
 // circulating_system member when the project has a circulating system (without one the text
 // is the same as before the member existed).
+// The losses_source member follows, only when the losses come from the circulating system.
 [[nodiscard]] std::string project_json(
-    const FormInputs& form, const std::optional<circulation::CirculatingSystem>& circulating_system = std::nullopt);
+    const FormInputs& form, const std::optional<circulation::CirculatingSystem>& circulating_system = std::nullopt,
+    LossesSource losses_source = LossesSource::entered);
 // Writes a project file, creating its folder first; an earlier file is replaced atomically.
 void write_project(const std::filesystem::path& path, const FormInputs& form,
-                   const std::optional<circulation::CirculatingSystem>& circulating_system = std::nullopt);
+                   const std::optional<circulation::CirculatingSystem>& circulating_system = std::nullopt,
+                   LossesSource losses_source = LossesSource::entered);
 
 // A project file larger than this cannot be one of ours and is refused before it is read.
 inline constexpr std::uintmax_t MAXIMUM_PROJECT_FILE_BYTES = 1024 * 1024;
@@ -40,12 +43,14 @@ inline constexpr std::uintmax_t MAXIMUM_PROJECT_FILE_BYTES = 1024 * 1024;
 // refused. The path written.
 std::filesystem::path save_project(const FormInputs& form,
                                    const std::optional<circulation::CirculatingSystem>& circulating_system,
-                                   const std::optional<std::filesystem::path>& destination = std::nullopt);
+                                   const std::optional<std::filesystem::path>& destination = std::nullopt,
+                                   LossesSource losses_source = LossesSource::entered);
 
 struct LoadedProject {
     FormTexts texts;
     std::filesystem::path path;
     std::optional<circulation::CirculatingSystem> circulating_system;  // absent when the file has none
+    LossesSource losses_source = LossesSource::entered;
 };
 
 // "Load": reads source, or project_path of the name in the project field (which also stands in

@@ -12,6 +12,7 @@
 
 #include "app/circulating_system_file.h"
 #include "app/circulating_system_reader.h"
+#include "app/model_losses.h"
 #include "core/numbers.h"
 #include "core/record_tables.h"
 
@@ -75,7 +76,7 @@ private:
         switch (role) {
             case Role::project:
                 return one_of(name, {"project_name", "inputs", "sensitivity_minimum_32", "sensitivity_maximum_32",
-                                     "circulating_system"});
+                                     "circulating_system", LOSSES_SOURCE_KEY});
             case Role::inputs:
                 return name == core::NOZZLE_SIZES_KEY ||
                        std::any_of(core::REAL_INPUT_FIELDS.begin(), core::REAL_INPUT_FIELDS.end(),
@@ -87,8 +88,9 @@ private:
             case Role::window:
                 return one_of(name, {"pore", "fracture"});
             case Role::trip:
-                return one_of(name, {"speed_ftmin", "pipe_end", "clinging_constant", "peak_factor", "stand_length_ft",
-                                     "safety_margin_ppg", "schedule_step_ft"});
+                return name == "pipe_end" ||
+                       std::any_of(circulation::TRIP_SETTING_FIELDS.begin(), circulation::TRIP_SETTING_FIELDS.end(),
+                                   [&](const circulation::TripSettingField& field) { return field.key == name; });
             case Role::section:
                 return one_of(name, {"name", "od_in", "id_in", "length_ft", "bottom_md_ft", "md_ft", "inclination_deg",
                                      "azimuth_deg", "tvd_ft", "emw_ppg"});
@@ -270,9 +272,21 @@ ProjectContents project_contents(std::string_view json_text, std::string_view fa
     const auto name = project.find("project_name");
     texts.project_name = name == project.end() ? std::string(fallback_name) : value_text(*name, "project_name");
 
-    ProjectContents contents{std::move(texts), std::nullopt};
+    ProjectContents contents{std::move(texts), std::nullopt, LossesSource::entered};
     if (const auto system = project.find(std::string(CIRCULATING_SYSTEM_KEY)); system != project.end()) {
         contents.circulating_system = read_circulating_system(*system);
+    }
+    if (const auto source = project.find(std::string(LOSSES_SOURCE_KEY)); source != project.end()) {
+        if (source->is_string() && source->get<std::string>() == CIRCULATING_SYSTEM_SOURCE) {
+            if (!contents.circulating_system) {
+                throw std::runtime_error(
+                    "The project file takes its losses from a circulating system ('losses_source') but holds none.");
+            }
+            contents.losses_source = LossesSource::circulating_system;
+        } else if (!(source->is_string() && source->get<std::string>() == ENTERED_SOURCE)) {
+            throw std::runtime_error(
+                "The 'losses_source' member of the project file must be \"entered\" or \"circulating_system\".");
+        }
     }
     return contents;
 }

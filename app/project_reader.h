@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/form.h"
+#include "app/model_losses.h"
 #include "circulation/circulation.h"
 
 namespace app {
@@ -20,6 +21,7 @@ inline constexpr int MAXIMUM_PROJECT_NESTING = 64;
 struct ProjectContents {
     FormTexts texts;
     std::optional<circulation::CirculatingSystem> circulating_system;
+    LossesSource losses_source = LossesSource::entered;
 };
 
 // Reads a project file's text. `fallback_name` stands in for a missing project_name. Throws

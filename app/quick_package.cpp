@@ -18,7 +18,9 @@ std::filesystem::path write_quick_package(const FormInputs& form,
     reports::write_nozzle_sweep_csv(folder / reports::QUICK_PACKAGE_CSV_NAME, calculation.rows);
     reports::write_engineering_report(folder / reports::QUICK_PACKAGE_REPORT_NAME, form.project_name,
                                       calculation.inputs, calculation.result, calculation.rows, core::local_now());
-    write_project(folder / reports::QUICK_PACKAGE_PROJECT_NAME, form, circulating_system);
+    // A calculation with the model's losses is one of a project that takes them from it.
+    write_project(folder / reports::QUICK_PACKAGE_PROJECT_NAME, form, circulating_system,
+                  calculation.losses_note ? LossesSource::circulating_system : LossesSource::entered);
     return folder;
 }
 

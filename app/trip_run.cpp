@@ -1,5 +1,6 @@
 #include "app/trip_run.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -19,20 +20,10 @@ using circulation::TripSettings;
 using core::fixed_text;
 using core::grouped_fixed_text;
 
-// A box's text, the setting it holds and its name in the sentences, in the window's order.
-struct TripBox {
-    std::string TripBoxes::*text;
-    double TripSettings::*setting;
-    std::string_view name;
-};
-constexpr TripBox TRIP_BOXES[] = {
-    {&TripBoxes::speed_ftmin, &TripSettings::speed_ftmin, "Trip speed"},
-    {&TripBoxes::clinging_constant, &TripSettings::clinging_constant, "Clinging constant"},
-    {&TripBoxes::peak_factor, &TripSettings::peak_factor, "Peak factor"},
-    {&TripBoxes::stand_length_ft, &TripSettings::stand_length_ft, "Stand length"},
-    {&TripBoxes::safety_margin_ppg, &TripSettings::safety_margin_ppg, "Safety margin"},
-    {&TripBoxes::schedule_step_ft, &TripSettings::schedule_step_ft, "Schedule step"},
-};
+// The box of each of circulation::TRIP_SETTING_FIELDS, in their order.
+constexpr std::array<std::string TripBoxes::*, circulation::TRIP_SETTING_FIELDS.size()> TRIP_BOX_TEXTS{
+    &TripBoxes::speed_ftmin,     &TripBoxes::clinging_constant, &TripBoxes::peak_factor,
+    &TripBoxes::stand_length_ft, &TripBoxes::safety_margin_ppg, &TripBoxes::schedule_step_ft};
 
 core::json::Value optional_real(const std::optional<double>& value) {
     return value ? core::json::Value(*value) : core::json::Value(nullptr);
@@ -218,17 +209,20 @@ void add_schedule(std::vector<std::string>& lines, const TripSettings& settings,
 
 TripBoxes trip_boxes(const TripSettings& settings) {
     TripBoxes boxes;
-    for (const TripBox& box : TRIP_BOXES) boxes.*box.text = exact_text(settings.*box.setting);
+    for (std::size_t i = 0; i < TRIP_BOX_TEXTS.size(); ++i) {
+        boxes.*TRIP_BOX_TEXTS[i] = exact_text(settings.*circulation::TRIP_SETTING_FIELDS[i].member);
+    }
     boxes.pipe_end = settings.pipe_end;
     return boxes;
 }
 
 TripSettings read_trip_boxes(const TripBoxes& boxes) {
     TripSettings settings;
-    for (const TripBox& box : TRIP_BOXES) {
-        const std::optional<double> value = core::read_real(boxes.*box.text);
-        if (!value) throw core::ValidationError(std::string(box.name) + " must be a valid number.");
-        settings.*box.setting = *value;
+    for (std::size_t i = 0; i < TRIP_BOX_TEXTS.size(); ++i) {
+        const circulation::TripSettingField& field = circulation::TRIP_SETTING_FIELDS[i];
+        const std::optional<double> value = core::read_real(boxes.*TRIP_BOX_TEXTS[i]);
+        if (!value) throw core::ValidationError(std::string(field.name) + " must be a valid number.");
+        settings.*field.member = *value;
     }
     settings.pipe_end = boxes.pipe_end;
     circulation::check_trip_settings(settings);

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
+#include "circulation/bounds.h"
 #include "circulation/circuit.h"
 #include "core/numbers.h"
 
@@ -24,6 +26,12 @@ void fail(const std::string& sentence) { throw core::ValidationError(sentence); 
 
 bool positive(double value) { return std::isfinite(value) && value > 0.0; }
 
+// A figure, positive as its own sentence asks, within its physical range; the sentence names
+// it as the place and the field together ("String section 2 (Float sub)" and ": length").
+void check_within(double value, const Bounds& bounds, std::string_view place, std::string_view field = {}) {
+    if (!bounds.holds(value)) fail(std::string(place) + std::string(field) + " must be " + bounds.text() + ".");
+}
+
 // "String section 2 (Heavy-weight drill pipe)", or "String section 2" when it has no name.
 std::string section_label(const char* kind, std::size_t index, const std::string& name) {
     std::string label = std::string(kind) + " section " + std::to_string(index + 1);
@@ -39,7 +47,9 @@ std::string hole_label(const CirculatingSystem& system, std::size_t j) {
 
 void check_surface(const SurfaceEquipment& surface) {
     if (!positive(surface.length_ft)) fail("Surface equipment length must be a positive number of feet.");
+    check_within(surface.length_ft, LENGTH_BOUNDS, "Surface equipment length");
     if (!positive(surface.id_in)) fail("Surface equipment ID must be a positive number of inches.");
+    check_within(surface.id_in, DIAMETER_BOUNDS, "Surface equipment ID");
 }
 
 void check_string(const CirculatingSystem& system) {
@@ -51,8 +61,11 @@ void check_string(const CirculatingSystem& system) {
         const StringSection& section = system.string[i];
         const std::string label = string_label(system, i);
         if (!positive(section.od_in)) fail(label + ": OD must be a positive number of inches.");
+        check_within(section.od_in, DIAMETER_BOUNDS, label, ": OD");
         if (!positive(section.id_in)) fail(label + ": ID must be a positive number of inches.");
+        check_within(section.id_in, DIAMETER_BOUNDS, label, ": ID");
         if (!positive(section.length_ft)) fail(label + ": length must be a positive number of feet.");
+        check_within(section.length_ft, LENGTH_BOUNDS, label, ": length");
         if (section.id_in >= section.od_in) fail(label + ": ID must be below the OD.");
     }
 }
@@ -66,14 +79,14 @@ void check_hole(const CirculatingSystem& system, double bit_md_ft) {
         const HoleSection& section = system.hole[j];
         const std::string label = hole_label(system, j);
         if (!positive(section.id_in)) fail(label + ": ID must be a positive number of inches.");
+        check_within(section.id_in, DIAMETER_BOUNDS, label, ": ID");
         if (!positive(section.bottom_md_ft)) fail(label + ": bottom MD must be a positive number of feet.");
+        check_within(section.bottom_md_ft, LENGTH_BOUNDS, label, ": bottom MD");
         if (j > 0 && section.bottom_md_ft <= system.hole[j - 1].bottom_md_ft) {
             fail(label + ": bottom MD must be deeper than hole section " + std::to_string(j) + "'s, " +
                  core::general_text(system.hole[j - 1].bottom_md_ft) + " ft.");
         }
     }
-    // The bit's MD is a sum of finite lengths, which may still overflow.
-    if (!std::isfinite(bit_md_ft)) fail("The string's lengths add up to more than can be calculated.");
     const std::size_t last = system.hole.size() - 1;
     if (system.hole[last].bottom_md_ft < bit_md_ft) {
         fail(hole_label(system, last) + ": bottom MD must reach the bit at " + core::general_text(bit_md_ft) +
@@ -84,11 +97,15 @@ void check_hole(const CirculatingSystem& system, double bit_md_ft) {
 void check_depths(const CirculatingSystem& system, double bit_md_ft) {
     if (system.tvd_ft) {
         if (!positive(*system.tvd_ft)) fail("TVD of the bit must be a positive number of feet.");
+        check_within(*system.tvd_ft, LENGTH_BOUNDS, "TVD of the bit");
         if (*system.tvd_ft > bit_md_ft) {
             fail("TVD of the bit must not exceed its MD, " + core::general_text(bit_md_ft) + " ft.");
         }
     }
-    if (system.max_ecd_ppg && !positive(*system.max_ecd_ppg)) fail("Maximum ECD must be a positive number of ppg.");
+    if (system.max_ecd_ppg) {
+        if (!positive(*system.max_ecd_ppg)) fail("Maximum ECD must be a positive number of ppg.");
+        check_within(*system.max_ecd_ppg, MUD_WEIGHT_BOUNDS, "Maximum ECD");
+    }
 }
 
 Section pipe_section(SectionKind kind, std::string name, double length_ft, double id_in) {
@@ -104,13 +121,15 @@ Section pipe_section(SectionKind kind, std::string name, double length_ft, doubl
 
 // The annulus from surface to the bit, cut at every string-section boundary and every
 // hole-section bottom above the bit, top down. Checks that each hole section is wider than
-// the string inside it.
+// the string inside it. The hole's index never passes its last section, which reaches the bit,
+// even where a string section adds nothing to the bit's MD in a double.
 void cut_annulus(const CirculatingSystem& system, std::vector<Section>& sections) {
     double top = 0.0;
     double string_bottom = 0.0;
     std::size_t j = 0;
     for (std::size_t i = 0; i < system.string.size();) {
-        while (system.hole[j].bottom_md_ft <= top) ++j;  // the last hole section reaches the bit
+        while (j + 1 < system.hole.size() && system.hole[j].bottom_md_ft <= top) ++j;
+        const bool last_hole = j + 1 == system.hole.size();
         const StringSection& pipe = system.string[i];
         const HoleSection& hole = system.hole[j];
         if (hole.id_in <= pipe.od_in) {
@@ -118,7 +137,7 @@ void cut_annulus(const CirculatingSystem& system, std::vector<Section>& sections
                  " inside it, " + core::general_text(pipe.od_in) + " in.");
         }
         if (top == string_bottom) string_bottom += pipe.length_ft;
-        const double bottom = std::min(string_bottom, hole.bottom_md_ft);
+        const double bottom = last_hole ? string_bottom : std::min(string_bottom, hole.bottom_md_ft);
         Section section;
         section.kind = SectionKind::annulus;
         section.name = hole.name + " x " + pipe.name;
@@ -188,10 +207,15 @@ std::vector<Section> annular_sections(const CirculatingSystem& system, const Fit
 
 void check_flow(double flow_gpm) {
     if (!positive(flow_gpm)) fail("Flow must be a number of gpm above 0.");
+    if (!FLOW_BOUNDS.holds(flow_gpm)) fail("Flow must be " + FLOW_BOUNDS.text() + " for the circulating-system model.");
 }
 
 Circuit prepare(const CirculatingSystem& system, double mud_weight_ppg) {
     if (!positive(mud_weight_ppg)) fail("Mud weight must be a positive number of ppg.");
+    // The main form takes any positive mud weight; the model, only a physical one.
+    if (!MUD_WEIGHT_BOUNDS.holds(mud_weight_ppg)) {
+        fail("Mud weight must be " + MUD_WEIGHT_BOUNDS.text() + " for the circulating-system model.");
+    }
     Circuit circuit;
     circuit.rheology = fit_rheology(system.mud);
     check_surface(system.surface);

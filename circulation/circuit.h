@@ -60,8 +60,8 @@ struct Circuit {
     WellPath path;
 };
 
-// Checks the mud weight and the system, one sentence naming the field or the section for the
-// first fault, and cuts the well.
+// Checks the mud weight and the system, each figure within its range (bounds.h), one sentence
+// naming the field or the section for the first fault, and cuts the well.
 [[nodiscard]] Circuit prepare(const CirculatingSystem& system, double mud_weight_ppg);
 // The annular sections of the system's well, top down, with their constants for the fit: the
 // annulus from surface to the bit, cut at every string-section boundary and every hole-section
@@ -71,7 +71,7 @@ struct Circuit {
 // Checks the survey and the pressure window (well_path, check_pressure_window), and takes from
 // the well's path the circuit's path, the bit's TVD and the annular sections' inclinations.
 void follow_path(Circuit& circuit, const CirculatingSystem& system, double bit_md_ft);
-// A flow must be a finite number above zero.
+// A flow must be a finite number within its range.
 void check_flow(double flow_gpm);
 
 // One section's figures at one flow.

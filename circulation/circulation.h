@@ -117,8 +117,9 @@ struct FittedRheology {
 };
 
 // Checks the readings for the mud's model and fits its constants. Fails with a sentence
-// naming the reading when one that the model needs is missing, one is negative or not a
-// number, the readings fall as the speed rises, or a fitted n, K or YP is not usable.
+// naming the reading when one that the model needs is missing, one is negative, not a number
+// or outside the dial's range, the readings fall as the speed rises, or a fitted n, K or YP is
+// not usable (a flow index outside the range that the friction factors hold for, bounds.h).
 [[nodiscard]] FittedRheology fit_rheology(const Mud& mud);
 
 // The carrying-capacity index K·AV·MW / 400,000 (Robinson) and its grade.
@@ -182,8 +183,9 @@ struct CirculationResult {
 };
 
 // Every section and the sums at one flow. The mud weight, the system and the flow are checked
-// first: a failure is one sentence naming the field or the section (core::ValidationError),
-// and so is a figure too large to calculate, with the hydraulics engine's sentence.
+// first, each figure within its physical range (bounds.h): a failure is one sentence naming
+// the field or the section (core::ValidationError), and so is a figure too large to calculate,
+// with the hydraulics engine's sentence.
 [[nodiscard]] CirculationResult evaluate(const CirculatingSystem& system, double mud_weight_ppg, double flow_gpm);
 // The sums at each flow, in the given order, for the optimiser and charts: the same figures as
 // evaluate's, without the sections' records. The well is cut and the mud fitted once; every

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "circulation/bounds.h"
 #include "circulation/circulation.h"
+#include "core/numbers.h"
 
 namespace circulation {
 
@@ -53,6 +55,9 @@ void check_readings(const Mud& mud) {
         if (value && !(std::isfinite(*value) && *value >= 0.0)) {
             fail(reading_label(reading.rpm) + " must be a number, 0 or more.");
         }
+        if (value && !READING_BOUNDS.holds(*value)) {
+            fail(reading_label(reading.rpm) + " must be " + READING_BOUNDS.text() + ".");
+        }
     }
     const Reading* faster = nullptr;
     for (const Reading& reading : READINGS) {
@@ -98,6 +103,13 @@ void check_model_fit(const Mud& mud) {
 }
 
 bool usable(double value) { return std::isfinite(value) && value > 0.0; }
+
+// A flow index that the friction factors of the power law and Herschel–Bulkley hold for.
+void check_flow_index(const Mud& mud, double n, const std::string& readings) {
+    if (FLOW_INDEX_BOUNDS.holds(n)) return;
+    fail("The " + readings + " give the " + std::string(rheology_model_label(mud.model)) + " model a flow index n of " +
+         core::general_text(n) + "; it must be " + FLOW_INDEX_BOUNDS.text() + ".");
+}
 
 }  // namespace
 
@@ -179,6 +191,11 @@ FittedRheology fit_rheology(const Mud& mud) {
         (!bingham && !(usable(fit.pipe_n) && usable(fit.pipe_k) && usable(fit.annulus_n) && usable(fit.annulus_k)))) {
         fail("The Fann readings give the " + std::string(rheology_model_label(mud.model)) +
              " model a flow index n or consistency K that is not a finite positive number.");
+    }
+    if (mud.model == RheologyModel::herschel_bulkley) check_flow_index(mud, fit.pipe_n, "Fann readings");
+    if (mud.model == RheologyModel::power_law) {
+        check_flow_index(mud, fit.pipe_n, "Fann 600 and 300 rpm readings");
+        check_flow_index(mud, fit.annulus_n, "Fann 100 and 3 rpm readings");
     }
     return fit;
 }

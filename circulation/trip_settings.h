@@ -4,8 +4,11 @@
 // own plan for its trips. Speeds in ft/min, lengths in ft, the margin in ppg.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
+
+#include "circulation/bounds.h"
 
 namespace circulation {
 
@@ -28,17 +31,6 @@ inline constexpr double DEFAULT_SAFETY_MARGIN_PPG = 0.0;
 inline constexpr double DEFAULT_TRIP_SPEED_FTMIN = 90.0;
 inline constexpr double DEFAULT_SCHEDULE_STEP_FT = 500.0;
 
-// The ranges the settings must lie in (check_trip_settings). The fastest safe speed is sought
-// up to MAX_TRIP_SPEED_FTMIN, so no entered speed goes beyond it either.
-inline constexpr double MAX_TRIP_SPEED_FTMIN = 1000.0;
-inline constexpr double MIN_PEAK_FACTOR = 1.0;
-inline constexpr double MAX_PEAK_FACTOR = 3.0;
-inline constexpr double MIN_STAND_LENGTH_FT = 1.0;
-inline constexpr double MAX_STAND_LENGTH_FT = 200.0;
-inline constexpr double MAX_SAFETY_MARGIN_PPG = 5.0;
-inline constexpr double MIN_SCHEDULE_STEP_FT = 10.0;
-inline constexpr double MAX_SCHEDULE_STEP_FT = 10000.0;
-
 struct TripSettings {
     double speed_ftmin = DEFAULT_TRIP_SPEED_FTMIN;  // the average speed of a stand
     PipeEnd pipe_end = PipeEnd::closed;
@@ -51,11 +43,28 @@ struct TripSettings {
     bool operator==(const TripSettings&) const = default;
 };
 
+// The settings that are numbers, once, in the order of the window's boxes and the project
+// file's members (where the pipe's end follows the speed): the project file's key, the name
+// the sentences give it, the member and its range.
+struct TripSettingField {
+    std::string_view key;
+    std::string_view name;
+    double TripSettings::*member;
+    Bounds bounds;
+};
+inline constexpr std::array<TripSettingField, 6> TRIP_SETTING_FIELDS{{
+    {"speed_ftmin", "Trip speed", &TripSettings::speed_ftmin, TRIP_SPEED_BOUNDS},
+    {"clinging_constant", "Clinging constant", &TripSettings::clinging_constant, CLINGING_CONSTANT_BOUNDS},
+    {"peak_factor", "Peak factor", &TripSettings::peak_factor, PEAK_FACTOR_BOUNDS},
+    {"stand_length_ft", "Stand length", &TripSettings::stand_length_ft, STAND_LENGTH_BOUNDS},
+    {"safety_margin_ppg", "Safety margin", &TripSettings::safety_margin_ppg, SAFETY_MARGIN_BOUNDS},
+    {"schedule_step_ft", "Schedule step", &TripSettings::schedule_step_ft, SCHEDULE_STEP_BOUNDS},
+}};
+
 // Fails with a sentence naming the first setting outside its range (core::ValidationError):
-// "Trip speed must be above 0 and at most 1,000 ft/min.", "Clinging constant must be from 0
-// to 1.", "Peak factor must be from 1 to 3.", "Stand length must be from 1 to 200 ft.",
-// "Safety margin must be from 0 to 5 ppg.", "Schedule step must be from 10 to 10,000 ft.";
-// a figure that is not a finite number lies outside every range.
+// "Trip speed must be from 1 to 1,000 ft/min.", "Clinging constant must be from 0 to 1.", and
+// so on for each field in TRIP_SETTING_FIELDS; not-a-number and infinities lie outside every
+// range.
 void check_trip_settings(const TripSettings& settings);
 
 }  // namespace circulation

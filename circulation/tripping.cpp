@@ -21,13 +21,6 @@ using detail::Section;
 
 void fail(const std::string& sentence) { throw core::ValidationError(sentence); }
 
-bool within(double value, double lowest, double highest) {
-    return std::isfinite(value) && value >= lowest && value <= highest;
-}
-
-// "1,000", "0.45": the bounds as the sentences name them.
-std::string bound(double value) { return core::grouped_fixed_text(value, value == std::floor(value) ? 0 : 2); }
-
 void check_finite(double value) {
     if (!std::isfinite(value)) fail(std::string(core::RESULTS_TOO_LARGE_MESSAGE));
 }
@@ -194,23 +187,10 @@ std::optional<PipeEnd> read_pipe_end(std::string_view key) {
 }
 
 void check_trip_settings(const TripSettings& settings) {
-    if (!std::isfinite(settings.speed_ftmin) || settings.speed_ftmin <= 0 ||
-        settings.speed_ftmin > MAX_TRIP_SPEED_FTMIN) {
-        fail("Trip speed must be above 0 and at most " + bound(MAX_TRIP_SPEED_FTMIN) + " ft/min.");
-    }
-    if (!within(settings.clinging_constant, 0.0, 1.0)) fail("Clinging constant must be from 0 to 1.");
-    if (!within(settings.peak_factor, MIN_PEAK_FACTOR, MAX_PEAK_FACTOR)) {
-        fail("Peak factor must be from " + bound(MIN_PEAK_FACTOR) + " to " + bound(MAX_PEAK_FACTOR) + ".");
-    }
-    if (!within(settings.stand_length_ft, MIN_STAND_LENGTH_FT, MAX_STAND_LENGTH_FT)) {
-        fail("Stand length must be from " + bound(MIN_STAND_LENGTH_FT) + " to " + bound(MAX_STAND_LENGTH_FT) + " ft.");
-    }
-    if (!within(settings.safety_margin_ppg, 0.0, MAX_SAFETY_MARGIN_PPG)) {
-        fail("Safety margin must be from 0 to " + bound(MAX_SAFETY_MARGIN_PPG) + " ppg.");
-    }
-    if (!within(settings.schedule_step_ft, MIN_SCHEDULE_STEP_FT, MAX_SCHEDULE_STEP_FT)) {
-        fail("Schedule step must be from " + bound(MIN_SCHEDULE_STEP_FT) + " to " + bound(MAX_SCHEDULE_STEP_FT) +
-             " ft.");
+    for (const TripSettingField& field : TRIP_SETTING_FIELDS) {
+        if (!field.bounds.holds(settings.*field.member)) {
+            fail(std::string(field.name) + " must be " + field.bounds.text() + ".");
+        }
     }
 }
 

@@ -23,6 +23,7 @@ inline constexpr std::string_view TRIP_CAVEAT =
 
 // The fastest safe speed is a whole number of ft/min from 1 to this.
 inline constexpr int FASTEST_SPEED_SOUGHT_FTMIN = 1000;
+static_assert(FASTEST_SPEED_SOUGHT_FTMIN == TRIP_SPEED_BOUNDS.highest, "a trip speed lies where the fastest is sought");
 // A schedule of more bit depths than this is refused: a larger step is asked for.
 inline constexpr std::size_t MAX_SCHEDULE_ROWS = 5000;
 

@@ -117,7 +117,7 @@ std::string trip_help() {
            "safe running and pulling speeds (whole ft/min up to 1,000) with their limiting points. What is\n"
            "not given takes the project's trip settings, or these defaults:\n"
            "\n"
-           "  --speed FTMIN       the average speed of a stand, above 0 and at most 1,000 ft/min (" +
+           "  --speed FTMIN       the average speed of a stand, 1 to 1,000 ft/min (" +
            general_text(circulation::DEFAULT_TRIP_SPEED_FTMIN) +
            ")\n"
            "  --pipe closed|open  the pipe's end: closed (a float valve or a plugged bit), or open, the\n"

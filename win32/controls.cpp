@@ -55,6 +55,9 @@ UINT colour_message_for(const Window& control) {
     switch (control.kind) {
         case ControlKind::edit:
             return (control.style & (ES_READONLY | WS_DISABLED)) != 0 ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
+        case ControlKind::combo_box:
+            // A drop-down list's field paints as an edit, and as a static while disabled.
+            return (control.style & WS_DISABLED) != 0 ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
         case ControlKind::button:
             // Radio buttons paint on their parent's background and ask as statics, as on Windows.
             return is_auto_radio(control) ? WM_CTLCOLORSTATIC : WM_CTLCOLORBTN;

@@ -130,7 +130,10 @@ HBRUSH system_brush(UINT colour_message) {
     auto& brushes = objects().system_brushes;
     const auto found = brushes.find(colour_message);
     if (found != brushes.end()) return found->second;
-    const COLORREF colour = colour_message == WM_CTLCOLOREDIT ? RGB(255, 255, 255) : RGB(240, 240, 240);
+    // Edits and lists paint on the window colour, the rest on the face colour.
+    const COLORREF colour = colour_message == WM_CTLCOLOREDIT || colour_message == WM_CTLCOLORLISTBOX
+                                ? RGB(255, 255, 255)
+                                : RGB(240, 240, 240);
     const auto brush = static_cast<HBRUSH>(add_object(Brush{colour}));
     brushes.emplace(colour_message, brush);
     return brush;

@@ -32,7 +32,13 @@ std::wstring fold_case(std::wstring_view text);
 // ---- Window model -------------------------------------------------------------------------
 
 // The built-in behaviour of a system control class.
-enum class ControlKind { application, static_text, edit, button };
+enum class ControlKind { application, static_text, edit, button, combo_box };
+
+// A drop-down list's items and the index of the selected one (-1 for none).
+struct ComboList {
+    std::vector<std::wstring> items;
+    int selection = -1;
+};
 
 struct Window {
     HWND handle = nullptr;
@@ -53,6 +59,7 @@ struct Window {
     HANDLE image = nullptr;      // bitmap shown by an SS_BITMAP static
     LONG_PTR user_data = 0;      // GWLP_USERDATA, the application's own value
     UINT check = BST_UNCHECKED;  // a radio button's state (BM_GETCHECK)
+    ComboList list;              // a combo box's
     bool visible = false;
     bool destroying = false;
     std::vector<HWND> children;  // in creation order
@@ -81,8 +88,8 @@ UINT colour_message_for(const Window& control);
 
 // The user changed an edit control's text on screen (UTF-8, lines broken by LF): the edit takes
 // it, with CR LF line breaks in a multi-line edit as the system keeps them, and posts EN_CHANGE
-// to its parent as the system's edit does after a keystroke. The presenter's only way to
-// change the model besides the Windows API.
+// to its parent as the system's edit does after a keystroke. With combo_box_chosen, the
+// presenter's only ways to change the model besides the Windows API.
 void edit_typed(HWND edit, std::string_view utf8);
 
 // A control of the button class with the BS_AUTORADIOBUTTON style.
@@ -92,6 +99,19 @@ bool is_auto_radio(const Window& window);
 LRESULT CALLBACK static_procedure(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK edit_procedure(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK button_procedure(HWND, UINT, WPARAM, LPARAM);
+
+// ---- Combo boxes (win32/combo_box.cpp) ----------------------------------------------------
+
+// The procedure of the system class "COMBOBOX".
+LRESULT CALLBACK combo_box_procedure(HWND, UINT, WPARAM, LPARAM);
+// The height of a drop-down list's field in a font (the system's default for none): the font's
+// cell height and the field's frame and padding, 23 pixels for 9-point Segoe UI at 96 dots per
+// inch.
+int combo_field_height(HFONT font);
+// The user chose an item of a drop-down list on screen: the list selects it and posts
+// CBN_SELCHANGE to its parent, whether or not it was selected before, as the system's does after
+// the click. Nothing happens for a disabled list or an index it does not hold.
+void combo_box_chosen(HWND combo_box, int index);
 
 // ---- GDI model ----------------------------------------------------------------------------
 

@@ -2,7 +2,8 @@
 // interface and never knows who implements it: an on-screen presenter (the FLTK one in
 // win32/fltk/) installs itself at start-up, and without one every call does nothing, so the
 // model runs headless. The presenter reads the model through internal.h and changes it only
-// through the Windows API and the model functions meant for it (edit_typed).
+// through the Windows API and the model functions meant for it (edit_typed,
+// combo_box_chosen).
 #pragma once
 
 #include <string>

@@ -193,6 +193,7 @@ inline constexpr UINT WM_NCCREATE = 0x0081;
 inline constexpr UINT WM_NCDESTROY = 0x0082;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_CTLCOLOREDIT = 0x0133;
+inline constexpr UINT WM_CTLCOLORLISTBOX = 0x0134;
 inline constexpr UINT WM_CTLCOLORBTN = 0x0135;
 inline constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
 inline constexpr UINT WM_USER = 0x0400;
@@ -245,6 +246,26 @@ inline constexpr DWORD BS_TYPEMASK = 0x000F;
 // Button check states (BM_GETCHECK, BM_SETCHECK).
 inline constexpr UINT BST_UNCHECKED = 0x0000;
 inline constexpr UINT BST_CHECKED = 0x0001;
+
+// Combo boxes. A "COMBOBOX" here is the drop-down list (CBS_DROPDOWNLIST): a field showing the
+// selected item over a list that drops when clicked, with no edit box to type in. Its window text
+// is the selected item's; WM_SETTEXT answers CB_ERR, as the system's does for a combo box without
+// an edit box. CreateWindowExW's height is meant for the dropped list, as on Windows: the control
+// itself takes the field's height, which follows its font (GetWindowRect tells it), and the list
+// drops below it as long as its items need.
+inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+inline constexpr UINT CB_ADDSTRING = 0x0143;
+inline constexpr UINT CB_GETCOUNT = 0x0146;
+inline constexpr UINT CB_GETCURSEL = 0x0147;
+inline constexpr UINT CB_GETLBTEXT = 0x0148;
+inline constexpr UINT CB_GETLBTEXTLEN = 0x0149;
+inline constexpr UINT CB_RESETCONTENT = 0x014B;
+inline constexpr UINT CB_SETCURSEL = 0x014E;
+inline constexpr int CB_OKAY = 0;
+inline constexpr int CB_ERR = -1;
+// Sent in WM_COMMAND when the user chooses an item, even the one already selected; never for a
+// selection the program sets with CB_SETCURSEL.
+inline constexpr UINT CBN_SELCHANGE = 1;
 
 // Window creation, showing and relations.
 inline constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);

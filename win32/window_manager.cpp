@@ -39,6 +39,7 @@ Registry& registry() {
         add(L"STATIC", static_procedure, ControlKind::static_text);
         add(L"EDIT", edit_procedure, ControlKind::edit);
         add(L"BUTTON", button_procedure, ControlKind::button);
+        add(L"COMBOBOX", combo_box_procedure, ControlKind::combo_box);
         return r;
     }();
     return instance;
@@ -265,9 +266,11 @@ LRESULT WINAPI DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM l
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
             SetTextColor(reinterpret_cast<HDC>(wparam), RGB(0, 0, 0));
-            SetBkColor(reinterpret_cast<HDC>(wparam),
-                       message == WM_CTLCOLOREDIT ? RGB(255, 255, 255) : RGB(240, 240, 240));
+            SetBkColor(reinterpret_cast<HDC>(wparam), message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX
+                                                          ? RGB(255, 255, 255)
+                                                          : RGB(240, 240, 240));
             return reinterpret_cast<LRESULT>(system_brush(message));
         default:
             return 0;

@@ -97,7 +97,8 @@ struct LastCalculation {
     std::uint64_t revision = 0;  // of the project it was computed from
     core::EngineeringInputs inputs;
     std::optional<core::NozzleResult> result;
-    std::vector<core::NozzleResult> rows;  // the sweep, ascending size
+    std::vector<core::NozzleResult> rows;    // the sweep, ascending size
+    std::optional<std::string> losses_note;  // with the model's losses, the review's line naming them
 };
 
 // ---- The application ----------------------------------------------------------------------

@@ -97,22 +97,20 @@ void calculate_losses(const std::optional<fs::path>& output_folder) {
 }
 
 void use_these_losses() {
-    std::optional<app::CirculationCalculation>& calculation = app().circulation_calculation;
+    const std::optional<app::CirculationCalculation>& calculation = app().circulation_calculation;
     if (!calculation) {
         throw CommandFailure(std::string(NO_CIRCULATION_TEXT), NO_CIRCULATION_CAPTION, MessageIcon::warning);
     }
     // What the form shows now is the project that counts.
-    app::FormTexts form = form_texts_into_document();
+    static_cast<void>(form_texts_into_document());
     if (calculation->revision != app().document.revision()) {
         throw CommandFailure(std::string(app::STALE_CIRCULATION_TEXT), STALE_CIRCULATION_CAPTION, MessageIcon::warning);
     }
-    const app::LossTexts texts = app::loss_texts(calculation->at_form_flow().result.totals);
-    form.surface_loss = texts.surface_loss;
-    form.drillstring_loss = texts.drillstring_loss;
-    form.annular_loss = texts.annular_loss;
-    // The losses written are the calculation's own: it stays the project's present one.
-    if (form != app().document.project().form) calculation->revision = app().document.revision() + 1;
-    app().document.set_form(form);
+    // The losses now come from the circulating system at whatever flow the form has: the main
+    // form takes the model's, and no loss texts are written.
+    app().document.set_losses_source(app::LossesSource::circulating_system);
+    // The calculation is of the project as it stands: the choice of losses is no change of it.
+    app().circulation_calculation->revision = app().document.revision();
     calculate_and_display();
 }
 

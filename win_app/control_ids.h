@@ -1,10 +1,11 @@
-// Every control ID of the four windows, in one space with explicit values: the main window's
-// input fields (100 to 112), buttons (200 to 208), result panes (300 to 302) and header band
-// (900); the study lab window's range boxes (500 to 509), buttons (600 to 603), summary box
-// (610) and preview (611); the optimiser window's boxes (700 to 708), buttons (710 to 714),
-// result pane (720), preview (721) and loss choice (730, 731); the circulating-system window's
-// rheology buttons (800 to 802), boxes (810 to 871), buttons (880 to 883), pane (890) and
-// preview (891). A command reaches its handler by the same ID from every button.
+// Every control ID of the windows, in one space with explicit values: the main window's
+// input fields (100 to 112), buttons (200 to 208), the losses' source (220, 221), result panes
+// (300 to 302) and header band (900); the study lab window's range boxes (500 to 509), buttons
+// (600 to 603), summary box (610) and preview (611); the optimiser window's boxes (700 to 708),
+// buttons (710 to 714), result pane (720), preview (721) and loss choice (730, 731); the
+// circulating-system window's rheology buttons (800 to 802), boxes (810 to 871), buttons (880
+// to 883), pane (890) and preview (891). A command reaches its handler by the same ID from
+// every button.
 #pragma once
 
 #include <cstddef>
@@ -36,6 +37,10 @@ inline constexpr int RESET_ID = 204;
 inline constexpr int STUDY_LAB_ID = 206;
 inline constexpr int NOZZLE_OPTIMISER_ID = 207;
 inline constexpr int CIRCULATING_SYSTEM_ID = 208;
+
+// Where the form's losses come from, one group of radio buttons.
+inline constexpr int LOSSES_ENTERED_ID = 220;
+inline constexpr int LOSSES_FROM_SYSTEM_ID = 221;
 
 // The read-only result panes.
 inline constexpr int RESULT_SUMMARY_ID = 300;

@@ -1,9 +1,13 @@
 #include "win_app/form.h"
 
+#include <array>
 #include <exception>
+#include <utility>
 #include <stdexcept>
 #include <string>
 
+#include "app/calculation.h"
+#include "app/circulating_system_lab.h"
 #include "reports/result_texts.h"
 #include "win_app/app.h"
 #include "win_app/command_failures.h"
@@ -48,19 +52,83 @@ void show_form_texts(const app::FormTexts& texts) {
     }
 }
 
+namespace {
+
+// The three loss fields, which the model fills while it gives the losses; disabled, they take
+// no typing and are greyed.
+constexpr std::array<std::pair<int, std::string app::FormTexts::*>, 3> LOSS_FIELDS{{
+    {SURFACE_LOSS_ID, &app::FormTexts::surface_loss},
+    {DRILLSTRING_LOSS_ID, &app::FormTexts::drillstring_loss},
+    {ANNULAR_LOSS_ID, &app::FormTexts::annular_loss},
+}};
+
+}  // namespace
+
+bool losses_from_model() {
+    const app::Project& project = app().document.project();
+    return project.circulating_system && project.losses_source == app::LossesSource::circulating_system;
+}
+
 app::FormTexts form_texts_into_document() {
-    app().document.set_form(form_texts(), &app().main_window);
+    app::FormTexts texts = form_texts();
+    if (losses_from_model()) {
+        for (const auto& [id, text] : LOSS_FIELDS) texts.*text = app().document.project().form.*text;
+    }
+    app().document.set_form(texts, &app().main_window);
     return app().document.project().form;
+}
+
+void show_losses_source() {
+    const bool has_system = app().document.project().circulating_system.has_value();
+    const bool model = losses_from_model();
+    for (const auto& [id, checked] : {std::pair{LOSSES_ENTERED_ID, !model}, std::pair{LOSSES_FROM_SYSTEM_ID, model}}) {
+        const HWND radio = field_handle(id);
+        SendMessageW(radio, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+        EnableWindow(radio, has_system ? TRUE : FALSE);
+    }
+    for (const auto& [id, text] : LOSS_FIELDS) {
+        const HWND field = field_handle(id);
+        EnableWindow(field, model ? FALSE : TRUE);
+        // Entered again: the fields show what the user entered.
+        if (!model) set_window_text(field, app().document.project().form.*text);
+    }
 }
 
 app::FormInputs read_form() { return app::read_form_texts(form_texts_into_document()); }
 
+namespace {
+
+// The form calculated with the model's losses: the whole calculation first, then the last
+// calculation, the loss fields and the panes.
+void calculate_with_model(const app::FormInputs& form) {
+    const app::Calculation calculation = app::calculate(form, *app().document.project().circulating_system);
+    const std::string summary = reports::selected_case_text(calculation.result, calculation.inputs);
+    const std::string table = reports::nozzle_sweep_table_text(calculation.rows, calculation.inputs);
+    const std::string notes = app::review_notes_text(calculation);
+    app().calculation = {app().document.revision(), calculation.inputs, calculation.result, calculation.rows,
+                         calculation.losses_note};
+    const app::LossTexts losses = app::loss_texts(calculation.inputs);
+    set_field_text(SURFACE_LOSS_ID, losses.surface_loss);
+    set_field_text(DRILLSTRING_LOSS_ID, losses.drillstring_loss);
+    set_field_text(ANNULAR_LOSS_ID, losses.annular_loss);
+    set_field_text(RESULT_SUMMARY_ID, summary);
+    set_field_text(RESULT_TABLE_ID, table);
+    set_field_text(REVIEW_NOTES_ID, notes);
+}
+
+}  // namespace
+
 void calculate_and_display() {
     try {
         const app::FormInputs form = read_form();
+        if (losses_from_model()) {
+            calculate_with_model(form);
+            return;
+        }
         // Each part of the last calculation is replaced as soon as its own step succeeds.
         LastCalculation& last = app().calculation;
         last.revision = app().document.revision();
+        last.losses_note.reset();
         last.inputs = form.inputs;
         last.result = core::calculate_case(last.inputs);
         last.rows = core::sensitivity(last.inputs, form.minimum_32, form.maximum_32);

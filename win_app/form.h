@@ -35,13 +35,22 @@ void show_information(std::string_view text, std::string_view caption);
 [[nodiscard]] app::FormTexts form_texts();
 void show_form_texts(const app::FormTexts& texts);
 // What the user typed into the fields, given to the project document as the main window's own
-// change; the document's form, which is then the fields' texts.
+// change; the document's form, which is then the fields' texts. While the losses come from the
+// circulating system, the three loss fields show the model's and the document keeps the
+// entered ones.
 app::FormTexts form_texts_into_document();
+// Whether the project's losses come from its circulating system.
+[[nodiscard]] bool losses_from_model();
+// The choice of losses as the project allows and holds it: both radio buttons greyed without a
+// circulating system; the loss fields greyed and read-only while the model gives them.
+void show_losses_source();
 // The fields, given to the document, read as app::read_form_texts reads them.
 [[nodiscard]] app::FormInputs read_form();
 
-// "Calculate & review": reads the form, calculates, fills panes 300 to 302. On failure the
-// panes keep their texts and a CommandFailure captioned INPUT_ERROR_CAPTION says why.
+// "Calculate & review": reads the form, calculates (with the model's losses at the form's flow
+// and mud weight when the project takes them from its circulating system, which the three loss
+// fields then show to one decimal), fills panes 300 to 302. On failure the panes keep their
+// texts and a CommandFailure captioned INPUT_ERROR_CAPTION says why.
 void calculate_and_display();
 // "Reset example": the built-in example as the project, the default texts in every field and
 // no circulating system (the built-in example saves without one; an open circulating-system

@@ -15,12 +15,13 @@ std::filesystem::path save_project(const std::optional<std::filesystem::path>& d
     // well, for one).
     commit_owned_windows();
     const app::FormInputs form = read_form();
-    return app::save_project(form, app().document.project().circulating_system, destination);
+    const app::Project& project = app().document.project();
+    return app::save_project(form, project.circulating_system, destination, project.losses_source);
 }
 
 std::filesystem::path load_project(const std::optional<std::filesystem::path>& source) {
     const app::LoadedProject loaded = app::load_project(field_text(PROJECT_NAME_ID), source);
-    replace_project({loaded.texts, loaded.circulating_system});
+    replace_project({loaded.texts, loaded.circulating_system, loaded.losses_source});
     static_cast<void>(succeeded(calculate_and_display));
     return loaded.path;
 }
@@ -29,7 +30,7 @@ std::filesystem::path export_report_package(const std::optional<std::filesystem:
     calculate_and_display();
     const LastCalculation& last = app().calculation;
     return app::write_quick_package(read_form(), app().document.project().circulating_system,
-                                    {last.inputs, last.result.value(), last.rows}, destination);
+                                    {last.inputs, last.result.value(), last.rows, last.losses_note}, destination);
 }
 
 }  // namespace win_app

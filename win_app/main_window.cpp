@@ -83,6 +83,17 @@ void create_buttons(HWND window) {
     }
 }
 
+// Where the losses come from, beneath the sensitivity table.
+void create_losses_choice(HWND window, MainWindowState& state) {
+    create_label(app().theme, "Losses:", 500, 819, 55, 22, window, Font::small);
+    state.controls[LOSSES_ENTERED_ID] = create_control(app().theme, "BUTTON", "as entered", FIRST_RADIO_BUTTON_STYLE,
+                                                       558, 816, 100, 24, window, LOSSES_ENTERED_ID);
+    state.controls[LOSSES_FROM_SYSTEM_ID] =
+        create_control(app().theme, "BUTTON", "from the circulating system", RADIO_BUTTON_STYLE, 662, 816, 240, 24,
+                       window, LOSSES_FROM_SYSTEM_ID);
+    show_losses_source();
+}
+
 void create_panes(HWND window, MainWindowState& state) {
     create_label(app().theme, "SELECTED CASE", 500, 114, 365, 25, window, Font::section, ACCENT_ROLE);
     create_label(app().theme, "ENGINEERING REVIEW", 880, 114, 335, 25, window, Font::section, ACCENT_ROLE);
@@ -101,6 +112,7 @@ void build_controls(HWND window, MainWindowState& state) {
     create_form(window, state);
     create_buttons(window);
     create_panes(window, state);
+    create_losses_choice(window, state);
     static_cast<void>(succeeded(calculate_and_display));
 }
 
@@ -108,8 +120,26 @@ void build_controls(HWND window, MainWindowState& state) {
 // best set") is shown; one the main window made is what the fields already show.
 void main_on_project_changed(const app::ProjectChange& change) {
     if (change.touches(app::ProjectPart::form) && !change.made_by(&app().main_window)) {
-        show_form_texts(app().document.project().form);
+        app::FormTexts shown = app().document.project().form;
+        // The model's losses stay in their fields until the next calculation replaces them.
+        if (losses_from_model()) {
+            for (const int id : {SURFACE_LOSS_ID, DRILLSTRING_LOSS_ID, ANNULAR_LOSS_ID}) {
+                shown.*app::FORM_FIELDS[static_cast<std::size_t>(id - NOZZLE_SIZES_ID)].text = field_text(id);
+            }
+        }
+        show_form_texts(shown);
     }
+    if (change.touches(app::ProjectPart::circulating_system) || change.touches(app::ProjectPart::losses_source)) {
+        show_losses_source();
+    }
+}
+
+// A radio button of the losses' source: the project's choice, then a silent calculation, so the
+// loss fields show where the losses now come from.
+void choose_losses_source(app::LossesSource source) {
+    if (source == app().document.project().losses_source) return;
+    app().document.set_losses_source(source, nullptr);
+    static_cast<void>(succeeded(calculate_and_display));
 }
 
 LRESULT main_on_create(HWND window, const CREATESTRUCTW&) {
@@ -146,6 +176,14 @@ void main_on_command(HWND window, WPARAM wparam) {
             break;
         case RESET_ID:
             reset_example();
+            break;
+        case LOSSES_ENTERED_ID:
+            choose_losses_source(app::LossesSource::entered);
+            break;
+        case LOSSES_FROM_SYSTEM_ID:
+            if (app().document.project().circulating_system) {
+                choose_losses_source(app::LossesSource::circulating_system);
+            }
             break;
         default:
             static_cast<void>(open_registered_window(LOWORD(wparam)));

@@ -104,10 +104,22 @@ void run_optimiser(optimiser::Objective objective, const std::optional<fs::path>
 
 void use_best_set() {
     app::StoredOptimisation& stored = current_optimisation();
-    const app::FormTexts form = app::with_best_set(app().document.project().form, app::best_set_texts(stored));
-    // The form written is the optimisation's own answer: its result stays the present one.
-    if (form != app().document.project().form) stored.revision = app().document.revision() + 1;
+    const app::FormTexts& now = app().document.project().form;
+    app::FormTexts form = app::with_best_set(now, app::best_set_texts(stored));
+    const bool model = stored.result.losses_from_model();
+    if (model) {
+        // With the model's losses the form takes them from the circulating system at its flow.
+        form.surface_loss = now.surface_loss;
+        form.drillstring_loss = now.drillstring_loss;
+        form.annular_loss = now.annular_loss;
+    }
+    // What is written is the optimisation's own answer: its result stays the present one.
+    const bool changes_form = form != now;
+    const bool changes_source =
+        model && app().document.project().losses_source != app::LossesSource::circulating_system;
+    stored.revision = app().document.revision() + (changes_form ? 1 : 0) + (changes_source ? 1 : 0);
     app().document.set_form(form);
+    if (model) app().document.set_losses_source(app::LossesSource::circulating_system);
     calculate_and_display();
 }
 

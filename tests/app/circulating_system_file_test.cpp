@@ -126,6 +126,18 @@ TEST(CirculatingSystemMember, WhatAReaderMayTakeBeyondTheWriter) {
          [](const CirculatingSystem& s) { EXPECT_EQ(s.tvd_ft, 10000.0); }},
         {"no sections", project_with(R"("hole": [)", R"("hole": [], "ignored": [)"),
          [](const CirculatingSystem& s) { EXPECT_TRUE(s.hole.empty()); }},
+        // The characters beside the control characters are names' own.
+        {"a tilde and a no-break space", project_with(R"("name": "Open hole")", R"("name": "Open~ hole")"),
+         [](const CirculatingSystem& s) { EXPECT_EQ(s.hole[0].name, "Open~\u00a0hole"); }},
+        // The ends of the model's ranges, and a reading of none.
+        {"the smallest reading", project_with(R"("fann_3": 3.0)", R"("fann_3": 0.1)"),
+         [](const CirculatingSystem& s) { EXPECT_EQ(s.mud.fann_3, 0.1); }},
+        {"a reading of 0", project_with(R"("fann_6": null)", R"("fann_6": 0)"),
+         [](const CirculatingSystem& s) { EXPECT_EQ(s.mud.fann_6, 0.0); }},
+        {"the shortest length", project_with(R"("length_ft": 11400.25)", R"("length_ft": "0.01")"),
+         [](const CirculatingSystem& s) { EXPECT_EQ(s.string[0].length_ft, 0.01); }},
+        {"the widest hole", project_with(R"("id_in": 8.5)", R"("id_in": 60)"),
+         [](const CirculatingSystem& s) { EXPECT_EQ(s.hole[0].id_in, 60.0); }},
     };
     for (const Case& c : cases) {
         const app::ProjectContents read = app::project_contents(c.text, "fallback");
@@ -181,16 +193,55 @@ TEST(CirculatingSystemMember, EachFaultRefusedWithOneSentence) {
         {project_with(R"("bottom_md_ft": 11500.0)", R"("bottom_ft": 11500.0)"),
          "Hole section 1 of the circulating system has no 'bottom_md_ft' member."},
         {project_with(R"("name": "Open hole",)", ""), "Hole section 1 of the circulating system has no 'name' member."},
-        // A NUL, and values that do not read.
+        // A NUL and the other control characters, and values that do not read.
         {project_with(R"("name": "Open hole")", R"("name": "Open\u0000hole")"),
          "The 'name' member of hole section 1 of the circulating system holds a NUL character, which no name can "
          "hold."},
+        {project_with(R"("name": "Open hole")", R"("name": "Open\u001b]0;title\u0007hole")"),
+         "The 'name' member of hole section 1 of the circulating system holds the control character U+001B, which no "
+         "name can hold."},
+        {project_with(R"("name": "Open hole")", R"("name": "Open\nhole")"),
+         "The 'name' member of hole section 1 of the circulating system holds the control character U+000A, which no "
+         "name can hold."},
+        {project_with(R"("name": "Open hole")", R"("name": "Open hole\u007f")"),
+         "The 'name' member of hole section 1 of the circulating system holds the control character U+007F, which no "
+         "name can hold."},
+        {project_with(R"(\u00e9")", R"(\u009b31m")"),
+         "The 'name' member of string section 1 of the circulating system holds the control character U+009B, which "
+         "no name can hold."},
+        {project_with(R"(\u00e9")", R"(\u0080")"),
+         "The 'name' member of string section 1 of the circulating system holds the control character U+0080, which "
+         "no name can hold."},
+        {project_with(R"(\u00e9")", R"(\u009f")"),
+         "The 'name' member of string section 1 of the circulating system holds the control character U+009F, which "
+         "no name can hold."},
         {project_with(R"("od_in": 4.5)", R"("od_in": "4.5 in")"),
          "The 'od_in' member of string section 1 of the circulating system does not read as a number."},
         {project_with(R"("fann_3": 3.0)", R"("fann_3": "3\u00000")"),
          "The 'fann_3' member of the circulating system does not read as a number."},
         {project_with(R"("surface_length_ft": 479.0)", R"("surface_length_ft": "1e999")"),
          "The 'surface_length_ft' member of the circulating system does not read as a number."},
+        // Numbers outside the model's ranges, named by their member.
+        {project_with(R"("fann_600": 65.0)", R"("fann_600": 1000.5)"),
+         "The 'fann_600' member of the circulating system must be 0 or from 0.1 to 1,000 dial degrees."},
+        {project_with(R"("fann_3": 3.0)", R"("fann_3": "1e-300")"),
+         "The 'fann_3' member of the circulating system must be 0 or from 0.1 to 1,000 dial degrees."},
+        {project_with(R"("surface_length_ft": 479.0)", R"("surface_length_ft": 0)"),
+         "The 'surface_length_ft' member of the circulating system must be from 0.01 to 60,000 ft."},
+        {project_with(R"("surface_id_in": 3.826)", R"("surface_id_in": 61)"),
+         "The 'surface_id_in' member of the circulating system must be from 0.1 to 60 in."},
+        {project_with(R"("tvd_ft": 10000.0)", R"("tvd_ft": 0.005)"),
+         "The 'tvd_ft' member of the circulating system must be from 0.01 to 60,000 ft."},
+        {project_with(R"("max_ecd_ppg": 13.1)", R"("max_ecd_ppg": 1e88)"),
+         "The 'max_ecd_ppg' member of the circulating system must be from 0.1 to 30 ppg."},
+        {project_with(R"("od_in": 4.5)", R"("od_in": -4.5)"),
+         "The 'od_in' member of string section 1 of the circulating system must be from 0.1 to 60 in."},
+        {project_with(R"("length_ft": 11400.25)", R"("length_ft": 1e-13)"),
+         "The 'length_ft' member of string section 1 of the circulating system must be from 0.01 to 60,000 ft."},
+        {project_with(R"("id_in": 8.5)", R"("id_in": 0.09)"),
+         "The 'id_in' member of hole section 1 of the circulating system must be from 0.1 to 60 in."},
+        {project_with(R"("bottom_md_ft": 11500.0)", R"("bottom_md_ft": 60000.5)"),
+         "The 'bottom_md_ft' member of hole section 1 of the circulating system must be from 0.01 to 60,000 ft."},
         // Lists longer than the window takes.
         {project_with(R"("string": [)", seven_sections),
          "The circulating system in the project file has 7 string sections; it can hold at most 6."},
@@ -455,12 +506,18 @@ TEST(TripMember, EachFaultRefusedWithOneSentence) {
         {R"("clinging_constant": 0.5)", R"("clinging_constant": true)",
          "The 'clinging_constant' member of the trip settings of the circulating system is neither a number nor "
          "null."},
-        {R"("speed_ftmin": 75.5)", R"("speed_ftmin": 1500)", "Trip speed must be above 0 and at most 1,000 ft/min."},
-        {R"("clinging_constant": 0.5)", R"("clinging_constant": 1.5)", "Clinging constant must be from 0 to 1."},
-        {R"("peak_factor": 2.0)", R"("peak_factor": 0.5)", "Peak factor must be from 1 to 3."},
-        {R"("stand_length_ft": 62.0)", R"("stand_length_ft": 0)", "Stand length must be from 1 to 200 ft."},
-        {R"("safety_margin_ppg": 0.2)", R"("safety_margin_ppg": -1)", "Safety margin must be from 0 to 5 ppg."},
-        {R"("schedule_step_ft": 250.0)", R"("schedule_step_ft": 1)", "Schedule step must be from 10 to 10,000 ft."},
+        {R"("speed_ftmin": 75.5)", R"("speed_ftmin": 1500)",
+         "The 'speed_ftmin' member of the trip settings of the circulating system must be from 1 to 1,000 ft/min."},
+        {R"("clinging_constant": 0.5)", R"("clinging_constant": 1.5)",
+         "The 'clinging_constant' member of the trip settings of the circulating system must be from 0 to 1."},
+        {R"("peak_factor": 2.0)", R"("peak_factor": 0.5)",
+         "The 'peak_factor' member of the trip settings of the circulating system must be from 1 to 3."},
+        {R"("stand_length_ft": 62.0)", R"("stand_length_ft": 0)",
+         "The 'stand_length_ft' member of the trip settings of the circulating system must be from 1 to 200 ft."},
+        {R"("safety_margin_ppg": 0.2)", R"("safety_margin_ppg": -1)",
+         "The 'safety_margin_ppg' member of the trip settings of the circulating system must be from 0 to 5 ppg."},
+        {R"("schedule_step_ft": 250.0)", R"("schedule_step_ft": 1)",
+         "The 'schedule_step_ft' member of the trip settings of the circulating system must be from 10 to 10,000 ft."},
     };
     for (const Case& c : cases) {
         const std::string text = tripping_with(c.from, c.to);

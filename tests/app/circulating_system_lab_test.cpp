@@ -105,6 +105,53 @@ TEST(CirculatingSystemBoxes, ATextThatIsNotANumberNamesItsBox) {
     }
 }
 
+// A number outside the model's range for its kind of figure, and a name holding a control
+// character, are named by their box.
+TEST(CirculatingSystemBoxes, AFigureOutOfRangeOrANameWithAControlCharacterNamesItsBox) {
+    struct Case {
+        std::function<void(CirculatingSystemBoxes&)> change;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {[](auto& b) { b.fann[0] = "1000.5"; }, "Fann reading at 600 rpm must be 0 or from 0.1 to 1,000 dial degrees."},
+        {[](auto& b) { b.fann[5] = "1e-300"; }, "Fann reading at 3 rpm must be 0 or from 0.1 to 1,000 dial degrees."},
+        {[](auto& b) { b.surface_length_ft = "0"; }, "Surface equipment length must be from 0.01 to 60,000 ft."},
+        {[](auto& b) { b.surface_id_in = "-2.764"; }, "Surface equipment ID must be from 0.1 to 60 in."},
+        {[](auto& b) { b.string[1].od_in = "61"; }, "String row 2: OD must be from 0.1 to 60 in."},
+        {[](auto& b) { b.string[2].id_in = "0.05"; }, "String row 3: ID must be from 0.1 to 60 in."},
+        {[](auto& b) { b.string[3] = {"Float sub", "6.5", "2.5", "1e-13"}; },
+         "String row 4: length must be from 0.01 to 60,000 ft."},
+        {[](auto& b) { b.hole[0].id_in = "1e88"; }, "Hole row 1: ID must be from 0.1 to 60 in."},
+        {[](auto& b) { b.hole[1].bottom_md_ft = "60000.5"; }, "Hole row 2: bottom MD must be from 0.01 to 60,000 ft."},
+        {[](auto& b) { b.tvd_ft = "0.001"; }, "TVD of the bit must be from 0.01 to 60,000 ft."},
+        {[](auto& b) { b.max_ecd_ppg = "31"; }, "Maximum ECD must be from 0.1 to 30 ppg."},
+        {[](auto& b) { b.string[0].name = "Drill\x1b]0;title\x07 pipe"; },
+         "String row 1: name holds the control character U+001B, which no name can hold."},
+        {[](auto& b) { b.hole[1].name = "Open\nhole"; },
+         "Hole row 2: name holds the control character U+000A, which no name can hold."},
+        {[](auto& b) { b.hole[0].name = "Casing\x7f"; },
+         "Hole row 1: name holds the control character U+007F, which no name can hold."},
+        {[](auto& b) { b.string[2].name = "Drill \u009b31m collars"; },
+         "String row 3: name holds the control character U+009B, which no name can hold."},
+    };
+    for (const Case& c : cases) {
+        CirculatingSystemBoxes boxes = example_boxes();
+        c.change(boxes);
+        EXPECT_THROW_MESSAGE(app::read_circulating_system_boxes(boxes), core::ValidationError, c.sentence);
+    }
+    // The ends of the ranges are taken, and a reading of 0.
+    CirculatingSystemBoxes ends = example_boxes();
+    ends.fann[4] = "0";
+    ends.fann[5] = "0.1";
+    ends.string[3] = {"Float sub", "6.5", "2.5", "0.01"};
+    ends.hole[1].bottom_md_ft = "60000";
+    ends.max_ecd_ppg = "30";
+    const circulation::CirculatingSystem read = app::read_circulating_system_boxes(ends);
+    EXPECT_EQ(read.mud.fann_6, 0.0);
+    EXPECT_EQ(read.string.back().length_ft, 0.01);
+    EXPECT_EQ(read.max_ecd_ppg, 30.0);
+}
+
 TEST(CirculatingSystemBoxes, TheWindowOpensWithTheProjectsSystemOrTheExampleWell) {
     EXPECT_EQ(app::system_or_example(std::nullopt), circulation::example_system());
     circulation::CirculatingSystem own = circulation::example_system();

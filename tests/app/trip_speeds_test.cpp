@@ -30,7 +30,7 @@ TEST(TripBoxes, ShowTheSettingsInShortTextsThatReadBack) {
     EXPECT_EQ(app::read_trip_boxes(defaults), TripSettings{});
 
     TripSettings entered;
-    entered.speed_ftmin = 1.0 / 3.0;
+    entered.speed_ftmin = 100.0 / 3.0;
     entered.pipe_end = circulation::PipeEnd::open;
     entered.clinging_constant = 0.1 + 0.2;
     entered.stand_length_ft = 62.5;
@@ -53,7 +53,7 @@ TEST(TripBoxes, ABoxThatDoesNotReadOrLiesOutsideItsRangeIsNamed) {
         {&app::TripBoxes::stand_length_ft, "93 ft", "Stand length must be a valid number."},
         {&app::TripBoxes::safety_margin_ppg, "inf", "Safety margin must be a valid number."},
         {&app::TripBoxes::schedule_step_ft, "a stand", "Schedule step must be a valid number."},
-        {&app::TripBoxes::speed_ftmin, "1001", "Trip speed must be above 0 and at most 1,000 ft/min."},
+        {&app::TripBoxes::speed_ftmin, "1001", "Trip speed must be from 1 to 1,000 ft/min."},
         {&app::TripBoxes::clinging_constant, "-0.1", "Clinging constant must be from 0 to 1."},
         {&app::TripBoxes::peak_factor, "4", "Peak factor must be from 1 to 3."},
         {&app::TripBoxes::stand_length_ft, "300", "Stand length must be from 1 to 200 ft."},

@@ -408,7 +408,7 @@ TEST(TripSpeeds, SettingsOutsideTheirRangesAreRefused) {
         double value;
         const char* sentence;
     };
-    const char* const speed = "Trip speed must be above 0 and at most 1,000 ft/min.";
+    const char* const speed = "Trip speed must be from 1 to 1,000 ft/min.";
     const char* const clinging = "Clinging constant must be from 0 to 1.";
     const char* const peak = "Peak factor must be from 1 to 3.";
     const char* const stand = "Stand length must be from 1 to 200 ft.";
@@ -434,7 +434,7 @@ TEST(TripSpeeds, SettingsOutsideTheirRangesAreRefused) {
                              c.sentence);
     }
     const Case kept[] = {
-        {&TripSettings::speed_ftmin, 0.5, ""},          {&TripSettings::speed_ftmin, 1000.0, ""},
+        {&TripSettings::speed_ftmin, 1.0, ""},          {&TripSettings::speed_ftmin, 1000.0, ""},
         {&TripSettings::clinging_constant, 0.0, ""},    {&TripSettings::clinging_constant, 1.0, ""},
         {&TripSettings::peak_factor, 1.0, ""},          {&TripSettings::peak_factor, 3.0, ""},
         {&TripSettings::stand_length_ft, 1.0, ""},      {&TripSettings::stand_length_ft, 200.0, ""},

@@ -12,6 +12,7 @@
 #include "app/project_file.h"
 #include "core/numbers.h"
 #include "tests/cli/command_outcome.h"
+#include "tests/cli/refused_wells.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 
@@ -228,6 +229,23 @@ TEST_F(CirculationCommand, RefusalsExitOneWithTheirSentenceAndPrintNothing) {
                             "number.\n\nThe project name must match a saved project file."),
               std::string::npos)
         << load_box;
+}
+
+// Each refused with status 1, its sentence and nothing printed, with the text and the JSON.
+TEST_F(CirculationCommand, WellsAndFiguresTheModelCannotTakeAreRefused) {
+    for (const cli_test::RefusedWell& well : cli_test::refused_wells()) {
+        const std::string path = project(well.file_name, well.form, well.system);
+        std::vector<std::vector<std::string>> command_lines{{"circulation", path}, {"circulation", path, "--json"}};
+        // A flow given on the command line stands in for the form's.
+        if (!well.flow_from_the_form) command_lines.push_back({"circulation", path, "--flows", "400,500"});
+        for (const std::vector<std::string>& arguments : command_lines) {
+            const Outcome outcome = run(arguments);
+            const std::string line = ::testing::PrintToString(arguments);
+            EXPECT_EQ(outcome.status, cli::COMMAND_REFUSED) << line;
+            EXPECT_TRUE(outcome.err.starts_with(well.sentence + "\n")) << line << ": " << outcome.err;
+            EXPECT_EQ(outcome.out, "") << line;
+        }
+    }
 }
 
 TEST_F(CirculationCommand, UsageErrorsExitTwoWithTheHint) {

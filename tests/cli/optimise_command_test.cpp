@@ -14,6 +14,7 @@
 #include "reports/reports.h"
 #include "reports/result_texts.h"
 #include "tests/cli/command_outcome.h"
+#include "tests/cli/refused_wells.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 
@@ -167,6 +168,30 @@ TEST_F(OptimiseCommand, RefusalsExitOneWithTheirSentence) {
         EXPECT_EQ(outcome.err, c.sentence + "\n") << line;
         EXPECT_EQ(outcome.out, "") << line;
     }
+}
+
+// With losses from the model, each refused with status 1, its sentence and no file written.
+TEST_F(OptimiseCommand, WellsAndFiguresTheModelCannotTakeAreRefused) {
+    const fs::path csv = scratch_.path() / "never.csv";
+    for (const cli_test::RefusedWell& well : cli_test::refused_wells()) {
+        const fs::path path = scratch_.path() / well.file_name;
+        test_support::write_bytes(path, app::project_json(app::read_form_texts(well.form), well.system));
+        std::vector<std::vector<std::string>> command_lines{
+            {"optimise", path.string(), "--losses", "model"},
+            {"optimise", path.string(), "--losses", "model", "--csv", csv.string()}};
+        // The flows given stand in for the form's.
+        if (!well.flow_from_the_form) {
+            command_lines.push_back({"optimise", path.string(), "--losses", "model", "--flows", "400:600:100"});
+        }
+        for (const std::vector<std::string>& arguments : command_lines) {
+            const Outcome outcome = run(arguments);
+            const std::string line = ::testing::PrintToString(arguments);
+            EXPECT_EQ(outcome.status, cli::COMMAND_REFUSED) << line;
+            EXPECT_TRUE(outcome.err.starts_with(well.sentence + "\n")) << line << ": " << outcome.err;
+            EXPECT_EQ(outcome.out, "") << line;
+        }
+    }
+    EXPECT_FALSE(fs::exists(csv));
 }
 
 TEST_F(OptimiseCommand, UsageErrorsAndHelp) {

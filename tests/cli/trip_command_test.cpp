@@ -198,7 +198,7 @@ TEST_F(TripCommand, RefusalsAndUsageErrors) {
          cli::COMMAND_REFUSED,
          "The project file " + without + " holds no circulating system to trip in.\n"},
         {{"trip", "--speed", "fast"}, cli::COMMAND_REFUSED, "Trip speed must be a valid number.\n"},
-        {{"trip", "--speed", "0"}, cli::COMMAND_REFUSED, "Trip speed must be above 0 and at most 1,000 ft/min.\n"},
+        {{"trip", "--speed", "0"}, cli::COMMAND_REFUSED, "Trip speed must be from 1 to 1,000 ft/min.\n"},
         {{"trip", "--clinging", "2"}, cli::COMMAND_REFUSED, "Clinging constant must be from 0 to 1.\n"},
         {{"trip", "--peak-factor", "0.5"}, cli::COMMAND_REFUSED, "Peak factor must be from 1 to 3.\n"},
         {{"trip", "--margin", "-1"}, cli::COMMAND_REFUSED, "Safety margin must be from 0 to 5 ppg.\n"},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "example_results.h"
 #include "image_reference.h"
 #include "reports/optimiser_report.h"
 #include "reports/reports.h"
@@ -11,13 +12,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The optimiser window's defaults on the built-in example, maximising bit HHP.
-const optimiser::OptimiserResult& example_result() {
-    static const optimiser::OptimiserResult result =
-        optimiser::optimise(core::EngineeringInputs{}, optimiser::Settings{});
-    return result;
-}
 
 std::string joined(const std::vector<std::string>& cells) {
     std::string text;
@@ -34,7 +28,7 @@ protected:
 };
 
 TEST(OptimiserCsv, RankedFeasibleCasesFirstThenTheRestInCaseOrder) {
-    const auto rows = reports::optimiser_csv_rows(example_result());
+    const auto rows = reports::optimiser_csv_rows(reports_test::example_optimisation());
     ASSERT_EQ(rows.size(), 38u);
     EXPECT_EQ(joined(rows[0]),
               "rank|nozzles|tfa_in2|flow_gpm|bit_dp_psi|bit_share_pct|hhp|hsi|impact_force_lbf|"
@@ -59,7 +53,7 @@ TEST(OptimiserCsv, RankedFeasibleCasesFirstThenTheRestInCaseOrder) {
 
 TEST_F(OptimiserFiles, CsvFileInTheHouseDialect) {
     const auto path = root_ / "made" / "nozzle-optimiser.csv";
-    reports::export_optimiser_csv(path, example_result());
+    reports::export_optimiser_csv(path, reports_test::example_optimisation());
     const std::string bytes = core::read_file(path);
     EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(bytes.substr(3, 14), "rank,nozzles,t");
@@ -165,7 +159,7 @@ TEST(OptimiserChart, OneLinePerChosenFlowWithHollowInfeasiblePointsAndTheBestMar
 }
 
 TEST_F(OptimiserFiles, ChartAndPreviewFiles) {
-    const auto paths = reports::write_optimiser_chart_and_preview(root_, example_result());
+    const auto paths = reports::write_optimiser_chart_and_preview(root_, reports_test::example_optimisation());
     EXPECT_EQ(paths.chart, root_ / "nozzle-optimiser-chart.png");
     EXPECT_EQ(paths.preview, root_ / "nozzle-optimiser-preview.bmp");
     const auto png = reports_test::decode_png(paths.chart);
@@ -180,7 +174,7 @@ TEST_F(OptimiserFiles, ChartAndPreviewFiles) {
     EXPECT_EQ(bmp.size(), 54u + 600u * 3u * 360u);
     EXPECT_EQ(bmp.substr(0, 2), "BM");
 
-    EXPECT_EQ(reports::write_optimiser_chart(root_ / "export", example_result()),
+    EXPECT_EQ(reports::write_optimiser_chart(root_ / "export", reports_test::example_optimisation()),
               root_ / "export" / "nozzle-optimiser-chart.png");
     EXPECT_EQ(reports_test::decode_png(root_ / "export" / "nozzle-optimiser-chart.png").width, 1800);
 }

@@ -329,10 +329,13 @@ struct Pixmap {
     }
 };
 
-// One page rendered at 72 dots per inch, so a pixel is a point.
-inline Pixmap render_page(const std::filesystem::path& pdf, int page) {
-    const std::string ppm = run("pdftoppm -r 72 -f " + std::to_string(page) + " -l " + std::to_string(page) +
-                                " -singlefile " + quoted(pdf));
+// One page rendered by pdftoppm, by default at 72 dots per inch, so a pixel is a point.
+// `options` are further pdftoppm options (a resolution), `environment` variables set for it
+// ("NAME=value ..."; FreeType's properties).
+inline Pixmap render_page(const std::filesystem::path& pdf, int page, const std::string& options = "-r 72",
+                          const std::string& environment = "") {
+    const std::string ppm = run(environment + (environment.empty() ? "" : " ") + "pdftoppm " + options + " -f " +
+                                std::to_string(page) + " -l " + std::to_string(page) + " -singlefile " + quoted(pdf));
     Pixmap pixmap;
     std::size_t at = 0;
     std::vector<int> header;

@@ -4,6 +4,8 @@
 // project's system can be read back.
 #include <gtest/gtest.h>
 
+#include "app/model_losses.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -45,12 +47,15 @@ TEST(CirculatingSystemWindowOnScreen, CalculateUseExportSaveResetLoadAndClose) {
     shortened.string[0].length_ft = 8800.0;
     EXPECT_EQ(win_app::app().document.project().circulating_system, shortened);
 
-    // "Use these losses" wrote the example's losses into the main form, which was saved and
-    // loaded back with them; the main form's last calculation (its panes) used them.
+    // "Use these losses" made the main form take its losses from the circulating system, which
+    // was saved and loaded back so; the main form's last calculation (its panes) used the
+    // shortened well's losses at the form's flow.
+    EXPECT_EQ(win_app::app().document.project().losses_source, app::LossesSource::circulating_system);
     const core::EngineeringInputs& form = win_app::app().calculation.inputs;
-    EXPECT_EQ(form.surface_loss_psi, 218.0);
-    EXPECT_EQ(form.drillstring_loss_psi, 1010.0);
-    EXPECT_EQ(form.annular_loss_psi, 210.2);
+    const core::EngineeringInputs model = app::with_model_losses(app::read_form_texts({}).inputs, shortened);
+    EXPECT_EQ(form.surface_loss_psi, model.surface_loss_psi);
+    EXPECT_EQ(form.drillstring_loss_psi, model.drillstring_loss_psi);
+    EXPECT_EQ(form.annular_loss_psi, model.annular_loss_psi);
     EXPECT_EQ(form.motor_loss_psi, 650.0);
     ASSERT_TRUE(win_app::app().calculation.result.has_value());
     EXPECT_EQ(win_app::app().calculation.result->estimated_spp_psi, core::calculate_case(form).estimated_spp_psi);

@@ -120,10 +120,28 @@ TEST_F(CirculatingSystemWindow, CalculateThenUseTheLossesInTheMainForm) {
     // "Calculate & review" ran with them: the panes changed and the SPP is the model's at 0.1 psi.
     EXPECT_NE(text(win_app::RESULT_SUMMARY_ID), before[13]);
     EXPECT_NE(text(win_app::RESULT_TABLE_ID), before[14]);
-    EXPECT_EQ(win_app::app().calculation.inputs.surface_loss_psi, 218.0);
+    // The losses now come from the circulating system: the fields show the model's and are
+    // greyed, and the calculation used its exact losses, so the SPP is the model's.
+    EXPECT_EQ(win_app::app().document.project().losses_source, app::LossesSource::circulating_system);
+    EXPECT_EQ(SendMessageW(GetDlgItem(window_, win_app::LOSSES_FROM_SYSTEM_ID), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window_, win_app::SURFACE_LOSS_ID)));
+    EXPECT_EQ(win_app::app().document.project().form.surface_loss, "350") << "the entered losses stay in the project";
+    const circulation::Totals& model = expected.at_form_flow().result.totals;
+    EXPECT_EQ(win_app::app().calculation.inputs.surface_loss_psi, model.surface_loss_psi);
+    EXPECT_EQ(win_app::app().calculation.inputs.annular_loss_psi, model.annular_loss_psi);
     ASSERT_TRUE(win_app::app().calculation.result.has_value());
-    EXPECT_NEAR(win_app::app().calculation.result->estimated_spp_psi, expected.at_form_flow().bit.estimated_spp_psi,
-                0.15);
+    EXPECT_EQ(win_app::app().calculation.result->estimated_spp_psi, expected.at_form_flow().bit.estimated_spp_psi);
+    EXPECT_NE(text(win_app::REVIEW_NOTES_ID)
+                  .find("Losses from the circulating system (Herschel\u2013Bulkley (API RP 13D 2010)) at "
+                        "500 gpm: surface 218.0, drillstring/BHA 1010.0, annular 210.2 psi."),
+              std::string::npos)
+        << text(win_app::REVIEW_NOTES_ID);
+
+    // As entered again: the fields show and take the entered losses.
+    press(win_app::LOSSES_ENTERED_ID);
+    EXPECT_EQ(text(win_app::SURFACE_LOSS_ID), "350");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window_, win_app::SURFACE_LOSS_ID)));
+    EXPECT_EQ(win_app::app().calculation.inputs.surface_loss_psi, 350.0);
 }
 
 // The three rheology buttons are one group: clicking one clears the others, and the chosen

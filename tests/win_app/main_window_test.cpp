@@ -18,7 +18,7 @@ TEST_F(MainWindowTest, CreatedHiddenWithTitleHandlesAndBanner) {
     EXPECT_EQ(main_window_handle(), window_);
     const MainWindowState& state = win_app::app().main_window;
     EXPECT_EQ(main_window_state(window_), &state);  // the handle leads to the window's state
-    const int ids[] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 300, 301, 302, 900};
+    const int ids[] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 220, 221, 300, 301, 302, 900};
     EXPECT_EQ(state.controls.size(), std::size(ids));
     for (const int id : ids) {
         ASSERT_TRUE(state.controls.contains(id)) << id;

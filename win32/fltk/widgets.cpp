@@ -5,7 +5,9 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
+#include <FL/Fl_Choice.H>
 #include <FL/Fl_Input.H>
+#include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_Text_Buffer.H>
 #include <FL/Fl_Text_Display.H>
 #include <FL/Fl_Text_Editor.H>
@@ -14,7 +16,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "win32/internal.h"
@@ -34,11 +38,11 @@ struct Paint {
     Fl_Color brush = FL_WHITE;
 };
 
-Paint ask_parent(HWND control) {
+// The answer to one colour message about a control.
+Paint ask_parent(HWND control, UINT message) {
     Paint paint;
     const detail::Window* window = find_window(control);
     if (window == nullptr) return paint;
-    const UINT message = detail::colour_message_for(*window);
     const HDC dc = GetDC(control);
     const LRESULT answer =
         SendMessageW(window->parent, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
@@ -56,6 +60,12 @@ Paint ask_parent(HWND control) {
     paint.brush = to_fl(brush);
     ReleaseDC(control, dc);
     return paint;
+}
+
+// The answer to the colour message the control sends before painting itself.
+Paint ask_parent(HWND control) {
+    const detail::Window* window = find_window(control);
+    return window == nullptr ? Paint{} : ask_parent(control, detail::colour_message_for(*window));
 }
 
 bool monospaced(const std::wstring& face) {
@@ -343,9 +353,144 @@ private:
     bool updating_ = false;
 };
 
+// ---- Drop-down lists ----------------------------------------------------------------------
+
+// The system's frame of a drop-down list's field, the width of its arrow, and the highlight of
+// the item under the pointer in the dropped list.
+const Fl_Color FIELD_FRAME = fl_rgb_color(122, 122, 122);
+const Fl_Color DISABLED_FIELD_FRAME = fl_rgb_color(204, 204, 204);
+const Fl_Color LIST_HIGHLIGHT = fl_rgb_color(0, 120, 215);
+constexpr int ARROW_WIDTH = 17;
+
+// FLTK draws a menu item's label with its symbols ("@") and shortcut marks ("&"); doubled, they
+// are drawn as themselves.
+std::string literal_label(std::string_view text) {
+    std::string label;
+    for (const char c : text) {
+        if (c == '@' || c == '&') label += c;
+        label += c;
+    }
+    return label;
+}
+
+// A drop-down list. The field shows the model's selected text beside the arrow, in the colours
+// the parent answers for it (WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC while disabled); a click drops
+// the items below it in the colours answered to WM_CTLCOLORLISTBOX, and an item chosen goes to
+// the model (combo_box_chosen), which tells the parent. As on Windows, Up, Down, Home and End
+// choose another item without dropping the list, and F4 or Alt with Up or Down drops it.
+class ComboWidget : public Fl_Choice {
+public:
+    ComboWidget(HWND handle, int x, int y, int w, int h) : Fl_Choice(x, y, w, h), handle_(handle) {}
+
+    // Takes the model's items, and its font for the dropped list.
+    void sync() {
+        const detail::Window* window = find_window(handle_);
+        if (window == nullptr) return;
+        std::vector<std::string> labels;
+        for (const std::wstring& item : window->list.items) labels.push_back(literal_label(detail::to_utf8(item)));
+        if (labels != labels_ || items_.empty()) {
+            labels_ = std::move(labels);
+            items_.assign(labels_.size() + 1, Fl_Menu_Item{});  // the last one ends the menu
+            for (std::size_t i = 0; i < labels_.size(); ++i) items_[i].text = labels_[i].c_str();
+            menu(items_.data());
+        }
+        const FlFont font = font_of(handle_);
+        textfont(font.face);
+        textsize(font.size);
+    }
+
+    void draw() override {
+        const Paint paint = ask_parent(handle_);
+        const bool enabled = active_r() != 0;
+        fl_push_clip(x(), y(), w(), h());
+        fl_rectf(x(), y(), w(), h(), paint.brush);
+        const int arrow_x = x() + w() - ARROW_WIDTH;
+        const int middle = y() + h() / 2;
+        fl_color(enabled ? paint.text : DISABLED_TEXT);
+        fl_polygon(arrow_x + 4, middle - 2, arrow_x + 12, middle - 2, arrow_x + 8, middle + 2);
+        const FlFont font = font_of(handle_);
+        const std::string text = text_of(handle_, true);
+        fl_font(font.face, font.size);
+        const int text_x = x() + 4;
+        const int text_w = std::max(0, arrow_x - text_x - 2);
+        if (paint.opaque && !text.empty()) {
+            fl_rectf(text_x, y() + 2, std::min(static_cast<int>(fl_width(text.c_str())) + 2, text_w), h() - 4,
+                     paint.text_background);
+        }
+        fl_color(enabled ? paint.text : DISABLED_TEXT);
+        draw_text(text, text_x, y(), text_w, h(), FL_ALIGN_LEFT);
+        fl_color(enabled ? FIELD_FRAME : DISABLED_FIELD_FRAME);
+        fl_rect(x(), y(), w(), h());
+        if (Fl::focus() == this) draw_focus(FL_FLAT_BOX, x() + 2, y() + 2, arrow_x - x() - 3, h() - 4);
+        fl_pop_clip();
+    }
+
+    int handle(int event) override {
+        switch (event) {
+            case FL_PUSH:
+                if (Fl::visible_focus()) Fl::focus(this);
+                drop();
+                return 1;
+            case FL_KEYBOARD:
+                return key();
+            default:
+                return Fl_Choice::handle(event);
+        }
+    }
+
+private:
+    // Drops the list below the field and hands the item chosen, if any, to the model.
+    void drop() {
+        if (labels_.empty()) return;
+        // The system's list asks its combo box's parent for its colours; the list is no window of
+        // its own here, so the combo box stands for it.
+        const Paint paint = ask_parent(handle_, WM_CTLCOLORLISTBOX);
+        color(paint.brush);
+        textcolor(paint.text);
+        selection_color(LIST_HIGHLIGHT);
+        const Fl_Menu_Item* chosen = menu()->pulldown(x(), y(), w(), h(), nullptr, this);
+        redraw();
+        if (chosen != nullptr) detail::combo_box_chosen(handle_, static_cast<int>(chosen - menu()));
+    }
+
+    int key() {
+        const detail::Window* window = find_window(handle_);
+        if (window == nullptr) return 0;
+        const int key = Fl::event_key();
+        if (key == FL_F + 4 || ((key == FL_Down || key == FL_Up) && Fl::event_state(FL_ALT) != 0)) {
+            drop();
+            return 1;
+        }
+        const int count = static_cast<int>(window->list.items.size());
+        const int selected = window->list.selection;
+        int wanted = selected;
+        if (key == FL_Down) {
+            wanted = std::min(selected + 1, count - 1);
+        } else if (key == FL_Up) {
+            wanted = std::max(selected - 1, 0);
+        } else if (key == FL_Home) {
+            wanted = 0;
+        } else if (key == FL_End) {
+            wanted = count - 1;
+        } else {
+            return enter_key(FL_KEYBOARD) ? 1 : 0;
+        }
+        if (wanted != selected) detail::combo_box_chosen(handle_, wanted);
+        return 1;
+    }
+
+    HWND handle_;
+    std::vector<std::string> labels_;
+    std::vector<Fl_Menu_Item> items_;
+};
+
 void apply_text(HWND handle, Fl_Widget* widget) {
     const detail::Window* window = find_window(handle);
     if (window == nullptr) return;
+    if (window->kind == detail::ControlKind::combo_box) {
+        static_cast<ComboWidget*>(widget)->sync();
+        return;
+    }
     if (window->kind == detail::ControlKind::edit && (window->style & ES_MULTILINE) != 0) {
         const std::string text = text_of(handle, true);
         if ((window->style & ES_READONLY) != 0) {
@@ -424,6 +569,9 @@ Fl_Widget* make_widget(HWND handle) {
                 input->readonly((window->style & ES_READONLY) != 0 ? 1 : 0);
                 widget = input;
             }
+            break;
+        case detail::ControlKind::combo_box:
+            widget = new ComboWidget(handle, window->x, window->y, window->width, window->height);
             break;
         case detail::ControlKind::static_text:
         case detail::ControlKind::application:

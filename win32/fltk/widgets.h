@@ -12,8 +12,8 @@
 namespace win32::presenter {
 
 // Makes the widget for a control: a static text or bitmap, a single- or multi-line edit, a
-// push button or a radio button, at the control's place and with its text, font, visibility
-// and enabled state.
+// push button, a radio button or a drop-down list, at the control's place and with its text (a
+// drop-down list's items), font, visibility and enabled state.
 Fl_Widget* make_widget(HWND control);
 // Brings a control's widget up to date with its size, font, text, visibility and enabled
 // state.

@@ -1,0 +1,25 @@
+#include "circulation/bounds.h"
+
+#include <cmath>
+
+#include "core/numbers.h"
+
+namespace circulation {
+
+namespace {
+
+// "0.01", "60", "60,000".
+std::string bound_text(double value) {
+    return std::trunc(value) == value ? core::grouped_fixed_text(value, 0) : core::general_text(value);
+}
+
+}  // namespace
+
+std::string Bounds::text() const {
+    std::string text =
+        std::string(or_zero ? "0 or " : "") + "from " + bound_text(lowest) + " to " + bound_text(highest);
+    if (!unit.empty()) text += " " + std::string(unit);
+    return text;
+}
+
+}  // namespace circulation
