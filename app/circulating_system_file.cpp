@@ -2,13 +2,13 @@
 #include "app/circulating_system_file.h"
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "app/circulating_system_reader.h"
 #include "app/section_names.h"
 #include "circulation/bounds.h"
+#include "core/errors.h"
 #include "core/numbers.h"
 
 namespace app {
@@ -18,18 +18,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using circulation::Bounds;
 using circulation::CirculatingSystem;
-
-struct Reading {
-    std::string_view key;
-    std::optional<double> circulation::Mud::*member;
-};
-constexpr Reading READINGS[] = {{"fann_600", &circulation::Mud::fann_600}, {"fann_300", &circulation::Mud::fann_300},
-                                {"fann_200", &circulation::Mud::fann_200}, {"fann_100", &circulation::Mud::fann_100},
-                                {"fann_6", &circulation::Mud::fann_6},     {"fann_3", &circulation::Mud::fann_3}};
-
-core::json::Value optional_real(const std::optional<double>& value) {
-    return value ? core::json::Value(*value) : core::json::Value(nullptr);
-}
 
 core::json::Value survey_json(const std::vector<circulation::SurveyStation>& survey) {
     core::json::Array stations;
@@ -67,7 +55,7 @@ core::json::Value trip_json(const circulation::TripSettings& trip) {
 
 // ---- Reading -------------------------------------------------------------------------------
 
-[[noreturn]] void fail(const std::string& sentence) { throw std::runtime_error(sentence); }
+[[noreturn]] void fail(const std::string& sentence) { throw core::ValidationError(sentence); }
 
 // Where a value sits, as the sentences name it: at their start ("String section 2 of the
 // circulating system") and after "member of" ("string section 2 of the circulating system").
@@ -220,11 +208,12 @@ std::optional<circulation::TripSettings> trip_settings(const Json& system, const
 core::json::Value circulating_system_json(const CirculatingSystem& system) {
     core::json::Object object;
     object.emplace_back("rheology_model", circulation::rheology_model_key(system.mud.model));
-    for (const Reading& reading : READINGS) object.emplace_back(reading.key, optional_real(system.mud.*reading.member));
+    for (const circulation::FannReading& reading : circulation::FANN_READINGS)
+        object.emplace_back(reading.key, core::json::optional_real(system.mud.*reading.member));
     object.emplace_back("surface_length_ft", system.surface.length_ft);
     object.emplace_back("surface_id_in", system.surface.id_in);
-    object.emplace_back("tvd_ft", optional_real(system.tvd_ft));
-    object.emplace_back("max_ecd_ppg", optional_real(system.max_ecd_ppg));
+    object.emplace_back("tvd_ft", core::json::optional_real(system.tvd_ft));
+    object.emplace_back("max_ecd_ppg", core::json::optional_real(system.max_ecd_ppg));
     core::json::Array string;
     for (const circulation::StringSection& section : system.string) {
         string.emplace_back(core::json::Object{{"name", section.name},
@@ -260,9 +249,9 @@ CirculatingSystem read_circulating_system(const Json& member) {
         model.is_string() ? circulation::read_rheology_model(model.get_ref<const std::string&>()) : std::nullopt;
     if (!read_model) fail(place.member("rheology_model") + " must be herschel_bulkley, power_law or bingham_plastic.");
     system.mud.model = *read_model;
-    for (const Reading& reading : READINGS) {
-        system.mud.*reading.member =
-            number_or_null(required(member, reading.key, place), reading.key, place, circulation::READING_BOUNDS);
+    for (const circulation::FannReading& reading : circulation::FANN_READINGS) {
+        system.mud.*reading.member = number_or_null(required(member, reading.key, place), reading.key, place,
+                                                      circulation::READING_BOUNDS);
     }
     system.surface.length_ft =
         number(required(member, "surface_length_ft", place), "surface_length_ft", place, circulation::LENGTH_BOUNDS);

@@ -14,11 +14,6 @@ namespace {
 
 using circulation::Bounds;
 using circulation::CirculatingSystem;
-using circulation::Mud;
-
-// The readings in FANN_SPEEDS_RPM's order.
-constexpr std::array<std::optional<double> Mud::*, FANN_SPEEDS_RPM.size()> FANN_READINGS{
-    &Mud::fann_600, &Mud::fann_300, &Mud::fann_200, &Mud::fann_100, &Mud::fann_6, &Mud::fann_3};
 
 std::string optional_text(const std::optional<double>& value) { return value ? exact_text(*value) : std::string(); }
 
@@ -56,7 +51,9 @@ std::string read_name(std::string_view text, const std::string& row) {
 CirculatingSystemBoxes circulating_system_boxes(const CirculatingSystem& system) {
     CirculatingSystemBoxes boxes;
     boxes.model = system.mud.model;
-    for (std::size_t i = 0; i < FANN_READINGS.size(); ++i) boxes.fann[i] = optional_text(system.mud.*FANN_READINGS[i]);
+    for (std::size_t i = 0; i < circulation::FANN_READINGS.size(); ++i) {
+        boxes.fann[i] = optional_text(system.mud.*circulation::FANN_READINGS[i].member);
+    }
     boxes.surface_length_ft = exact_text(system.surface.length_ft);
     boxes.surface_id_in = exact_text(system.surface.id_in);
     // The window has room for the model's largest well; the reader refuses any larger one.
@@ -83,9 +80,10 @@ CirculatingSystem read_circulating_system_boxes(const CirculatingSystemBoxes& bo
         system.trip = project_system->trip;
     }
     system.mud.model = boxes.model;
-    for (std::size_t i = 0; i < FANN_READINGS.size(); ++i) {
-        system.mud.*FANN_READINGS[i] =
-            read_optional_number(boxes.fann[i], "Fann reading at " + std::to_string(FANN_SPEEDS_RPM[i]) + " rpm",
+    for (std::size_t i = 0; i < circulation::FANN_READINGS.size(); ++i) {
+        const circulation::FannReading& reading = circulation::FANN_READINGS[i];
+        system.mud.*reading.member =
+            read_optional_number(boxes.fann[i], "Fann reading at " + std::to_string(reading.rpm) + " rpm",
                                  circulation::READING_BOUNDS);
     }
     const Bounds& diameter = circulation::DIAMETER_BOUNDS;

@@ -18,8 +18,12 @@
 
 namespace app {
 
-// The Fann 35 speeds of the six reading boxes, in screen order.
-inline constexpr std::array<int, 6> FANN_SPEEDS_RPM{600, 300, 200, 100, 6, 3};
+// The Fann 35 speeds of the six reading boxes, in screen order: circulation::FANN_READINGS's.
+inline constexpr std::array<int, circulation::FANN_READINGS.size()> FANN_SPEEDS_RPM = [] {
+    std::array<int, circulation::FANN_READINGS.size()> speeds{};
+    for (std::size_t i = 0; i < speeds.size(); ++i) speeds[i] = circulation::FANN_READINGS[i].rpm;
+    return speeds;
+}();
 
 struct StringRowTexts {
     std::string name;
@@ -41,7 +45,7 @@ struct HoleRowTexts {
 // The window's boxes as typed; the rheology model is its radio buttons' choice.
 struct CirculatingSystemBoxes {
     circulation::RheologyModel model = circulation::RheologyModel::herschel_bulkley;
-    std::array<std::string, FANN_SPEEDS_RPM.size()> fann;  // in FANN_SPEEDS_RPM's order
+    std::array<std::string, circulation::FANN_READINGS.size()> fann;  // in FANN_READINGS's order
     std::string surface_length_ft;
     std::string surface_id_in;
     std::array<StringRowTexts, circulation::MAX_STRING_SECTIONS> string;

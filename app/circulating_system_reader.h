@@ -11,7 +11,7 @@ namespace app {
 // The member's value read into the record. A value of the wrong type, a missing member, a
 // number that does not read or lies outside the model's range for its kind (bounds.h), a
 // name holding a control character (section_names.h) and a list longer than the model takes
-// fail with std::runtime_error and a sentence naming the member. What the model checks
+// fail with core::ValidationError and a sentence naming the member. What the model checks
 // between figures (a hole wider than the string, the hole reaching the bit) is left to it.
 [[nodiscard]] circulation::CirculatingSystem read_circulating_system(const nlohmann::ordered_json& member);
 

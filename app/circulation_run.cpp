@@ -18,33 +18,50 @@ using circulation::SectionResult;
 using core::fixed_text;
 using core::grouped_fixed_text;
 
-// The study lab's bounds for its flow box, which the optimiser's flow box shares.
-constexpr double MIN_FLOW_GPM = 1.0;
-constexpr double MAX_FLOW_GPM = 5000.0;
-
-core::json::Value optional_real(const std::optional<double>& value) {
-    return value ? core::json::Value(*value) : core::json::Value(nullptr);
-}
-
 core::json::Value section_json(const SectionResult& section) {
     core::json::Object object;
     object.emplace_back("kind", circulation::section_kind_name(section.kind));
     object.emplace_back("name", section.name);
-    object.emplace_back("top_md_ft", optional_real(section.top_md_ft));
-    object.emplace_back("bottom_md_ft", optional_real(section.bottom_md_ft));
+    object.emplace_back("top_md_ft", core::json::optional_real(section.top_md_ft));
+    object.emplace_back("bottom_md_ft", core::json::optional_real(section.bottom_md_ft));
     object.emplace_back("length_ft", section.length_ft);
-    object.emplace_back("outer_in", optional_real(section.outer_in));
+    object.emplace_back("outer_in", core::json::optional_real(section.outer_in));
     object.emplace_back("inner_in", section.inner_in);
     object.emplace_back("velocity_ftmin", section.velocity_ftmin);
     object.emplace_back("reynolds", section.reynolds);
-    object.emplace_back("friction_factor", optional_real(section.friction_factor));
+    object.emplace_back("friction_factor", core::json::optional_real(section.friction_factor));
     object.emplace_back("regime", circulation::regime_name(section.regime));
     object.emplace_back("loss_psi", section.loss_psi);
-    object.emplace_back("cci", optional_real(section.cci));
+    object.emplace_back("cci", core::json::optional_real(section.cci));
     return object;
 }
 
-core::json::Value flow_json(const CirculationFlow& flow) {
+core::json::Value tightest_json(const std::optional<circulation::TightestPoint>& point) {
+    if (!point) return nullptr;
+    return core::json::Object{{"md_ft", point->md_ft}, {"tvd_ft", point->tvd_ft}, {"ppg", point->ppg}};
+}
+
+// The profile's members after a flow's own.
+void add_profile(core::json::Object& flow, const circulation::PressureProfile& profile) {
+    core::json::Array points;
+    points.reserve(profile.points.size());
+    for (const circulation::ProfilePoint& point : profile.points) {
+        points.push_back(core::json::Object{{"md_ft", point.md_ft},
+                                            {"tvd_ft", point.tvd_ft},
+                                            {"annular_pressure_psi", point.annular_friction_psi},
+                                            {"esd_ppg", point.esd_ppg},
+                                            {"ecd_ppg", point.ecd_ppg},
+                                            {"pore_ppg", core::json::optional_real(point.pore_ppg)},
+                                            {"fracture_ppg", core::json::optional_real(point.fracture_ppg)},
+                                            {"fracture_margin_ppg", core::json::optional_real(point.fracture_margin_ppg)},
+                                            {"overbalance_ppg", core::json::optional_real(point.overbalance_ppg)}});
+    }
+    flow.emplace_back("profile", std::move(points));
+    flow.emplace_back("tightest_fracture_margin", tightest_json(profile.tightest_fracture_margin));
+    flow.emplace_back("smallest_overbalance", tightest_json(profile.smallest_overbalance));
+}
+
+core::json::Object flow_json(const CirculationFlow& flow) {
     const circulation::Totals& totals = flow.result.totals;
     core::json::Array sections;
     sections.reserve(flow.result.sections.size());
@@ -95,10 +112,21 @@ std::string ungraded_note(double inclination_deg) {
 
 std::vector<double> read_circulation_flows(std::string_view text) {
     try {
-        return core::parse_range(text, MIN_FLOW_GPM, MAX_FLOW_GPM);
+        std::vector<double> flows = core::parse_range(text, core::MIN_FLOW_GPM, core::MAX_FLOW_GPM);
+        core::refuse_repeated_values(flows);
+        return flows;
     } catch (const core::ValidationError& error) {
         throw core::ValidationError(std::string(CIRCULATION_FLOWS_LABEL) + ": " + error.what());
     }
+}
+
+double read_circulation_flow(std::string_view text) {
+    const std::optional<double> flow = core::read_real(text);
+    if (!flow || *flow < core::MIN_FLOW_GPM || *flow > core::MAX_FLOW_GPM) {
+        throw core::ValidationError("Flow must be a number of gpm from " + core::general_text(core::MIN_FLOW_GPM) + " to " +
+                                    core::general_text(core::MAX_FLOW_GPM) + ".");
+    }
+    return *flow;
 }
 
 std::vector<CirculationFlow> run_circulation(const FormInputs& form, const CirculatingSystem& system,
@@ -108,20 +136,21 @@ std::vector<CirculationFlow> run_circulation(const FormInputs& form, const Circu
     std::vector<CirculationFlow> flows;
     flows.reserve(results.size());
     for (circulation::CirculationResult& result : results) {
-        core::EngineeringInputs inputs = form.inputs;
-        inputs.flow_gpm = result.totals.flow_gpm;
-        inputs.surface_loss_psi = result.totals.surface_loss_psi;
-        inputs.drillstring_loss_psi = result.totals.drillstring_loss_psi;
-        inputs.annular_loss_psi = result.totals.annular_loss_psi;
-        flows.push_back({std::move(result), core::calculate_case(inputs)});
+        core::NozzleResult bit = core::calculate_case(core::with_losses_at_flow(form.inputs, result.totals));
+        flows.push_back({std::move(result), std::move(bit)});
     }
     return flows;
 }
 
-std::string circulation_json(const CirculatingSystem& system, const std::vector<CirculationFlow>& flows) {
+std::string circulation_json(const CirculatingSystem& system, const std::vector<CirculationFlow>& flows,
+                             std::span<const circulation::PressureProfile> profiles) {
     core::json::Array list;
     list.reserve(flows.size());
-    for (const CirculationFlow& flow : flows) list.push_back(flow_json(flow));
+    for (std::size_t i = 0; i < flows.size(); ++i) {
+        core::json::Object flow = flow_json(flows[i]);
+        if (i < profiles.size()) add_profile(flow, profiles[i]);
+        list.push_back(std::move(flow));
+    }
     core::json::Object object;
     object.emplace_back("rheology_model", circulation::rheology_model_key(system.mud.model));
     object.emplace_back("flows", std::move(list));

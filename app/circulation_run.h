@@ -3,12 +3,14 @@
 // project's nozzles and motor differential; as records, as text and as JSON.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/form.h"
 #include "circulation/circulation.h"
+#include "circulation/pressure_profile.h"
 #include "core/hydraulics.h"
 
 namespace app {
@@ -19,7 +21,10 @@ inline constexpr std::string_view CIRCULATION_FLOWS_LABEL = "Flows (gpm)";
 // Reads flows as the study lab and the optimiser read their flow boxes: start:end:step or
 // comma-separated values, 1 to 5000 gpm, at most 50; a failure is the range reader's sentence
 // after CIRCULATION_FLOWS_LABEL.
+// A flow given twice is refused.
 [[nodiscard]] std::vector<double> read_circulation_flows(std::string_view text);
+// One flow, within the same bounds: "Flow must be a number of gpm from 1 to 5000." otherwise.
+[[nodiscard]] double read_circulation_flow(std::string_view text);
 
 // One flow: the model's sections and sums, and the hydraulics engine's case at that flow with
 // the model's surface, drillstring and annular losses and the entered motor differential.
@@ -37,9 +42,14 @@ struct CirculationFlow {
 // {"rheology_model", "flows": [{"flow_gpm", "sections": [...], the sums, "ecd_ppg",
 // "min_annular_velocity_ftmin", "estimated_spp_psi"}]}: reals in round-trip text, null where a
 // figure does not apply (the surface equipment's depths, a pipe's outer diameter, Bingham
-// plastic's friction factor, a pipe's CCI).
+// plastic's friction factor, a pipe's CCI). Given the profile at each flow (one per flow, in
+// its order), every flow ends with "profile": [{"md_ft", "tvd_ft", "annular_pressure_psi" (the
+// annular friction above the point), "esd_ppg", "ecd_ppg", "pore_ppg", "fracture_ppg",
+// "fracture_margin_ppg", "overbalance_ppg"}, ...], "tightest_fracture_margin" and
+// "smallest_overbalance" ({"md_ft", "tvd_ft", "ppg"}), null where the window says nothing.
 [[nodiscard]] std::string circulation_json(const circulation::CirculatingSystem& system,
-                                           const std::vector<CirculationFlow>& flows);
+                                           const std::vector<CirculationFlow>& flows,
+                                           std::span<const circulation::PressureProfile> profiles = {});
 
 // One flow: a title, the table of sections (name, MD from–to, geometry, velocity, Re, regime,
 // loss), the three sums, the ECD and the smallest annular velocity, and a hole-cleaning line

@@ -1,8 +1,8 @@
 #include "app/folders.h"
 
 #include <cstdlib>
-#include <stdexcept>
 
+#include "core/errors.h"
 #include "core/files.h"
 #include "core/time_stamps.h"
 #include "core/paths.h"
@@ -34,7 +34,7 @@ std::filesystem::path home_directory() {
         return std::filesystem::path(account->pw_dir);
     }
 #endif
-    throw std::runtime_error("The home folder could not be found, so there is no Documents folder to use.");
+    throw core::ValidationError("The home folder could not be found, so there is no Documents folder to use.");
 }
 
 std::filesystem::path projects_directory() {

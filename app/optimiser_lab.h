@@ -1,4 +1,4 @@
-// The nozzle optimiser without its window: its nine boxes' texts, the choice of losses, the
+// The nozzle optimiser without its window: its ten boxes' texts, the choice of losses, the
 // optimisation as stored after a run, and the work of writing its CSV and chart.
 #pragma once
 
@@ -22,7 +22,7 @@ using OptimiserBoxes = optimiser::SettingsText;
 
 // One box: its text, the label that the engine's sentences name it by, and its default text
 // (empty for the nozzle count, which is the main form's, for the flows: the main form's flow
-// alone, and for the three limits: none).
+// alone, and for the three limits: none; the fracture margin is 0).
 struct OptimiserBox {
     std::string OptimiserBoxes::*text;
     std::string_view label;
@@ -30,7 +30,7 @@ struct OptimiserBox {
 };
 
 // In screen order.
-inline constexpr std::array<OptimiserBox, 9> OPTIMISER_BOXES{{
+inline constexpr std::array<OptimiserBox, 10> OPTIMISER_BOXES{{
     {&OptimiserBoxes::nozzle_count, optimiser::NOZZLE_COUNT_LABEL, ""},
     {&OptimiserBoxes::smallest_32, optimiser::SMALLEST_SIZE_LABEL, "8"},
     {&OptimiserBoxes::largest_32, optimiser::LARGEST_SIZE_LABEL, "20"},
@@ -40,6 +40,7 @@ inline constexpr std::array<OptimiserBox, 9> OPTIMISER_BOXES{{
     {&OptimiserBoxes::max_ecd_ppg, optimiser::MAX_ECD_LABEL, ""},
     {&OptimiserBoxes::min_annular_velocity_ftmin, optimiser::MIN_ANNULAR_VELOCITY_LABEL, ""},
     {&OptimiserBoxes::max_pump_power_hp, optimiser::MAX_PUMP_POWER_LABEL, ""},
+    {&OptimiserBoxes::fracture_margin_ppg, optimiser::FRACTURE_MARGIN_LABEL, "0"},
 }};
 
 // The boxes as a new optimiser window shows them, with this many nozzles in a set; the

@@ -42,36 +42,40 @@ Row case_row(const optimiser::OptimiserResult& result, std::size_t rank, const o
             fixed_text(r.system_hhp, 1)};
 }
 
+// The fracture margin's column follows only a run that judges the fracture gradient, so that
+// the pane of any other keeps its columns.
+bool fracture_column(const optimiser::OptimiserResult& result) {
+    return optimiser::judges_fracture_gradient(result.settings);
+}
+
 // The table with a two-line header of names and units, every column as wide as its widest cell.
 std::vector<std::string> optimiser_table_lines(const optimiser::OptimiserResult& result) {
     std::vector<Row> rows{Row{"Rank", "Nozzles", "TFA", "Flow", "Bit ΔP", "Share", "HHP", "HSI", "Impact", "Impact",
                               "Velocity", "SPP", "Margin", "ECD", "Min AV", "Power"},
                           Row{"", "", "in²", "gpm", "psi", "%", "hp", "hp/in²", "lbf", "lbf/in²", "ft/s", "psi", "psi",
                               "ppg", "ft/min", "hp"}};
+    if (fracture_column(result)) {
+        rows[0].push_back("Fracture margin");
+        rows[1].push_back("ppg");
+    }
     for (std::size_t rank = 0; rank < result.ranked.size(); ++rank) {
-        rows.push_back(case_row(result, rank + 1, result.cases[result.ranked[rank]]));
+        const optimiser::Case& c = result.cases[result.ranked[rank]];
+        rows.push_back(case_row(result, rank + 1, c));
+        if (fracture_column(result)) {
+            const auto& tightest = result.losses_of(c).tightest_fracture_margin;
+            rows.back().push_back(tightest ? core::fixed_text(tightest->ppg, 2) : std::string());
+        }
     }
     return table_lines(rows, {NOZZLES_COLUMN});
 }
 
 // Why the form's own set is not feasible when its margin is not the reason.
-std::string other_limits_failed(const std::vector<optimiser::Limit>& failed) {
+std::string other_limits_failed(const optimiser::FailedLimits& failed) {
     std::string text;
-    for (const optimiser::Limit limit : failed) {
-        switch (limit) {
-            case optimiser::Limit::spp_margin:
-                break;
-            case optimiser::Limit::max_ecd:
-                text += " · ABOVE THE MAXIMUM ECD";
-                break;
-            case optimiser::Limit::min_annular_velocity:
-                text += " · BELOW THE MINIMUM ANNULAR VELOCITY";
-                break;
-            case optimiser::Limit::max_pump_power:
-                text += " · ABOVE THE MAXIMUM PUMP POWER";
-                break;
-        }
-    }
+    if (failed.has(optimiser::Limit::max_ecd)) text += " · ABOVE THE MAXIMUM ECD";
+    if (failed.has(optimiser::Limit::min_annular_velocity)) text += " · BELOW THE MINIMUM ANNULAR VELOCITY";
+    if (failed.has(optimiser::Limit::max_pump_power)) text += " · ABOVE THE MAXIMUM PUMP POWER";
+    if (failed.has(optimiser::Limit::fracture_margin)) text += " · BELOW THE FRACTURE MARGIN";
     return text;
 }
 
@@ -88,11 +92,10 @@ std::string optimiser_summary_text(const optimiser::OptimiserResult& result, con
     // Whether the form's own set keeps within the limit, so that one whose HHP looks better
     // than the best case's is seen not to.
     std::string current_margin = " · margin " + grouped_fixed_text(current.pressure_margin_psi, 1) + " psi";
-    const std::vector<optimiser::Limit> failed =
-        optimiser::failed_limits(base, result.settings, current, result.current_losses);
+    const optimiser::FailedLimits& failed = result.current.failed;
     if (base.max_spp_psi != 0 && current.pressure_margin_psi < 0) {
         current_margin += " · ABOVE THE SPP LIMIT";
-    } else if (!failed.empty() && failed.front() == optimiser::Limit::spp_margin) {
+    } else if (failed.has(optimiser::Limit::spp_margin)) {
         current_margin += " · BELOW THE MINIMUM MARGIN";
     }
     current_margin += other_limits_failed(failed);

@@ -1,7 +1,6 @@
 #include "app/project_file.h"
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "app/folders.h"
 #include "app/project_reader.h"
 #include "app/names.h"
+#include "core/errors.h"
 #include "core/files.h"
 #include "core/json.h"
 #include "core/paths.h"
@@ -24,12 +24,12 @@ constexpr std::string_view LOAD_HINT = "The project name must match a saved proj
 std::string read_project_text(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        throw std::runtime_error("No project file was found at " + path_text(path) + ".");
+        throw core::ValidationError("No project file was found at " + path_text(path) + ".");
     }
     // Read with a bound rather than by the size the file claims: some claim none (/proc/self/pagemap).
     std::optional<std::string> text = core::read_file_up_to(path, MAXIMUM_PROJECT_FILE_BYTES);
     if (!text) {
-        throw std::runtime_error("The file " + path_text(path) +
+        throw core::ValidationError("The file " + path_text(path) +
                                  " is too large to be a project file (a project file holds less than 1 MB).");
     }
     return std::move(*text);
@@ -50,7 +50,7 @@ void refuse_other_project(const std::filesystem::path& path, std::string_view pr
         return;
     }
     if (saved && *saved != project_name) {
-        throw std::runtime_error("The file " + path_text(path) + " already holds the project \"" + *saved +
+        throw core::ValidationError("The file " + path_text(path) + " already holds the project \"" + *saved +
                                  "\"; give \"" + std::string(project_name) +
                                  "\" a name that differs from it in its ASCII letters or digits, so that saving does "
                                  "not replace that project.");
@@ -116,7 +116,7 @@ LoadedProject load_project(std::string_view project_field, const std::optional<s
         ProjectContents contents = read_project_file(path, name);
         return {std::move(contents.texts), path, std::move(contents.circulating_system), contents.losses_source};
     } catch (const std::exception& failure) {
-        throw std::runtime_error(load_failure_text(failure.what()));
+        throw core::ValidationError(load_failure_text(failure.what()));
     }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "app/circulating_system_file.h"
 #include "app/circulating_system_reader.h"
 #include "app/model_losses.h"
+#include "core/errors.h"
 #include "core/numbers.h"
 #include "core/record_tables.h"
 
@@ -82,9 +82,10 @@ private:
                        std::any_of(core::REAL_INPUT_FIELDS.begin(), core::REAL_INPUT_FIELDS.end(),
                                    [&](const core::RealInputField& field) { return field.key == name; });
             case Role::circulation:
-                return one_of(name, {"rheology_model", "fann_600", "fann_300", "fann_200", "fann_100", "fann_6",
-                                     "fann_3", "surface_length_ft", "surface_id_in", "tvd_ft", "max_ecd_ppg", "string",
-                                     "hole", "survey", "pressure_window", "trip"});
+                return one_of(name, {"rheology_model", "surface_length_ft", "surface_id_in", "tvd_ft", "max_ecd_ppg",
+                                     "string", "hole", "survey", "pressure_window", "trip"}) ||
+                       std::any_of(circulation::FANN_READINGS.begin(), circulation::FANN_READINGS.end(),
+                                   [&](const circulation::FannReading& reading) { return reading.key == name; });
             case Role::window:
                 return one_of(name, {"pore", "fracture"});
             case Role::trip:
@@ -144,7 +145,7 @@ private:
 
     bool open(Json&& container) {
         if (levels_.size() >= static_cast<std::size_t>(MAXIMUM_PROJECT_NESTING)) {
-            throw std::runtime_error("The project file nests its lists and objects more than " +
+            throw core::ValidationError("The project file nests its lists and objects more than " +
                                      std::to_string(MAXIMUM_PROJECT_NESTING) +
                                      " levels deep, which no project file does.");
         }
@@ -172,7 +173,7 @@ private:
 // would pass unseen: JSON text never holds one, and it is refused first.
 Json parse_project(std::string_view json_text) {
     if (const auto nul = json_text.find('\0'); nul != std::string_view::npos) {
-        throw std::runtime_error(std::string(NOT_JSON) + "it holds a NUL character at byte " + std::to_string(nul + 1) +
+        throw core::ValidationError(std::string(NOT_JSON) + "it holds a NUL character at byte " + std::to_string(nul + 1) +
                                  ", which JSON text never holds.");
     }
     ProjectBuilder builder;
@@ -183,7 +184,7 @@ Json parse_project(std::string_view json_text) {
 // A member that must be present; its absence reads "'flow_gpm'" to the user.
 const Json& member(const Json& object, std::string_view key) {
     const auto found = object.find(std::string(key));
-    if (found == object.end()) throw std::runtime_error("'" + std::string(key) + "'");
+    if (found == object.end()) throw core::ValidationError("'" + std::string(key) + "'");
     return *found;
 }
 
@@ -209,7 +210,7 @@ std::string value_text(const Json& value, std::string_view key) {
         case Json::value_t::string: {
             const auto& text = value.get_ref<const std::string&>();
             if (text.find('\0') != std::string::npos) {
-                throw std::runtime_error("The '" + std::string(key) +
+                throw core::ValidationError("The '" + std::string(key) +
                                          "' member of the project file holds a NUL character, which no form field "
                                          "can hold.");
             }
@@ -225,7 +226,7 @@ double nozzle_size(const Json& element) {
     if (element.is_string()) {
         if (const auto size = core::read_real(element.get<std::string>())) return *size;
     }
-    throw std::runtime_error("The nozzle size " + shown_value(element) + " in the project file is not a number.");
+    throw core::ValidationError("The nozzle size " + shown_value(element) + " in the project file is not a number.");
 }
 
 // The reader's message without its "[json.exception.parse_error.101] " prefix.
@@ -241,21 +242,21 @@ std::string reader_message(const std::exception& error) {
 }  // namespace
 
 ProjectContents project_contents(std::string_view json_text, std::string_view fallback_name) {
-    if (core::trimmed(json_text).empty()) throw std::runtime_error("The project file is empty.");
+    if (core::trimmed(json_text).empty()) throw core::ValidationError("The project file is empty.");
     Json project;
     try {
         project = parse_project(json_text);
     } catch (const Json::exception& error) {
-        throw std::runtime_error(reader_message(error));
+        throw core::ValidationError(reader_message(error));
     }
-    if (!project.is_object()) throw std::runtime_error("The project file does not hold a JSON object.");
+    if (!project.is_object()) throw core::ValidationError("The project file does not hold a JSON object.");
 
     FormTexts texts;
     const Json& inputs = member(project, "inputs");
-    if (!inputs.is_object()) throw std::runtime_error("The 'inputs' member of the project file is not an object.");
+    if (!inputs.is_object()) throw core::ValidationError("The 'inputs' member of the project file is not an object.");
     const Json& nozzles = member(inputs, core::NOZZLE_SIZES_KEY);
     if (!nozzles.is_array())
-        throw std::runtime_error("The 'nozzle_sizes_32' member of the project file is not a list.");
+        throw core::ValidationError("The 'nozzle_sizes_32' member of the project file is not a list.");
     texts.nozzle_sizes.clear();
     for (const auto& element : nozzles) {
         if (!texts.nozzle_sizes.empty()) texts.nozzle_sizes += ",";
@@ -279,12 +280,12 @@ ProjectContents project_contents(std::string_view json_text, std::string_view fa
     if (const auto source = project.find(std::string(LOSSES_SOURCE_KEY)); source != project.end()) {
         if (source->is_string() && source->get<std::string>() == CIRCULATING_SYSTEM_SOURCE) {
             if (!contents.circulating_system) {
-                throw std::runtime_error(
+                throw core::ValidationError(
                     "The project file takes its losses from a circulating system ('losses_source') but holds none.");
             }
             contents.losses_source = LossesSource::circulating_system;
         } else if (!(source->is_string() && source->get<std::string>() == ENTERED_SOURCE)) {
-            throw std::runtime_error(
+            throw core::ValidationError(
                 "The 'losses_source' member of the project file must be \"entered\" or \"circulating_system\".");
         }
     }

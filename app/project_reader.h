@@ -25,7 +25,7 @@ struct ProjectContents {
 };
 
 // Reads a project file's text. `fallback_name` stands in for a missing project_name. Throws
-// std::runtime_error with a sentence for the user ("'inputs'" for a missing member) and
+// core::ValidationError with a sentence for the user ("'inputs'" for a missing member) and
 // changes nothing.
 [[nodiscard]] ProjectContents project_contents(std::string_view json_text, std::string_view fallback_name);
 // project_contents' form texts.

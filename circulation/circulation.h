@@ -8,6 +8,7 @@
 // pressures in psi, velocities in ft/min, Fann 35 dial readings in dial degrees.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -47,6 +48,22 @@ struct Mud {
 
     bool operator==(const Mud&) const = default;
 };
+
+// One Fann 35 reading: its speed, its member of the project file and where the mud holds it.
+struct FannReading {
+    int rpm;
+    std::string_view key;
+    std::optional<double> Mud::*member;
+};
+
+// The six readings fastest first: the order the checks walk (a reading may not rise as the
+// speed falls), the project file writes and the window's boxes stand in.
+inline constexpr std::array<FannReading, 6> FANN_READINGS{{{600, "fann_600", &Mud::fann_600},
+                                                           {300, "fann_300", &Mud::fann_300},
+                                                           {200, "fann_200", &Mud::fann_200},
+                                                           {100, "fann_100", &Mud::fann_100},
+                                                           {6, "fann_6", &Mud::fann_6},
+                                                           {3, "fann_3", &Mud::fann_3}}};
 
 // The standpipe, hose, swivel and kelly or top drive as one equivalent length of pipe.
 struct SurfaceEquipment {

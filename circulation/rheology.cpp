@@ -1,5 +1,4 @@
 // The three rheology methods' fits to the Fann readings, the hole-cleaning index and the ECD.
-#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -14,18 +13,6 @@ namespace {
 
 // θN to τN in lbf/100 ft² (Herschel–Bulkley).
 constexpr double DIAL_TO_STRESS = 1.066;
-
-struct Reading {
-    int rpm;
-    std::optional<double> Mud::*member;
-};
-// Fastest first: the readings may not rise as the speed falls.
-constexpr std::array<Reading, 6> READINGS{{{600, &Mud::fann_600},
-                                           {300, &Mud::fann_300},
-                                           {200, &Mud::fann_200},
-                                           {100, &Mud::fann_100},
-                                           {6, &Mud::fann_6},
-                                           {3, &Mud::fann_3}}};
 
 std::string reading_label(int rpm) { return "Fann " + std::to_string(rpm) + " rpm reading"; }
 
@@ -44,13 +31,13 @@ bool needs(RheologyModel model, int rpm) {
 }
 
 void check_readings(const Mud& mud) {
-    for (const Reading& reading : READINGS) {
+    for (const FannReading& reading : FANN_READINGS) {
         if (needs(mud.model, reading.rpm) && !(mud.*reading.member)) {
             fail("The " + std::string(rheology_model_label(mud.model)) + " model needs the " +
                  reading_label(reading.rpm) + ".");
         }
     }
-    for (const Reading& reading : READINGS) {
+    for (const FannReading& reading : FANN_READINGS) {
         const std::optional<double>& value = mud.*reading.member;
         if (value && !(std::isfinite(*value) && *value >= 0.0)) {
             fail(reading_label(reading.rpm) + " must be a number, 0 or more.");
@@ -59,8 +46,8 @@ void check_readings(const Mud& mud) {
             fail(reading_label(reading.rpm) + " must be " + READING_BOUNDS.text() + ".");
         }
     }
-    const Reading* faster = nullptr;
-    for (const Reading& reading : READINGS) {
+    const FannReading* faster = nullptr;
+    for (const FannReading& reading : FANN_READINGS) {
         const std::optional<double>& value = mud.*reading.member;
         if (!value) continue;
         if (faster && *value > *(mud.*faster->member)) {

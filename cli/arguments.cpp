@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "app/project_file.h"
+#include "app/survey_text.h"
+#include "app/well_path_run.h"
 #include "core/paths.h"
 
 namespace cli {
@@ -50,15 +52,22 @@ Arguments read_arguments(const std::vector<std::string>& arguments, std::span<co
     return read;
 }
 
+// The reader's own sentence: the hint to match a saved project's name belongs to the window's
+// box, where a name is typed; here a path is given.
 app::ProjectContents project_contents(const Arguments& arguments) {
     if (!arguments.project) return {};
-    try {
-        return app::read_project_file(core::utf8_path(*arguments.project), app::FormTexts{}.project_name);
-    } catch (const std::exception& failure) {
-        throw std::runtime_error(app::load_failure_text(failure.what()));
-    }
+    return app::read_project_file(core::utf8_path(*arguments.project), app::FormTexts{}.project_name);
 }
 
 app::FormTexts project_texts(const Arguments& arguments) { return project_contents(arguments).texts; }
+
+std::optional<circulation::CirculatingSystem> circulating_system(const Arguments& arguments,
+                                                                 const app::ProjectContents& contents) {
+    std::optional<circulation::CirculatingSystem> system =
+        arguments.project ? contents.circulating_system : circulation::example_system();
+    const auto survey = arguments.value("--survey");
+    if (system && survey) system = app::with_survey(*system, app::read_survey_file(core::utf8_path(*survey)));
+    return system;
+}
 
 }  // namespace cli

@@ -14,6 +14,7 @@
 
 #include "app/form.h"
 #include "app/project_reader.h"
+#include "circulation/circulation.h"
 
 namespace cli {
 
@@ -51,5 +52,12 @@ Arguments read_arguments(const std::vector<std::string>& arguments, std::span<co
 [[nodiscard]] app::ProjectContents project_contents(const Arguments& arguments);
 // project_contents' form texts.
 [[nodiscard]] app::FormTexts project_texts(const Arguments& arguments);
+
+// The circulating system a subcommand works on: the project's (none when it has none), or
+// without PROJECT.json the built-in example's example well; with "--survey FILE" the file's
+// survey in place of its own survey or its bit's TVD (app::read_survey_file, failing with its
+// sentence).
+[[nodiscard]] std::optional<circulation::CirculatingSystem> circulating_system(const Arguments& arguments,
+                                                                               const app::ProjectContents& contents);
 
 }  // namespace cli

@@ -1,14 +1,17 @@
 #include "cli/calculation_commands.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "app/calculation.h"
 #include "app/circulation_run.h"
 #include "app/form.h"
 #include "app/trip_run.h"
+#include "app/well_path_run.h"
 #include "cli/arguments.h"
 #include "cli/subcommands.h"
 #include "circulation/circulation.h"
+#include "circulation/pressure_profile.h"
 #include "circulation/tripping.h"
 #include "core/numbers.h"
 #include "reports/result_texts.h"
@@ -63,40 +66,62 @@ void run_calc(const std::vector<std::string>& arguments, std::ostream& out) {
 void run_circulation(const std::vector<std::string>& arguments, std::ostream& out) {
     const Arguments read = read_arguments(arguments, CIRCULATION_OPTIONS);
     if (read.has("--flow") && read.has("--flows")) throw UsageError("--flow and --flows cannot be given together");
-    app::ProjectContents contents = project_contents(read);
+    const app::ProjectContents contents = project_contents(read);
     const app::FormInputs form = app::read_form_texts(contents.texts);
-    if (!read.project) contents.circulating_system = circulation::example_system();
-    if (!contents.circulating_system) {
+    const std::optional<circulation::CirculatingSystem> system = circulating_system(read, contents);
+    if (!system) {
         throw std::runtime_error("The project file " + *read.project + " holds no circulating system to calculate.");
     }
     std::vector<double> flows{form.inputs.flow_gpm};
-    if (const auto flow = read.value("--flow")) {
-        // Whatever does not read as a number gets the model's sentence for a flow.
-        flows = {core::read_real(*flow).value_or(0.0)};
-    }
+    if (const auto flow = read.value("--flow")) flows = {app::read_circulation_flow(*flow)};
     if (const auto range = read.value("--flows")) flows = app::read_circulation_flows(*range);
-    const std::vector<app::CirculationFlow> results = app::run_circulation(form, *contents.circulating_system, flows);
+    const std::vector<app::CirculationFlow> results = app::run_circulation(form, *system, flows);
+    // A well without a survey or a window keeps the JSON it always had, unless the profile is asked for.
+    const bool profiled = read.has("--profile") || (read.has("--json") && app::has_survey_or_window(*system));
+    const std::vector<circulation::PressureProfile> profiles =
+        profiled ? circulation::pressure_profiles(*system, form.inputs.mud_weight_ppg, flows)
+                 : std::vector<circulation::PressureProfile>{};
     if (read.has("--json")) {
-        out << app::circulation_json(*contents.circulating_system, results) << '\n';
-    } else if (read.has("--flows")) {
-        out << reports::plain_lines(app::circulation_flows_text(*contents.circulating_system, form, results)) << '\n';
+        out << app::circulation_json(*system, results, profiles) << '\n';
+        return;
+    }
+    if (read.has("--flows")) {
+        out << reports::plain_lines(app::circulation_flows_text(*system, form, results)) << '\n';
     } else {
-        out << reports::plain_lines(app::circulation_flow_text(*contents.circulating_system, form, results.front()))
-            << '\n';
+        out << reports::plain_lines(app::circulation_flow_text(*system, form, results.front())) << '\n';
+    }
+    for (const circulation::PressureProfile& profile : profiles) {
+        out << '\n' << reports::plain_lines(app::pressure_profile_text(profile, form.inputs.mud_weight_ppg)) << '\n';
+    }
+}
+
+void run_well_path(const std::vector<std::string>& arguments, std::ostream& out) {
+    const Arguments read = read_arguments(arguments, WELL_PATH_OPTIONS);
+    const app::ProjectContents contents = project_contents(read);
+    const app::FormInputs form = app::read_form_texts(contents.texts);
+    const std::optional<circulation::CirculatingSystem> system = circulating_system(read, contents);
+    if (!system) {
+        throw std::runtime_error("The project file " + *read.project +
+                                 " holds no circulating system, and so no well path to show.");
+    }
+    const app::WellPathRun run = app::run_well_path(form, *system);
+    if (read.has("--json")) {
+        out << app::well_path_json(run) << '\n';
+    } else {
+        out << reports::plain_lines(app::well_path_text(run)) << '\n';
     }
 }
 
 void run_trip(const std::vector<std::string>& arguments, std::ostream& out) {
     const Arguments read = read_arguments(arguments, TRIP_OPTIONS);
     const std::optional<circulation::PipeEnd> end = pipe_end(read);
-    app::ProjectContents contents = project_contents(read);
+    const app::ProjectContents contents = project_contents(read);
     const app::FormInputs form = app::read_form_texts(contents.texts);
-    // The built-in example comes with its example well, as for the circulation subcommand.
-    if (!read.project) contents.circulating_system = circulation::example_system();
-    if (!contents.circulating_system) {
+    const std::optional<circulation::CirculatingSystem> well = circulating_system(read, contents);
+    if (!well) {
         throw std::runtime_error("The project file " + *read.project + " holds no circulating system to trip in.");
     }
-    const circulation::CirculatingSystem& system = *contents.circulating_system;
+    const circulation::CirculatingSystem& system = *well;
     const circulation::TripSettings settings = trip_settings(read, end, system);
     const double mud_weight = form.inputs.mud_weight_ppg;
     const circulation::TripResult trip = circulation::trip(system, mud_weight, settings);

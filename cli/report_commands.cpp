@@ -109,6 +109,7 @@ app::OptimiserBoxes optimiser_boxes(const Arguments& arguments, const app::FormI
     given("--max-ecd", boxes.max_ecd_ppg);
     given("--min-annular-velocity", boxes.min_annular_velocity_ftmin);
     given("--max-pump-power", boxes.max_pump_power_hp);
+    given("--fracture-margin", boxes.fracture_margin_ppg);
     return boxes;
 }
 
@@ -136,16 +137,17 @@ void run_optimise(const std::vector<std::string>& arguments, std::ostream& out) 
         throw UsageError("--sizes needs A:B, not '" + *sizes + "'");
     }
     const app::OptimiserLosses losses = optimiser_losses(read);
-    app::ProjectContents contents = project_contents(read);
+    if (read.has("--survey") && losses != app::OptimiserLosses::model) {
+        throw UsageError("--survey needs --losses model: the scaled losses follow no well path");
+    }
+    const app::ProjectContents contents = project_contents(read);
     const app::FormInputs form = app::read_form_texts(contents.texts);
     // The built-in example comes with its example well, as for the circulation subcommand.
-    if (!read.project) contents.circulating_system = circulation::example_system();
+    const std::optional<circulation::CirculatingSystem> well = circulating_system(read, contents);
     const optimiser::OptimiserResult result = optimiser::optimise(
-        form.inputs,
-        app::read_optimiser_settings(
-            optimiser_boxes(read, form,
-                            losses == app::OptimiserLosses::model ? contents.circulating_system : std::nullopt),
-            objective, losses, contents.circulating_system));
+        form.inputs, app::read_optimiser_settings(
+                         optimiser_boxes(read, form, losses == app::OptimiserLosses::model ? well : std::nullopt),
+                         objective, losses, well));
     std::optional<fs::path> csv;
     if (const auto file = read.value("--csv")) {
         csv = fs::absolute(core::utf8_path(*file));

@@ -88,6 +88,14 @@ std::string optimise_help() {
            "                      (model losses only)\n"
            "  --max-pump-power HP the highest pump power, SPP x Q / 1714, a feasible case may need; it\n"
            "                      stands in for a maximum SPP that the project lacks\n"
+           "                      Each of the three limits may be given as none: no such limit (for\n"
+           "                      --max-ecd, not even the well's own)\n"
+           "  --fracture-margin PPG\n"
+           "                      how far below the fracture gradient a feasible case's ECD stays at\n"
+           "                      every judged depth of the well's pressure profile (model losses from\n"
+           "                      a well with a fracture gradient only; 0)\n"
+           "  --survey FILE       the circulating system's survey from a CSV or text file, read as\n"
+           "                      well-path reads it (model losses only)\n"
            "  --csv FILE          write the optimiser CSV of every case there as well\n";
 }
 
@@ -103,9 +111,33 @@ std::string circulation_help() {
            "                  study lab reads them, 1 to 5000: one line per flow with the three losses,\n"
            "                  the SPP with the project's nozzles and motor differential, the ECD and\n"
            "                  the smallest annular velocity\n"
+           "  --survey FILE   the survey from a CSV or text file in place of the project's, read as\n"
+           "                  well-path reads it\n"
+           "  --profile       print the pressure profile at each flow after the table: at every\n"
+           "                  judged point the MD, TVD, pore pressure, fracture gradient, ECD,\n"
+           "                  fracture margin and overbalance (ppg), and the tightest points\n"
            "  --json          print one JSON object instead: the rheology model and, per flow, every\n"
            "                  section, the sums, the ECD, the smallest annular velocity and the SPP,\n"
-           "                  with reals in round-trip text and null where a figure does not apply\n";
+           "                  with reals in round-trip text and null where a figure does not apply;\n"
+           "                  for a well with a survey or a pressure window (any well with --profile)\n"
+           "                  also the profile at every judged point and the tightest points\n";
+}
+
+std::string well_path_help() {
+    return "Prints the stations of the project's well path (the built-in example's example well, a\n"
+           "vertical one, without PROJECT.json; a project without a circulating system is refused),\n"
+           "worked by minimum curvature: MD, inclination, azimuth, TVD, north, east and the dog-leg\n"
+           "severity of each, then the bit's MD and TVD. The circulating system is checked as the\n"
+           "circulation subcommand checks it.\n"
+           "\n"
+           "  --survey FILE   the survey from a CSV or text file in place of the project's survey\n"
+           "                  or bit TVD: a row per station with MD (ft), inclination (deg) and\n"
+           "                  azimuth (deg) separated by tabs, commas, semicolons or spaces, as\n"
+           "                  spreadsheets copy and save them; header rows without a number are\n"
+           "                  skipped, a bad row is named by its line; at most 1 MB\n"
+           "  --json          print one JSON object instead: \"stations\" (md_ft, inclination_deg,\n"
+           "                  azimuth_deg, tvd_ft, north_ft, east_ft, dls_deg_100ft) and\n"
+           "                  \"bit_tvd_ft\", with reals in round-trip text\n";
 }
 
 std::string trip_help() {
@@ -137,6 +169,8 @@ std::string trip_help() {
            ")\n"
            "  --schedule STEP_FT  also the fastest safe speeds at bit depths from the bit upward every\n"
            "                      STEP_FT, 10 to 10,000, the string shortened from its top\n"
+           "  --survey FILE       the survey from a CSV or text file in place of the project's, read as\n"
+           "                      well-path reads it\n"
            "  --json              print one JSON object instead: the sections, the judged points, the\n"
            "                      fastest speeds (\"none\", \"no limit\" or \"1000 or more\" where they are no\n"
            "                      number) and their limiting points, and with --schedule the schedule,\n"
@@ -157,8 +191,9 @@ void print_version(const std::vector<std::string>&, std::ostream& out) { out << 
 // arguments, the general help before those.
 constexpr std::string_view OPTIMISE_HELP_BREAKS[] = {"[--min-margin PSI]", "[--losses model|scaled]",
                                                      "[--max-pump-power HP]"};
-constexpr std::string_view OPTIMISE_LISTED_BREAKS[] = {"[--exponent M]", "[--max-ecd PPG]"};
-constexpr std::string_view TRIP_HELP_BREAKS[] = {"[--peak-factor F]", "[--json]"};
+constexpr std::string_view OPTIMISE_LISTED_BREAKS[] = {"[--exponent M]", "[--max-ecd PPG]", "[--fracture-margin PPG]"};
+constexpr std::string_view CIRCULATION_HELP_BREAKS[] = {"[--survey FILE]"};
+constexpr std::string_view TRIP_HELP_BREAKS[] = {"[--peak-factor F]", "[--schedule STEP_FT]"};
 constexpr std::string_view TRIP_LISTED_BREAKS[] = {"[--margin PPG]"};
 
 constexpr Subcommand SUBCOMMANDS[] = {
@@ -177,7 +212,7 @@ constexpr Subcommand SUBCOMMANDS[] = {
     {.name = "optimise",
      .usage = "[PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] [--min-margin PSI] [--exponent M] "
               "[--objective hhp|impact] [--losses model|scaled] [--max-ecd PPG] [--min-annular-velocity FTMIN] "
-              "[--max-pump-power HP] [--csv FILE]",
+              "[--max-pump-power HP] [--fracture-margin PPG] [--survey FILE] [--csv FILE]",
      .help_breaks = OPTIMISE_HELP_BREAKS,
      .listed_breaks = OPTIMISE_LISTED_BREAKS,
      .options = OPTIMISE_OPTIONS,
@@ -185,14 +220,21 @@ constexpr Subcommand SUBCOMMANDS[] = {
      .help = optimise_help,
      .report_work = &ReportWork::optimise},
     {.name = "circulation",
-     .usage = "[PROJECT.json] [--flow GPM | --flows RANGE] [--json]",
+     .usage = "[PROJECT.json] [--flow GPM | --flows RANGE] [--survey FILE] [--profile] [--json]",
+     .help_breaks = CIRCULATION_HELP_BREAKS,
      .options = CIRCULATION_OPTIONS,
      .summary = "the circulating system's section losses, ECD and hole cleaning, at one flow or several",
      .help = circulation_help,
      .work = run_circulation},
+    {.name = "well-path",
+     .usage = "[PROJECT.json] [--survey FILE] [--json]",
+     .options = WELL_PATH_OPTIONS,
+     .summary = "the well path's stations by minimum curvature and the bit's TVD",
+     .help = well_path_help,
+     .work = run_well_path},
     {.name = "trip",
      .usage = "[PROJECT.json] [--speed FTMIN] [--pipe closed|open] [--clinging KC] [--peak-factor F] [--margin PPG] "
-              "[--stand-length FT] [--schedule STEP_FT] [--json]",
+              "[--stand-length FT] [--schedule STEP_FT] [--survey FILE] [--json]",
      .help_breaks = TRIP_HELP_BREAKS,
      .listed_breaks = TRIP_LISTED_BREAKS,
      .options = TRIP_OPTIONS,
@@ -200,7 +242,7 @@ constexpr Subcommand SUBCOMMANDS[] = {
      .help = trip_help,
      .work = run_trip},
     {.name = HELP_NAME,
-     .usage = "[calc | study | optimise | circulation | trip]",
+     .usage = "[calc | study | optimise | circulation | well-path | trip]",
      .listed_usage = "[SUBCOMMAND]",
      .summary = "this text, or one subcommand's",
      .work = run_help},

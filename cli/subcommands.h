@@ -19,7 +19,7 @@ namespace cli {
 
 inline constexpr std::array<OptionRule, 1> CALC_OPTIONS{{{"--json", false, false}}};
 inline constexpr std::array<OptionRule, 2> STUDY_OPTIONS{{{"--vary", true, true}, {"--out", true, false}}};
-inline constexpr std::array<OptionRule, 11> OPTIMISE_OPTIONS{{{"--count", true, false},
+inline constexpr std::array<OptionRule, 13> OPTIMISE_OPTIONS{{{"--count", true, false},
                                                               {"--sizes", true, false},
                                                               {"--flows", true, false},
                                                               {"--min-margin", true, false},
@@ -29,16 +29,23 @@ inline constexpr std::array<OptionRule, 11> OPTIMISE_OPTIONS{{{"--count", true, 
                                                               {"--max-ecd", true, false},
                                                               {"--min-annular-velocity", true, false},
                                                               {"--max-pump-power", true, false},
+                                                              {"--fracture-margin", true, false},
+                                                              {"--survey", true, false},
                                                               {"--csv", true, false}}};
-inline constexpr std::array<OptionRule, 3> CIRCULATION_OPTIONS{
-    {{"--flow", true, false}, {"--flows", true, false}, {"--json", false, false}}};
-inline constexpr std::array<OptionRule, 8> TRIP_OPTIONS{{{"--speed", true, false},
+inline constexpr std::array<OptionRule, 5> CIRCULATION_OPTIONS{{{"--flow", true, false},
+                                                                {"--flows", true, false},
+                                                                {"--survey", true, false},
+                                                                {"--profile", false, false},
+                                                                {"--json", false, false}}};
+inline constexpr std::array<OptionRule, 2> WELL_PATH_OPTIONS{{{"--survey", true, false}, {"--json", false, false}}};
+inline constexpr std::array<OptionRule, 9> TRIP_OPTIONS{{{"--speed", true, false},
                                                          {"--pipe", true, false},
                                                          {"--clinging", true, false},
                                                          {"--peak-factor", true, false},
                                                          {"--margin", true, false},
                                                          {"--stand-length", true, false},
                                                          {"--schedule", true, false},
+                                                         {"--survey", true, false},
                                                          {"--json", false, false}}};
 
 // A subcommand's work on the arguments after its name: it prints its result to out, throws a

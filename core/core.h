@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/csv.h"
+#include "core/errors.h"
 #include "core/files.h"
 #include "core/hydraulics.h"
 #include "core/json.h"

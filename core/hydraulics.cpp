@@ -172,7 +172,7 @@ NozzleResult calculate(double nozzle_count, double nozzle_size_32, double flow_g
     EngineeringInputs inputs;
     // A count beyond what a vector can hold cannot be built; converting it would be undefined.
     if (nozzle_count > static_cast<double>(inputs.nozzle_sizes_32.max_size())) {
-        throw std::length_error("Nozzle count is too large to calculate.");
+        throw ValidationError("Nozzle count is too large to calculate.");
     }
     inputs.nozzle_sizes_32.assign(static_cast<std::size_t>(nozzle_count), nozzle_size_32);
     inputs.flow_gpm = flow_gpm;

@@ -2,22 +2,17 @@
 // the nozzle-size sweep and the engineering review notes. Pure functions, no state.
 #pragma once
 
+#include <concepts>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/json.h"
 
 namespace core {
-
-// A failed engine check; what() is the complete sentence shown to the user.
-class ValidationError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The sentence for inputs that pass every check yet give figures too large for a double;
 // every engine refuses such a case with it.
@@ -46,6 +41,28 @@ struct EngineeringInputs {
 
     bool operator==(const EngineeringInputs&) const = default;
 };
+
+// A record of the losses that follow the flow, at one flow: the circulating system's sums and
+// the optimiser's losses at each of its flows are such records.
+template <class Losses>
+concept LossesAtFlow = requires(const Losses& losses) {
+    { losses.flow_gpm } -> std::convertible_to<double>;
+    { losses.surface_loss_psi } -> std::convertible_to<double>;
+    { losses.drillstring_loss_psi } -> std::convertible_to<double>;
+    { losses.annular_loss_psi } -> std::convertible_to<double>;
+};
+
+// The inputs at the losses' flow, with their surface, drillstring/BHA and annular losses in
+// place of the entered ones; the motor differential, which follows the motor's torque rather
+// than the flow, stays as entered.
+template <LossesAtFlow Losses>
+[[nodiscard]] EngineeringInputs with_losses_at_flow(EngineeringInputs inputs, const Losses& losses) {
+    inputs.flow_gpm = losses.flow_gpm;
+    inputs.surface_loss_psi = losses.surface_loss_psi;
+    inputs.drillstring_loss_psi = losses.drillstring_loss_psi;
+    inputs.annular_loss_psi = losses.annular_loss_psi;
+    return inputs;
+}
 
 struct NozzleResult {
     std::string configuration;

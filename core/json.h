@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,6 +44,11 @@ public:
 private:
     Variant v_{nullptr};
 };
+
+// A real, or null where the figure does not apply.
+[[nodiscard]] inline Value optional_real(const std::optional<double>& value) {
+    return value ? Value(*value) : Value(nullptr);
+}
 
 // The value as text in the house form.
 [[nodiscard]] std::string write(const Value& value);

@@ -2,6 +2,8 @@
 // into its list of values.
 #include "core/ranges.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 
@@ -90,6 +92,13 @@ std::vector<double> parse_range(std::string_view text, std::optional<double> min
     auto values = trimmed.find(':') != std::string_view::npos ? stepped_values(trimmed) : listed_values(trimmed);
     check_range_values(values, minimum, maximum);
     return values;
+}
+
+void refuse_repeated_values(const std::vector<double>& values) {
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    const auto repeated = std::adjacent_find(sorted.begin(), sorted.end());
+    if (repeated != sorted.end()) throw ValidationError(general_text(*repeated) + " is given more than once.");
 }
 
 void check_range_values(const std::vector<double>& values, std::optional<double> minimum,

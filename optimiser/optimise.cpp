@@ -1,6 +1,7 @@
 // Every (set, flow) case, its feasibility, and the ranking by the chosen objective.
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,47 +11,35 @@ namespace optimiser {
 
 namespace {
 
-// Whether a flow's ECD and smallest annular velocity meet the limits entered; these depend on
-// the flow alone, so they are judged once per flow rather than once per case.
-bool flow_within_limits(const Settings& settings, const FlowLosses& losses) {
-    if (settings.max_ecd_ppg && losses.ecd_ppg && *losses.ecd_ppg > *settings.max_ecd_ppg) return false;
-    if (settings.min_annular_velocity_ftmin && losses.min_annular_velocity_ftmin &&
-        *losses.min_annular_velocity_ftmin < *settings.min_annular_velocity_ftmin) {
-        return false;
-    }
-    return true;
+// Whether the flow's pressure profile keeps the fracture margin at every judged point.
+bool within_fracture_margin(const Settings& settings, const FlowLosses& losses) {
+    return !losses.tightest_fracture_margin || losses.tightest_fracture_margin->ppg >= settings.fracture_margin_ppg;
 }
 
 CaseFigures case_figures(const core::EngineeringInputs& inputs, core::NozzleResult result, const Settings& settings,
-                         bool flow_within) {
+                         FailedLimits flow_failed) {
     CaseFigures figures;
     figures.result = std::move(result);
     figures.impact_force_lbf = impact_force_lbf(inputs.discharge_coefficient, inputs.flow_gpm, inputs.mud_weight_ppg,
                                                 figures.result.nozzle_dp_psi);
     figures.impact_per_in2 = impact_per_in2(figures.impact_force_lbf, inputs.bit_diameter_in);
-    figures.feasible = flow_within && core::within_limit(inputs, figures.result, settings.minimum_margin_psi) &&
-                       (!settings.max_pump_power_hp || figures.result.system_hhp <= *settings.max_pump_power_hp);
+    figures.failed = flow_failed | case_failed_limits(inputs, settings, figures.result);
     return figures;
-}
-
-// The baseline with the losses of one flow in place of the entered ones.
-core::EngineeringInputs inputs_at(const core::EngineeringInputs& base, const FlowLosses& losses) {
-    core::EngineeringInputs inputs = base;
-    inputs.flow_gpm = losses.flow_gpm;
-    inputs.surface_loss_psi = losses.surface_loss_psi;
-    inputs.drillstring_loss_psi = losses.drillstring_loss_psi;
-    inputs.annular_loss_psi = losses.annular_loss_psi;
-    return inputs;
 }
 
 FlowLosses scaled_losses(const core::EngineeringInputs& base, double flow_gpm, double loss_exponent) {
     const core::EngineeringInputs inputs = at_flow(base, flow_gpm, loss_exponent);
-    return {flow_gpm, inputs.surface_loss_psi, inputs.drillstring_loss_psi, inputs.annular_loss_psi, {}, {}};
+    return {flow_gpm, inputs.surface_loss_psi, inputs.drillstring_loss_psi, inputs.annular_loss_psi, {}, {}, {}};
 }
 
 FlowLosses model_losses(const circulation::Totals& totals) {
-    return {totals.flow_gpm,         totals.surface_loss_psi, totals.drillstring_loss_psi,
-            totals.annular_loss_psi, totals.ecd_ppg,          totals.min_annular_velocity_ftmin};
+    return {totals.flow_gpm,
+            totals.surface_loss_psi,
+            totals.drillstring_loss_psi,
+            totals.annular_loss_psi,
+            totals.ecd_ppg,
+            totals.min_annular_velocity_ftmin,
+            {}};
 }
 
 // The losses at each flow, then at the baseline flow for the current set: the model is
@@ -65,17 +54,36 @@ std::vector<FlowLosses> losses_at(const core::EngineeringInputs& base, const Set
             losses.push_back(scaled_losses(base, flow, settings.loss_exponent));
         // The entered losses themselves, which scaling by a factor of exactly 1 keeps.
         losses.push_back(
-            {base.flow_gpm, base.surface_loss_psi, base.drillstring_loss_psi, base.annular_loss_psi, {}, {}});
+            {base.flow_gpm, base.surface_loss_psi, base.drillstring_loss_psi, base.annular_loss_psi, {}, {}, {}});
         return losses;
     }
     for (const circulation::Totals& totals :
          circulation::evaluate_flows(*settings.circulating_system, base.mud_weight_ppg, flows)) {
         losses.push_back(model_losses(totals));
     }
+    if (judges_fracture_gradient(settings)) {
+        const std::vector<circulation::PressureProfile> profiles =
+            circulation::pressure_profiles(*settings.circulating_system, base.mud_weight_ppg, flows);
+        for (std::size_t i = 0; i < losses.size(); ++i) {
+            losses[i].tightest_fracture_margin = profiles[i].tightest_fracture_margin;
+        }
+    }
     return losses;
 }
 
-std::string limit_text(Limit limit, const core::EngineeringInputs& base, const Settings& settings) {
+// Of the flows whose profile misses the fracture margin, the tightest point of the one that
+// comes closest to it.
+circulation::TightestPoint closest_miss(const OptimiserResult& result) {
+    std::optional<circulation::TightestPoint> closest;
+    for (const FlowLosses& losses : result.flow_losses) {
+        if (within_fracture_margin(result.settings, losses)) continue;
+        if (!closest || losses.tightest_fracture_margin->ppg > closest->ppg) closest = losses.tightest_fracture_margin;
+    }
+    return closest.value_or(circulation::TightestPoint{});
+}
+
+std::string limit_text(Limit limit, const core::EngineeringInputs& base, const OptimiserResult& result) {
+    const Settings& settings = result.settings;
     switch (limit) {
         case Limit::spp_margin:
             return "the SPP limit (at least " + core::general_text(settings.minimum_margin_psi) +
@@ -87,6 +95,13 @@ std::string limit_text(Limit limit, const core::EngineeringInputs& base, const S
                    core::general_text(settings.min_annular_velocity_ftmin.value_or(0)) + " ft/min";
         case Limit::max_pump_power:
             return "the maximum pump power of " + core::general_text(settings.max_pump_power_hp.value_or(0)) + " hp";
+        case Limit::fracture_margin: {
+            const circulation::TightestPoint closest = closest_miss(result);
+            return "the fracture margin of " + core::general_text(settings.fracture_margin_ppg) +
+                   " ppg at every depth (tightest at " + core::grouped_fixed_text(closest.md_ft, 0) + " ft MD, " +
+                   core::grouped_fixed_text(closest.tvd_ft, 0) + " ft TVD, with " + core::fixed_text(closest.ppg, 2) +
+                   " ppg at best)";
+        }
     }
     return {};
 }
@@ -97,21 +112,15 @@ std::string limit_text(Limit limit, const core::EngineeringInputs& base, const S
 // though the SPP limit stops some cases too.
 std::string no_feasible_case_message(const core::EngineeringInputs& base, const OptimiserResult& result) {
     const Settings& settings = result.settings;
-    if (!settings.max_ecd_ppg && !settings.min_annular_velocity_ftmin && !settings.max_pump_power_hp) {
+    if (!settings.max_ecd_ppg && !settings.min_annular_velocity_ftmin && !settings.max_pump_power_hp &&
+        !judges_fracture_gradient(settings)) {
         return "No nozzle set keeps the estimated SPP at least " + core::general_text(settings.minimum_margin_psi) +
                " psi below the maximum SPP of " + core::general_text(base.max_spp_psi) +
                " psi at these flows; try larger sizes, lower flows or a smaller minimum margin.";
     }
-    constexpr unsigned LIMIT_COUNT = 4;
-    // Which limits each case fails, as bits in Limit order; every case fails one at least.
+    // Which sets of limits the cases fail; every case fails one at least.
     std::vector<bool> seen(1u << LIMIT_COUNT, false);
-    for (const Case& c : result.cases) {
-        unsigned failed = 0;
-        for (const Limit limit : failed_limits(base, settings, c.figures.result, result.losses_of(c))) {
-            failed |= 1u << static_cast<unsigned>(limit);
-        }
-        seen[failed] = true;
-    }
+    for (const Case& c : result.cases) seen[c.figures.failed.bits()] = true;
     unsigned named = (1u << LIMIT_COUNT) - 1;
     for (unsigned size = 1; size <= LIMIT_COUNT && named == (1u << LIMIT_COUNT) - 1; ++size) {
         for (unsigned subset = 1; subset < (1u << LIMIT_COUNT); ++subset) {
@@ -128,7 +137,7 @@ std::string no_feasible_case_message(const core::EngineeringInputs& base, const 
     }
     std::vector<std::string> names;
     for (unsigned limit = 0; limit < LIMIT_COUNT; ++limit) {
-        if (named & (1u << limit)) names.push_back(limit_text(static_cast<Limit>(limit), base, settings));
+        if (named & (1u << limit)) names.push_back(limit_text(static_cast<Limit>(limit), base, result));
     }
     std::string list;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -141,23 +150,31 @@ std::string no_feasible_case_message(const core::EngineeringInputs& base, const 
 
 }  // namespace
 
-std::vector<Limit> failed_limits(const core::EngineeringInputs& base, const Settings& settings,
-                                 const core::NozzleResult& figures, const FlowLosses& losses) {
-    std::vector<Limit> failed;
-    if (base.max_spp_psi != 0 && figures.pressure_margin_psi < settings.minimum_margin_psi) {
-        failed.push_back(Limit::spp_margin);
-    }
-    if (settings.max_ecd_ppg && losses.ecd_ppg && *losses.ecd_ppg > *settings.max_ecd_ppg) {
-        failed.push_back(Limit::max_ecd);
-    }
+FailedLimits flow_failed_limits(const Settings& settings, const FlowLosses& losses) {
+    FailedLimits failed;
+    if (settings.max_ecd_ppg && losses.ecd_ppg && *losses.ecd_ppg > *settings.max_ecd_ppg) failed.add(Limit::max_ecd);
     if (settings.min_annular_velocity_ftmin && losses.min_annular_velocity_ftmin &&
         *losses.min_annular_velocity_ftmin < *settings.min_annular_velocity_ftmin) {
-        failed.push_back(Limit::min_annular_velocity);
+        failed.add(Limit::min_annular_velocity);
     }
-    if (settings.max_pump_power_hp && figures.system_hhp > *settings.max_pump_power_hp) {
-        failed.push_back(Limit::max_pump_power);
+    if (!within_fracture_margin(settings, losses)) failed.add(Limit::fracture_margin);
+    return failed;
+}
+
+FailedLimits case_failed_limits(const core::EngineeringInputs& inputs, const Settings& settings,
+                                const core::NozzleResult& figures) {
+    FailedLimits failed;
+    if (!core::within_limit(inputs, figures, settings.minimum_margin_psi)) failed.add(Limit::spp_margin);
+    // Written so that not-a-number fails too, as it does the margin.
+    if (settings.max_pump_power_hp && !(figures.system_hhp <= *settings.max_pump_power_hp)) {
+        failed.add(Limit::max_pump_power);
     }
     return failed;
+}
+
+FailedLimits failed_limits(const core::EngineeringInputs& inputs, const Settings& settings,
+                           const core::NozzleResult& figures, const FlowLosses& losses) {
+    return flow_failed_limits(settings, losses) | case_failed_limits(inputs, settings, figures);
 }
 
 double objective_value(const CaseFigures& figures, Objective objective) {
@@ -180,7 +197,7 @@ std::vector<std::size_t> ranked_feasible(const OptimiserResult& result) {
     std::vector<std::size_t> order;
     order.reserve(result.feasible_count);
     for (std::size_t index = 0; index < result.cases.size(); ++index) {
-        if (result.cases[index].figures.feasible) order.push_back(index);
+        if (result.cases[index].figures.feasible()) order.push_back(index);
     }
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return ranks_before(result.cases[a], result.cases[b], result.settings.objective);
@@ -207,17 +224,20 @@ OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& se
     out.current_losses = out.flow_losses.back();
     out.flow_losses.pop_back();
     // The form's own set in the same well as the cases: with the model's losses at its flow.
-    if (settings.circulating_system) current = core::calculate_case(inputs_at(base, out.current_losses));
-    out.current = case_figures(base, std::move(current), settings, flow_within_limits(settings, out.current_losses));
+    if (settings.circulating_system) {
+        current = core::calculate_case(core::with_losses_at_flow(base, out.current_losses));
+    }
+    out.current = case_figures(base, std::move(current), settings, flow_failed_limits(settings, out.current_losses));
     out.sets = candidate_sets(settings.nozzle_count, settings.smallest_32, settings.largest_32);
 
+    // What depends on the flow alone is taken once per flow rather than once per case.
     std::vector<core::EngineeringInputs> at_flows;
-    std::vector<bool> flow_within;
+    std::vector<FailedLimits> flow_failed;
     at_flows.reserve(flows.size());
-    flow_within.reserve(flows.size());
+    flow_failed.reserve(flows.size());
     for (const FlowLosses& losses : out.flow_losses) {
-        at_flows.push_back(inputs_at(base, losses));
-        flow_within.push_back(flow_within_limits(settings, losses));
+        at_flows.push_back(core::with_losses_at_flow(base, losses));
+        flow_failed.push_back(flow_failed_limits(settings, losses));
     }
 
     out.cases.reserve(out.sets.size() * flows.size());
@@ -230,11 +250,12 @@ OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& se
             Case c;
             c.case_number = static_cast<int>(out.cases.size()) + 1;
             c.set_index = set_index;
+            c.flow_index = flow_index;
             c.flow_gpm = flows[flow_index];
             // The set's label names the nozzles; the engine's configuration text for every
             // case would cost more than the case itself.
-            c.figures = case_figures(inputs, core::calculate_figures(inputs), settings, flow_within[flow_index]);
-            if (c.figures.feasible) feasible.push_back(out.cases.size());
+            c.figures = case_figures(inputs, core::calculate_figures(inputs), settings, flow_failed[flow_index]);
+            if (c.figures.feasible()) feasible.push_back(out.cases.size());
             out.cases.push_back(std::move(c));
         }
     }

@@ -7,12 +7,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "circulation/circulation.h"
+#include "circulation/pressure_profile.h"
 #include "core/core.h"
 
 namespace optimiser {
@@ -32,6 +34,7 @@ inline constexpr std::string_view LOSS_EXPONENT_LABEL = "Loss exponent";
 inline constexpr std::string_view MAX_ECD_LABEL = "Maximum ECD (ppg)";
 inline constexpr std::string_view MIN_ANNULAR_VELOCITY_LABEL = "Minimum annular velocity (ft/min)";
 inline constexpr std::string_view MAX_PUMP_POWER_LABEL = "Maximum pump power (hp)";
+inline constexpr std::string_view FRACTURE_MARGIN_LABEL = "Fracture margin (ppg)";
 
 // The refusal of a baseline without a maximum SPP (and without a pump power limit).
 inline constexpr std::string_view NO_PRESSURE_LIMIT_MESSAGE =
@@ -97,9 +100,21 @@ struct Settings {
     std::optional<double> max_ecd_ppg;
     std::optional<double> min_annular_velocity_ftmin;
     std::optional<double> max_pump_power_hp;  // SPP x Q / 1714, the system hydraulic horsepower
+    // The pressure window's limit: where the circulating system has a fracture gradient, a
+    // case's ECD stays at most the fracture gradient less this margin at every judged point of
+    // the pressure profile (circulation::pressure_profile). A margin above 0 needs such a system.
+    double fracture_margin_ppg = 0.0;
 };
 
+// Whether the settings' losses come from a circulating system with a fracture gradient, whose
+// pressure profile each flow is judged by.
+[[nodiscard]] bool judges_fracture_gradient(const Settings& settings);
+
 // The boxes' texts as typed.
+// What a limit box, or the command line's limit option, holds for no limit (a blank box is
+// none too).
+inline constexpr std::string_view NO_LIMIT_TEXT = "none";
+
 struct SettingsText {
     std::string nozzle_count;
     std::string smallest_32;
@@ -110,6 +125,7 @@ struct SettingsText {
     std::string max_ecd_ppg;  // the three limits: blank for none
     std::string min_annular_velocity_ftmin;
     std::string max_pump_power_hp;
+    std::string fracture_margin_ppg;
 };
 
 // Reads and checks the boxes, in their order; the first that does not read, or holds a value
@@ -129,31 +145,69 @@ struct FlowLosses {
     double annular_loss_psi = 0.0;
     std::optional<double> ecd_ppg;  // the model's only
     std::optional<double> min_annular_velocity_ftmin;
+    // Where the pressure profile's fracture margin (fracture gradient − ECD) is smallest, with
+    // the margin; only where the settings judge the fracture gradient and it covers a judged point.
+    std::optional<circulation::TightestPoint> tightest_fracture_margin;
 
     bool operator==(const FlowLosses&) const = default;
 };
+
+// The limits a case can fail, in the order the sentences name them.
+enum class Limit { spp_margin, max_ecd, min_annular_velocity, max_pump_power, fracture_margin };
+inline constexpr std::size_t LIMIT_COUNT = 5;
+
+// The limits entered in the settings that one case fails, as one bit per Limit. Judged once
+// per case, it is what the ranking, the counts, the sentence when no case is feasible and the
+// current set's line all read.
+class FailedLimits {
+public:
+    void add(Limit limit) { bits_ = static_cast<std::uint8_t>(bits_ | bit(limit)); }
+    [[nodiscard]] bool has(Limit limit) const { return (bits_ & bit(limit)) != 0; }
+    [[nodiscard]] bool none() const { return bits_ == 0; }
+    // The limits as bits, the first Limit lowest: a set that can index a table.
+    [[nodiscard]] unsigned bits() const { return bits_; }
+
+    [[nodiscard]] FailedLimits operator|(FailedLimits other) const {
+        FailedLimits both;
+        both.bits_ = static_cast<std::uint8_t>(bits_ | other.bits_);
+        return both;
+    }
+    bool operator==(const FailedLimits&) const = default;
+
+private:
+    static constexpr unsigned bit(Limit limit) { return 1u << static_cast<unsigned>(limit); }
+    std::uint8_t bits_ = 0;
+};
+
+// The limits that the losses at a flow fail whatever the nozzles: the maximum ECD and the
+// minimum annular velocity, each when entered, and the fracture margin at every judged point
+// where the settings judge the fracture gradient.
+[[nodiscard]] FailedLimits flow_failed_limits(const Settings& settings, const FlowLosses& losses);
+// The limits that a case of these figures fails by its own pressures: the SPP margin (when
+// inputs has a maximum SPP; the rule of core::within_limit) and the maximum pump power, when
+// entered.
+[[nodiscard]] FailedLimits case_failed_limits(const core::EngineeringInputs& inputs, const Settings& settings,
+                                              const core::NozzleResult& figures);
+// Both: every limit entered that a case of these figures at a flow of these losses fails.
+[[nodiscard]] FailedLimits failed_limits(const core::EngineeringInputs& inputs, const Settings& settings,
+                                         const core::NozzleResult& figures, const FlowLosses& losses);
 
 // The figures of one nozzle set at one flow. Its pump power is result.system_hhp.
 struct CaseFigures {
     core::NozzleResult result;  // a case's configuration text is empty: its set's label names it
     double impact_force_lbf = 0.0;
     double impact_per_in2 = 0.0;
+    FailedLimits failed;
+
     // A margin of at least the minimum margin (when a maximum SPP is entered) and within
     // every other limit entered.
-    bool feasible = false;
+    [[nodiscard]] bool feasible() const { return failed.none(); }
 };
 
-// The limits a case can fail, in the order the sentences name them.
-enum class Limit { spp_margin, max_ecd, min_annular_velocity, max_pump_power };
-
-// The limits entered in settings (the SPP margin when base has a maximum SPP) that a case of
-// these figures at a flow of these losses fails; none for a feasible case.
-[[nodiscard]] std::vector<Limit> failed_limits(const core::EngineeringInputs& base, const Settings& settings,
-                                               const core::NozzleResult& figures, const FlowLosses& losses);
-
 struct Case {
-    int case_number = 0;        // from 1: sets in candidate order, flows within each set
-    std::size_t set_index = 0;  // into OptimiserResult::sets
+    int case_number = 0;         // from 1: sets in candidate order, flows within each set
+    std::size_t set_index = 0;   // into OptimiserResult::sets
+    std::size_t flow_index = 0;  // into OptimiserResult::flow_losses and settings.flows_gpm
     double flow_gpm = 0.0;
     CaseFigures figures;
 };
@@ -172,10 +226,7 @@ struct OptimiserResult {
 
     [[nodiscard]] const Case& best() const { return cases[ranked.front()]; }
     [[nodiscard]] const NozzleSet& set_of(const Case& c) const { return sets[c.set_index]; }
-    // Cases run through the flows within each set.
-    [[nodiscard]] const FlowLosses& losses_of(const Case& c) const {
-        return flow_losses[static_cast<std::size_t>(c.case_number - 1) % flow_losses.size()];
-    }
+    [[nodiscard]] const FlowLosses& losses_of(const Case& c) const { return flow_losses[c.flow_index]; }
     [[nodiscard]] bool losses_from_model() const { return settings.circulating_system.has_value(); }
 };
 

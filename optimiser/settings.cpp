@@ -14,9 +14,6 @@ constexpr long long MIN_NOZZLE_COUNT = 1;
 constexpr long long MAX_NOZZLE_COUNT = 12;
 constexpr long long MIN_SIZE_32 = 4;
 constexpr long long MAX_SIZE_32 = 64;
-// The study lab's bounds for its flow box.
-constexpr double MIN_FLOW_GPM = 1.0;
-constexpr double MAX_FLOW_GPM = 5000.0;
 constexpr double MIN_LOSS_EXPONENT = 1.0;
 constexpr double MAX_LOSS_EXPONENT = 2.5;
 
@@ -27,10 +24,11 @@ constexpr const char* SIZE_ORDER_MESSAGE = "Smallest size must not be larger tha
 constexpr const char* MINIMUM_MARGIN_MESSAGE = "Minimum margin must be a number of psi, 0 or more.";
 constexpr const char* LOSS_EXPONENT_MESSAGE = "Loss exponent must be a number from 1 to 2.5.";
 constexpr const char* OBJECTIVE_MESSAGE = "Objective must be hhp or impact.";
-constexpr const char* MAX_ECD_MESSAGE = "Maximum ECD must be a number of ppg above 0, or blank for none.";
+constexpr const char* MAX_ECD_MESSAGE = "Maximum ECD must be a number of ppg above 0, or none.";
 constexpr const char* MIN_ANNULAR_VELOCITY_MESSAGE =
-    "Minimum annular velocity must be a number of ft/min above 0, or blank for none.";
-constexpr const char* MAX_PUMP_POWER_MESSAGE = "Maximum pump power must be a number of hp above 0, or blank for none.";
+    "Minimum annular velocity must be a number of ft/min above 0, or none.";
+constexpr const char* MAX_PUMP_POWER_MESSAGE = "Maximum pump power must be a number of hp above 0, or none.";
+constexpr const char* FRACTURE_MARGIN_MESSAGE = "Fracture margin must be a number of ppg, 0 or more.";
 // Scaled losses carry no ECD and no annular velocity, so a limit on either could only be
 // ignored; it is refused instead.
 constexpr const char* MAX_ECD_NEEDS_MODEL_MESSAGE =
@@ -39,6 +37,14 @@ constexpr const char* MAX_ECD_NEEDS_MODEL_MESSAGE =
 constexpr const char* MIN_ANNULAR_VELOCITY_NEEDS_MODEL_MESSAGE =
     "Minimum annular velocity (ft/min) needs the losses from the circulating system: scaled losses give no "
     "annular velocity; clear the box or take the losses from the circulating system.";
+// The margin is kept against the fracture gradient, which only a circulating system's pressure
+// window gives; 0, the box's default, asks for nothing.
+constexpr const char* FRACTURE_MARGIN_NEEDS_MODEL_MESSAGE =
+    "Fracture margin (ppg) needs the losses from the circulating system: scaled losses give no ECD; set it to 0 "
+    "or take the losses from the circulating system.";
+constexpr const char* FRACTURE_MARGIN_NEEDS_GRADIENT_MESSAGE =
+    "Fracture margin (ppg) needs a fracture gradient, and the circulating system's pressure window has none; set "
+    "it to 0 or give the well its fracture gradient.";
 
 int whole_number_in(const std::string& text, long long minimum, long long maximum, const char* message) {
     const std::optional<long long> value = core::read_whole(text);
@@ -53,8 +59,10 @@ double real_number(const std::string& text, const char* message) {
 }
 
 // A blank box is no limit.
+// A blank box, or "none" as the command line says it, is no limit.
 std::optional<double> optional_real(const std::string& text, const char* message) {
-    if (core::trimmed(text).empty()) return std::nullopt;
+    const std::string_view limit = core::trimmed(text);
+    if (limit.empty() || limit == NO_LIMIT_TEXT) return std::nullopt;
     return real_number(text, message);
 }
 
@@ -75,6 +83,10 @@ auto with_flows_label(Check&& check) {
 
 }  // namespace
 
+bool judges_fracture_gradient(const Settings& settings) {
+    return settings.circulating_system && !settings.circulating_system->pressure_window.fracture.empty();
+}
+
 std::string_view objective_name(Objective objective) { return objective == Objective::hhp ? "hhp" : "impact"; }
 
 Objective read_objective(std::string_view text) {
@@ -91,12 +103,13 @@ Settings read_settings(const SettingsText& texts, Objective objective,
     settings.smallest_32 = whole_number_in(texts.smallest_32, MIN_SIZE_32, MAX_SIZE_32, SMALLEST_SIZE_MESSAGE);
     settings.largest_32 = whole_number_in(texts.largest_32, MIN_SIZE_32, MAX_SIZE_32, LARGEST_SIZE_MESSAGE);
     settings.flows_gpm =
-        with_flows_label([&] { return core::parse_range(texts.flows_gpm, MIN_FLOW_GPM, MAX_FLOW_GPM); });
+        with_flows_label([&] { return core::parse_range(texts.flows_gpm, core::MIN_FLOW_GPM, core::MAX_FLOW_GPM); });
     settings.minimum_margin_psi = real_number(texts.minimum_margin_psi, MINIMUM_MARGIN_MESSAGE);
     settings.loss_exponent = real_number(texts.loss_exponent, LOSS_EXPONENT_MESSAGE);
     settings.max_ecd_ppg = optional_real(texts.max_ecd_ppg, MAX_ECD_MESSAGE);
     settings.min_annular_velocity_ftmin = optional_real(texts.min_annular_velocity_ftmin, MIN_ANNULAR_VELOCITY_MESSAGE);
     settings.max_pump_power_hp = optional_real(texts.max_pump_power_hp, MAX_PUMP_POWER_MESSAGE);
+    settings.fracture_margin_ppg = real_number(texts.fracture_margin_ppg, FRACTURE_MARGIN_MESSAGE);
     settings.objective = objective;
     settings.circulating_system = std::move(circulating_system);
     check_settings(settings);
@@ -115,7 +128,11 @@ void check_settings(const Settings& settings) {
     }
     if (settings.smallest_32 > settings.largest_32) throw core::ValidationError(SIZE_ORDER_MESSAGE);
     if (!settings.flows_gpm.empty()) {
-        with_flows_label([&] { core::check_range_values(settings.flows_gpm, MIN_FLOW_GPM, MAX_FLOW_GPM); });
+        with_flows_label([&] {
+            core::check_range_values(settings.flows_gpm, core::MIN_FLOW_GPM, core::MAX_FLOW_GPM);
+            // A flow given twice would rank each of its cases twice.
+            core::refuse_repeated_values(settings.flows_gpm);
+        });
     }
     // Written so that not-a-number fails too.
     if (!(settings.minimum_margin_psi >= 0.0) || !std::isfinite(settings.minimum_margin_psi)) {
@@ -127,9 +144,15 @@ void check_settings(const Settings& settings) {
     check_limit(settings.max_ecd_ppg, MAX_ECD_MESSAGE);
     check_limit(settings.min_annular_velocity_ftmin, MIN_ANNULAR_VELOCITY_MESSAGE);
     check_limit(settings.max_pump_power_hp, MAX_PUMP_POWER_MESSAGE);
+    if (!(settings.fracture_margin_ppg >= 0.0) || !std::isfinite(settings.fracture_margin_ppg)) {
+        throw core::ValidationError(FRACTURE_MARGIN_MESSAGE);
+    }
     if (!settings.circulating_system) {
         if (settings.max_ecd_ppg) throw core::ValidationError(MAX_ECD_NEEDS_MODEL_MESSAGE);
         if (settings.min_annular_velocity_ftmin) throw core::ValidationError(MIN_ANNULAR_VELOCITY_NEEDS_MODEL_MESSAGE);
+        if (settings.fracture_margin_ppg > 0) throw core::ValidationError(FRACTURE_MARGIN_NEEDS_MODEL_MESSAGE);
+    } else if (settings.fracture_margin_ppg > 0 && !judges_fracture_gradient(settings)) {
+        throw core::ValidationError(FRACTURE_MARGIN_NEEDS_GRADIENT_MESSAGE);
     }
     if (settings.objective != Objective::hhp && settings.objective != Objective::impact) {
         throw core::ValidationError(OBJECTIVE_MESSAGE);

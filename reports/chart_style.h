@@ -1,5 +1,5 @@
-// The house style of the charts the reports draw, shared by the sensitivity dashboard and the
-// nozzle optimiser's chart so that the two cannot drift apart.
+// The house style of the charts the reports draw, shared by the sensitivity dashboard, the
+// nozzle optimiser's chart and the circulating system's chart so that they cannot drift apart.
 #pragma once
 
 #include <filesystem>
@@ -11,7 +11,7 @@
 
 namespace reports {
 
-// Both charts draw at the chart layer's standard quality.
+// Every chart draws at the chart layer's standard quality.
 inline constexpr double CHART_DPI = 180.0;
 // The opacity of the panels' grid lines.
 inline constexpr double GRID_OPACITY = 0.22;

@@ -7,7 +7,6 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -115,8 +114,8 @@ void setup_chart_renderer() { chart::setup_renderer(); }
 
 chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases, const std::vector<study::SweepSpec>& specs) {
     const auto active = study::active_specs(specs);
-    if (active.empty()) throw std::invalid_argument("Select at least one sensitivity parameter range.");
-    if (cases.empty()) throw std::invalid_argument("Study contains no cases.");
+    if (active.empty()) throw core::ValidationError(std::string(study::NO_ACTIVE_RANGE_MESSAGE));
+    if (cases.empty()) throw core::ValidationError(std::string(study::NO_CASES_MESSAGE));
     const study::SweepSpec& primary = *active[0];
     const GroupMeans groups = group_means(cases, primary.parameter);
     const std::string x_title = primary.label();

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <vector>
 
 #include <jpeglib.h>
 
+#include "core/errors.h"
 #include "core/paths.h"
 
 namespace reports {
@@ -17,8 +17,8 @@ namespace {
 
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 
-std::runtime_error unreadable(const std::filesystem::path& path) {
-    return std::runtime_error("The image file " + core::path_text(path) + " is not a readable PNG or JPEG image.");
+core::ValidationError unreadable(const std::filesystem::path& path) {
+    return core::ValidationError("The image file " + core::path_text(path) + " is not a readable PNG or JPEG image.");
 }
 
 std::uint32_t big_endian_32(const std::string& bytes, std::size_t at) {
@@ -73,7 +73,7 @@ bool run_jpeg(const std::string& bytes, int* width, int* height, std::uint8_t* r
 
 ImageFile read_image_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("The image file " + core::path_text(path) + " cannot be opened.");
+    if (!in) throw core::ValidationError("The image file " + core::path_text(path) + " cannot be opened.");
     ImageFile image;
     image.path = path;
     image.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -18,11 +18,11 @@ struct ImageFile {
     int height = 0;  // pixels
 };
 
-// Reads a PNG or JPEG file. Throws std::runtime_error with a sentence naming the file when
+// Reads a PNG or JPEG file. Throws core::ValidationError with a sentence naming the file when
 // it is missing, unreadable, or not a PNG or JPEG image with a usable size.
 [[nodiscard]] ImageFile read_image_file(const std::filesystem::path& path);
 
-// Decodes a JPEG image's pixels, keeping none of them. Throws std::runtime_error naming the
+// Decodes a JPEG image's pixels, keeping none of them. Throws core::ValidationError naming the
 // file when the data cannot be decoded.
 void check_jpeg_decodes(const ImageFile& image);
 

@@ -78,8 +78,8 @@ chart::Figure optimiser_figure(const optimiser::OptimiserResult& result) {
             const double value = optimiser::objective_value(c.figures, objective);
             line.x.push_back(c.figures.result.tfa_in2);
             line.y.push_back(value);
-            line.hollow.push_back(!c.figures.feasible);
-            if (c.figures.feasible) {
+            line.hollow.push_back(!c.figures.feasible());
+            if (c.figures.feasible()) {
                 feasible_lo = std::min(feasible_lo, value);
                 feasible_hi = std::max(feasible_hi, value);
             }

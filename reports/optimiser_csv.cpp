@@ -1,6 +1,7 @@
 // The nozzle optimiser's CSV: every case, the ranked feasible ones first. The columns that came
-// later (ECD, smallest annular velocity, pump power) follow the first ones, so that readers of
-// those keep working.
+// later (ECD, smallest annular velocity, pump power, and for a run that judges the fracture
+// gradient the smallest fracture margin) follow the first ones, so that readers of those keep
+// working.
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,23 +22,28 @@ std::vector<std::string> case_row(const optimiser::OptimiserResult& result, cons
                                   const std::string& rank) {
     const core::NozzleResult& r = c.figures.result;
     const optimiser::FlowLosses& losses = result.losses_of(c);
-    return {rank,
-            result.set_of(c).label(),
-            core::fixed_text(r.tfa_in2, 5),
-            core::fixed_text(c.flow_gpm, 1),
-            core::fixed_text(r.nozzle_dp_psi, 1),
-            core::fixed_text(r.bit_pressure_fraction_pct, 1),
-            core::fixed_text(r.hhp, 1),
-            core::fixed_text(r.hsi, 3),
-            core::fixed_text(c.figures.impact_force_lbf, 1),
-            core::fixed_text(c.figures.impact_per_in2, 2),
-            core::fixed_text(r.velocity_fts, 1),
-            core::fixed_text(r.estimated_spp_psi, 1),
-            core::fixed_text(r.pressure_margin_psi, 1),
-            core::csv_bool(c.figures.feasible),
-            optional_fixed_text(losses.ecd_ppg, 2),
-            optional_fixed_text(losses.min_annular_velocity_ftmin, 1),
-            core::fixed_text(r.system_hhp, 1)};
+    std::vector<std::string> row{rank,
+                                 result.set_of(c).label(),
+                                 core::fixed_text(r.tfa_in2, 5),
+                                 core::fixed_text(c.flow_gpm, 1),
+                                 core::fixed_text(r.nozzle_dp_psi, 1),
+                                 core::fixed_text(r.bit_pressure_fraction_pct, 1),
+                                 core::fixed_text(r.hhp, 1),
+                                 core::fixed_text(r.hsi, 3),
+                                 core::fixed_text(c.figures.impact_force_lbf, 1),
+                                 core::fixed_text(c.figures.impact_per_in2, 2),
+                                 core::fixed_text(r.velocity_fts, 1),
+                                 core::fixed_text(r.estimated_spp_psi, 1),
+                                 core::fixed_text(r.pressure_margin_psi, 1),
+                                 core::csv_bool(c.figures.feasible()),
+                                 optional_fixed_text(losses.ecd_ppg, 2),
+                                 optional_fixed_text(losses.min_annular_velocity_ftmin, 1),
+                                 core::fixed_text(r.system_hhp, 1)};
+    if (optimiser::judges_fracture_gradient(result.settings)) {
+        const auto& tightest = losses.tightest_fracture_margin;
+        row.push_back(tightest ? core::fixed_text(tightest->ppg, 2) : std::string());
+    }
+    return row;
 }
 
 }  // namespace
@@ -48,12 +54,13 @@ std::vector<std::vector<std::string>> optimiser_csv_rows(const optimiser::Optimi
     rows.push_back({"rank", "nozzles", "tfa_in2", "flow_gpm", "bit_dp_psi", "bit_share_pct", "hhp", "hsi",
                     "impact_force_lbf", "impact_per_in2", "velocity_fts", "spp_psi", "margin_psi", "feasible",
                     "ecd_ppg", "min_annular_velocity_ftmin", "pump_power_hp"});
+    if (optimiser::judges_fracture_gradient(result.settings)) rows.back().push_back("min_fracture_margin_ppg");
     const std::vector<std::size_t> ranked = optimiser::ranked_feasible(result);
     for (std::size_t rank = 0; rank < ranked.size(); ++rank) {
         rows.push_back(case_row(result, result.cases[ranked[rank]], std::to_string(rank + 1)));
     }
     for (const optimiser::Case& c : result.cases) {
-        if (!c.figures.feasible) rows.push_back(case_row(result, c, ""));
+        if (!c.figures.feasible()) rows.push_back(case_row(result, c, ""));
     }
     return rows;
 }

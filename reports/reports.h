@@ -1,5 +1,5 @@
-// Chief header of study reporting: palette, study CSV and tables, the dashboard, the Word
-// and PDF reports and the package that writes them all. Knows nothing of windows.
+// Chief header of study reporting: the palette (color.h), study CSV and tables, the dashboard,
+// the Word and PDF reports and the package that writes them all. Knows nothing of windows.
 #pragma once
 
 #include <filesystem>
@@ -9,16 +9,10 @@
 #include <vector>
 
 #include "core/core.h"
+#include "reports/color.h"
 #include "study/study.h"
 
 namespace reports {
-
-// Report palette, "#rrggbb".
-inline constexpr std::string_view NAVY = "#09283e";
-inline constexpr std::string_view CYAN = "#0fb3be";
-inline constexpr std::string_view GRAY = "#607482";
-inline constexpr std::string_view RED = "#d94b4b";
-inline constexpr std::string_view PALE = "#f3fbfc";
 
 // A chart's files: the PNG and the 24-bit bitmap a window previews.
 struct ChartFiles {

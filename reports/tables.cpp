@@ -1,6 +1,5 @@
 // The tables that the Word and PDF reports share: baseline inputs, one row per case, and the
 // one-line text of a case's varied values.
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@ std::string with_unit(double value, const char* unit) { return core::general_tex
 // A key a case carries must be in the catalogue; one outside it is refused as the study
 // runner refuses it.
 void require_catalogue_key(const std::string& key) {
-    if (!study::is_parameter_key(key)) throw study::UnknownParameter(key);
+    if (!study::is_parameter_key(key)) throw study::unknown_parameter_error(key);
 }
 
 }  // namespace

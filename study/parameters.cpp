@@ -1,6 +1,5 @@
 // Look-ups in the catalogue of sweepable parameters, and the parameters a study varies.
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "study/study.h"
@@ -16,7 +15,7 @@ std::string_view parameter_label(std::string_view key) {
     for (const Parameter& parameter : PARAMETERS) {
         if (parameter.key == key) return parameter.label;
     }
-    throw UnknownParameter(key);
+    throw unknown_parameter_error(key);
 }
 
 std::vector<const SweepSpec*> active_specs(const std::vector<SweepSpec>& specs) {

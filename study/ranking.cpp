@@ -44,7 +44,7 @@ std::vector<StudyCase> ranked_cases(const std::vector<StudyCase>& cases, std::si
 }
 
 StudySummary study_summary(const std::vector<StudyCase>& cases) {
-    if (cases.empty()) throw core::ValidationError("Study contains no cases.");
+    if (cases.empty()) throw core::ValidationError(std::string(NO_CASES_MESSAGE));
     StudySummary summary;
     summary.case_count = static_cast<int>(cases.size());
     summary.feasible_count = static_cast<int>(

@@ -86,10 +86,10 @@ ActiveSpecs checked_active_specs(const std::vector<SweepSpec>& specs, long long 
         }
         active.specs[active.size++] = &spec;
     }
-    if (active.size == 0) throw core::ValidationError("Select at least one sensitivity parameter range.");
+    if (active.size == 0) throw core::ValidationError(std::string(NO_ACTIVE_RANGE_MESSAGE));
     for (std::size_t i = 0; i < active.size; ++i) {
         const auto& key = active.specs[i]->parameter;
-        if (!is_parameter_key(key)) throw UnknownParameter(key);
+        if (!is_parameter_key(key)) throw unknown_parameter_error(key);
         active.counts[i] = active.specs[i]->values.size();
     }
     const std::span<const std::size_t> counts(active.counts.data(), active.size);
@@ -113,7 +113,7 @@ core::EngineeringInputs apply_values(const core::EngineeringInputs& base, const 
         }
         // Every catalogue key but the uniform nozzle size names a real field of the input record.
         const core::RealInputField* field = core::find_real_input(key);
-        if (field == nullptr) throw UnknownParameter(key);
+        if (field == nullptr) throw unknown_parameter_error(key);
         applied.*(field->member) = value;
     }
     // The uniform size goes to every nozzle of the baseline; the nozzle count stays.

@@ -28,7 +28,7 @@ struct Parameter {
 // order a study varies them in.
 inline constexpr std::array<Parameter, 10> PARAMETERS{{
     {"nozzle_uniform_32", "Uniform nozzle size (32nds)", "Uniform nozzle size (32nds)", 4.0, 64.0},
-    {"flow_gpm", "Circulating flow (gpm)", "Circulating flow (gpm)", 1.0, 5000.0},
+    {"flow_gpm", "Circulating flow (gpm)", "Circulating flow (gpm)", core::MIN_FLOW_GPM, core::MAX_FLOW_GPM},
     {"mud_weight_ppg", "Mud weight (ppg)", "Mud weight (ppg)", 1.0, 30.0},
     {"discharge_coefficient", "Discharge coefficient", "Discharge coefficient", 0.01, 1.0},
     {"bit_diameter_in", "Bit diameter (in)", "Bit diameter (in)", 1.0, 40.0},
@@ -39,14 +39,18 @@ inline constexpr std::array<Parameter, 10> PARAMETERS{{
     {"max_spp_psi", "Maximum SPP (psi)", "Maximum SPP (psi)", 0.0, 30000.0},
 }};
 
-// A key outside the catalogue, wherever it turns up: "Unknown sensitivity parameter: {key}".
-class UnknownParameter : public core::ValidationError {
-public:
-    explicit UnknownParameter(std::string_view key)
-        : core::ValidationError("Unknown sensitivity parameter: " + std::string(key)) {}
-};
+// The failure for a key outside the catalogue, wherever it turns up: "Unknown sensitivity
+// parameter: {key}".
+[[nodiscard]] inline core::ValidationError unknown_parameter_error(std::string_view key) {
+    return core::ValidationError("Unknown sensitivity parameter: " + std::string(key));
+}
 
-// The label of a catalogue key; throws UnknownParameter for a key outside it.
+// The failures of a study without an active range and of a summary without cases, which the
+// dashboard refuses with too.
+inline constexpr std::string_view NO_ACTIVE_RANGE_MESSAGE = "Select at least one sensitivity parameter range.";
+inline constexpr std::string_view NO_CASES_MESSAGE = "Study contains no cases.";
+
+// The label of a catalogue key; throws unknown_parameter_error for a key outside it.
 [[nodiscard]] std::string_view parameter_label(std::string_view key);
 // True exactly for the ten catalogue keys.
 [[nodiscard]] bool is_parameter_key(std::string_view key);

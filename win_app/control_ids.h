@@ -2,7 +2,7 @@
 // input fields (100 to 112), buttons (200 to 208, 210), the losses' source (220, 221), result
 // panes (300 to 302) and header band (900); the study lab window's range boxes (500 to 509),
 // buttons (600 to 603), summary box (610) and preview (611); the optimiser window's boxes (700
-// to 708), buttons (710 to 714), result pane (720), preview (721) and loss choice (730, 731);
+// to 709), buttons (710 to 714), result pane (720), preview (721) and loss choice (730, 731);
 // the circulating-system window's rheology buttons (800 to 802), boxes (810 to 871), buttons
 // (880 to 883), pane (890) and preview (891); the trip-speeds window's boxes (1100 to 1105),
 // pipe-end buttons (1110, 1111), buttons (1120 to 1122), pane (1130) and preview (1131). A
@@ -96,6 +96,7 @@ inline constexpr int OPTIMISER_LOSS_EXPONENT_ID = 705;
 inline constexpr int OPTIMISER_MAX_ECD_ID = 706;
 inline constexpr int OPTIMISER_MIN_ANNULAR_VELOCITY_ID = 707;
 inline constexpr int OPTIMISER_MAX_PUMP_POWER_ID = 708;
+inline constexpr int OPTIMISER_FRACTURE_MARGIN_ID = 709;
 
 // The box of app::OPTIMISER_BOXES[index]: the boxes' IDs follow their screen order.
 [[nodiscard]] constexpr int optimiser_box_id(std::size_t index) {

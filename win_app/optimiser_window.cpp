@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, app::OPTIMISER_BOXES.size()> BOX_LABELS =
     return labels;
 }();
 
-// Nine boxes and the choice of losses fill the column down to the preview's commands.
+// Ten boxes and the choice of losses fill the column down to the best sets' section.
 constexpr int BOX_ROW_PITCH_OPTIMISER = 30;
 
 // The commands sit in one row beneath the preview, as the box column reaches lower than it.
@@ -29,9 +29,9 @@ constexpr auto CONTROLS =
                          "main form's flow.",
                          {20, 121, 360, 42})},
          labelled_boxes(BOX_LABELS, OPTIMISER_NOZZLE_COUNT_ID, BOX_ROW_PITCH_OPTIMISER),
-         std::array{label("Losses", {20, 444, 60, 22}),
-                    radio(OPTIMISER_MODEL_LOSSES_ID, "from the circulating system", {85, 440, 295, 24}, true),
-                    radio(OPTIMISER_SCALED_LOSSES_ID, "scaled by (Q/Q0)^m", {85, 466, 295, 24}, false),
+         std::array{label("Losses", {20, 474, 60, 22}),
+                    radio(OPTIMISER_MODEL_LOSSES_ID, "from the circulating system", {85, 470, 295, 24}, true),
+                    radio(OPTIMISER_SCALED_LOSSES_ID, "scaled by (Q/Q0)^m", {85, 496, 295, 24}, false),
                     button(MAXIMISE_HHP_ID, "Maximise bit HHP", {405, 494, 175, 36}),
                     button(MAXIMISE_IMPACT_ID, "Maximise impact force", {588, 494, 175, 36}),
                     button(USE_BEST_SET_ID, "Use best set", {771, 496, 120, 32}),

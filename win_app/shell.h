@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/wide_text.h"
+#include "reports/color.h"
 #include "win_app/app.h"
 #include "win_app/platform.h"
 
@@ -28,12 +29,19 @@ constexpr COLORREF rgb(int red, int green, int blue) {
     return static_cast<COLORREF>(red) + 256u * static_cast<COLORREF>(green) + 65536u * static_cast<COLORREF>(blue);
 }
 
-inline constexpr COLORREF NAVY = rgb(9, 40, 62);
-inline constexpr COLORREF CYAN = rgb(15, 179, 190);
-inline constexpr COLORREF BACKGROUND = rgb(242, 246, 249);
-inline constexpr COLORREF WHITE = rgb(255, 255, 255);
-inline constexpr COLORREF TEXT = rgb(22, 39, 52);
-inline constexpr COLORREF MUTED = rgb(91, 108, 121);
+// A colour of the house palette (reports/color.h) as the windows paint it; a text the palette
+// reader refuses does not compile.
+consteval COLORREF palette_color(std::string_view text) {
+    const reports::ColorBytes bytes = reports::color_bytes(text).value();
+    return rgb(bytes.red, bytes.green, bytes.blue);
+}
+
+inline constexpr COLORREF NAVY = palette_color(reports::NAVY);
+inline constexpr COLORREF CYAN = palette_color(reports::CYAN);
+inline constexpr COLORREF BACKGROUND = palette_color(reports::WINDOW_BACKGROUND);
+inline constexpr COLORREF WHITE = palette_color("white");
+inline constexpr COLORREF TEXT = palette_color(reports::WINDOW_TEXT);
+inline constexpr COLORREF MUTED = palette_color(reports::MUTED_TEXT);
 
 // ---- Errors -------------------------------------------------------------------------------
 

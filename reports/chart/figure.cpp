@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/errors.h"
 #include "reports/chart/panel_layout.h"
 #include "reports/chart/text.h"
 
@@ -115,7 +116,7 @@ Drawing Figure::draw(double dpi) const {
             const double new_w = (width - across) / columns_;
             const double new_h = (height - down) / rows_;
             if (new_w < 1.0 || new_h < 1.0) {
-                throw std::runtime_error("The chart figure is too small for its texts.");
+                throw core::ValidationError("The chart figure is too small for its texts.");
             }
             // The last pass keeps the smaller size so the decorations measured for it still fit.
             w = pass == 3 ? std::min(w, new_w) : new_w;
@@ -150,7 +151,7 @@ Drawing Figure::draw(double dpi) const {
 
     const cairo_status_t status = cairo_status(cr);
     if (status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(std::string("The chart could not be drawn: ") + cairo_status_to_string(status) + ".");
+        throw core::ValidationError(std::string("The chart could not be drawn: ") + cairo_status_to_string(status) + ".");
     }
     return drawing;
 }

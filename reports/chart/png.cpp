@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
+#include "core/errors.h"
 #include "reports/chart/raster.h"
 
 namespace reports::chart {
@@ -96,13 +96,13 @@ std::string encode(const std::uint8_t* filtered, int w, int h, double dpi) {
     const std::size_t filtered_size = (static_cast<std::size_t>(w) * 3 + 1) * static_cast<std::size_t>(h);
     const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
         libdeflate_alloc_compressor(DEFLATE_LEVEL));
-    if (!compressor) throw std::runtime_error("The chart image could not be compressed.");
+    if (!compressor) throw core::ValidationError("The chart image could not be compressed.");
     // Room for the worst case; only the pages the output reaches are ever touched.
     const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filtered_size);
     const std::unique_ptr<std::uint8_t[]> compressed(new std::uint8_t[bound]);
     const std::size_t packed =
         libdeflate_zlib_compress(compressor.get(), filtered, filtered_size, compressed.get(), bound);
-    if (packed == 0) throw std::runtime_error("The chart image could not be compressed.");
+    if (packed == 0) throw core::ValidationError("The chart image could not be compressed.");
 
     std::string png("\x89PNG\r\n\x1a\n", 8);
     png.reserve(8 + 25 + 21 + 12 + packed + 12);

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/errors.h"
+
 namespace reports::chart {
 
 PixelView view_of(const RgbImage& image) {
@@ -25,7 +27,7 @@ Surface::Surface(int width, int height) : surface_(nullptr) {
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         const std::string reason = cairo_status_to_string(cairo_surface_status(surface_));
         cairo_surface_destroy(surface_);
-        throw std::runtime_error("The chart image could not be created: " + reason + ".");
+        throw core::ValidationError("The chart image could not be created: " + reason + ".");
     }
 }
 

@@ -6,8 +6,9 @@
 #include <limits>
 #include <memory>
 #include <new>
-#include <stdexcept>
 #include <string_view>
+
+#include "core/errors.h"
 
 namespace reports::docx {
 namespace {
@@ -49,7 +50,7 @@ struct Written {
 };
 
 [[noreturn]] void too_large(const std::string& name) {
-    throw std::runtime_error("The Word document could not be packed (" + name +
+    throw core::ValidationError("The Word document could not be packed (" + name +
                              "): it is larger than a ZIP file can hold.");
 }
 

@@ -14,7 +14,7 @@ struct ZipEntry {
     bool compress = true;  // already-compressed media are stored as they are
 };
 
-// The archive's bytes, entries in the given order. Throws std::runtime_error naming the
+// The archive's bytes, entries in the given order. Throws core::ValidationError naming the
 // entry when it cannot be packed (larger than a ZIP file without ZIP64 can hold).
 [[nodiscard]] std::string zip_archive(const std::vector<ZipEntry>& entries);
 

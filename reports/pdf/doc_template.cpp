@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include "core/errors.h"
 #include "core/files.h"
 #include "reports/image_file.h"
 #include "reports/pdf/image_stream.h"
@@ -50,7 +50,7 @@ cairo_pattern_t* pixels_pattern(cairo_surface_t* surface) {
 
 void check(cairo_status_t status) {
     if (status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(std::string("The PDF could not be drawn: ") + cairo_status_to_string(status) + ".");
+        throw core::ValidationError(std::string("The PDF could not be drawn: ") + cairo_status_to_string(status) + ".");
     }
 }
 

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <stdexcept>
 #include <string_view>
 
+#include "core/errors.h"
 #include "core/paths.h"
 
 namespace reports::pdf::detail {
@@ -30,7 +30,7 @@ SurfacePtr decode_png_surface(const ImageFile& image) {
     ByteReader reader{image.bytes};
     SurfacePtr surface(cairo_image_surface_create_from_png_stream(read_bytes, &reader));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("The image file " + core::path_text(image.path) +
+        throw core::ValidationError("The image file " + core::path_text(image.path) +
                                  " is not a readable PNG or JPEG image.");
     }
     return surface;

@@ -15,13 +15,13 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
-// A PNG image's pixels. Throws std::runtime_error naming the file when they cannot be
+// A PNG image's pixels. Throws core::ValidationError naming the file when they cannot be
 // decoded.
 [[nodiscard]] SurfacePtr decode_png_surface(const ImageFile& image);
 
 // A one-pixel surface carrying a JPEG file's bytes, which cairo embeds in the PDF as they
 // are; drawn scaled to the image's place on the page. The pixels are decoded once to check
-// them, and kept nowhere. Throws std::runtime_error naming the file when they cannot be
+// them, and kept nowhere. Throws core::ValidationError naming the file when they cannot be
 // decoded.
 [[nodiscard]] SurfacePtr jpeg_stand_in(const ImageFile& image);
 

@@ -1,9 +1,9 @@
 #include "reports/pdf/text_layout.h"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "reports/xml_text.h"
 
 namespace reports::pdf::detail {
@@ -61,7 +61,7 @@ LayoutPtr markup_layout(PangoContext* context, const ParagraphStyle& style, std:
     if (!pango_parse_markup(clean.c_str(), static_cast<int>(clean.size()), 0, &attributes, &text, nullptr, &error)) {
         const std::string message = error != nullptr ? error->message : "unknown error";
         if (error != nullptr) g_error_free(error);
-        throw std::runtime_error("A PDF paragraph could not be laid out (" + message + "): " + clean);
+        throw core::ValidationError("A PDF paragraph could not be laid out (" + message + "): " + clean);
     }
     pango_layout_set_text(layout.get(), text, -1);
     pango_layout_set_attributes(layout.get(), attributes);

@@ -35,7 +35,7 @@ struct FontChoice {
 // forbids are dropped first, so plain text can never fail.
 [[nodiscard]] LayoutPtr plain_layout(PangoContext* context, const FontChoice& font, std::string_view text, double width,
                                      Alignment alignment = Alignment::left);
-// A layout of markup text in the style's font, wrapped at width. Throws std::runtime_error
+// A layout of markup text in the style's font, wrapped at width. Throws core::ValidationError
 // when the markup is malformed.
 [[nodiscard]] LayoutPtr markup_layout(PangoContext* context, const ParagraphStyle& style, std::string_view markup,
                                       double width);

@@ -2,12 +2,12 @@
 // reader, and every refusal with its sentence.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/project_file.h"
 #include "app/project_reader.h"
+#include "core/errors.h"
 #include "tests/support/expect_throw_message.h"
 
 namespace {
@@ -249,9 +249,9 @@ TEST(CirculatingSystemMember, EachFaultRefusedWithOneSentence) {
          "The circulating system in the project file has 5 hole sections; it can hold at most 4."},
     };
     for (const Case& c : cases) {
-        EXPECT_THROW_MESSAGE(app::project_contents(c.text, "fallback"), std::runtime_error, c.sentence) << c.text;
+        EXPECT_THROW_MESSAGE(app::project_contents(c.text, "fallback"), core::ValidationError, c.sentence) << c.text;
         // The form's reader refuses the file too, so "Load" changes nothing.
-        EXPECT_THROW_MESSAGE(app::project_form_texts(c.text, "fallback"), std::runtime_error, c.sentence);
+        EXPECT_THROW_MESSAGE(app::project_form_texts(c.text, "fallback"), core::ValidationError, c.sentence);
     }
 }
 

@@ -27,16 +27,18 @@ std::vector<std::string> pane_lines(const optimiser::OptimiserResult& result, co
     return test_support::split(app::optimiser_summary_text(result, base), "\r\n");
 }
 
-TEST(OptimiserBoxes, TheLimitsAreBlankAndTheEcdIsTheWellsOwn) {
-    ASSERT_EQ(app::OPTIMISER_BOXES.size(), 9u);
+TEST(OptimiserBoxes, TheLimitsAreBlankTheFractureMarginZeroAndTheEcdIsTheWellsOwn) {
+    ASSERT_EQ(app::OPTIMISER_BOXES.size(), 10u);
     EXPECT_EQ(app::OPTIMISER_BOXES[6].label, "Maximum ECD (ppg)");
     EXPECT_EQ(app::OPTIMISER_BOXES[7].label, "Minimum annular velocity (ft/min)");
     EXPECT_EQ(app::OPTIMISER_BOXES[8].label, "Maximum pump power (hp)");
+    EXPECT_EQ(app::OPTIMISER_BOXES[9].label, "Fracture margin (ppg)");
 
     const app::OptimiserBoxes plain = app::default_optimiser_boxes(3);
     EXPECT_EQ(plain.max_ecd_ppg, "");
     EXPECT_EQ(plain.min_annular_velocity_ftmin, "");
     EXPECT_EQ(plain.max_pump_power_hp, "");
+    EXPECT_EQ(plain.fracture_margin_ppg, "0");
     circulation::CirculatingSystem system = circulation::example_system();
     EXPECT_EQ(app::default_optimiser_boxes(3, system).max_ecd_ppg, "");  // the example well has no limit
     system.max_ecd_ppg = 10.45;
@@ -62,7 +64,7 @@ TEST(OptimiserLosses, TheChoiceAndItsRefusal) {
     boxes.max_pump_power_hp = "lots";
     EXPECT_THROW_MESSAGE(
         app::read_optimiser_settings(boxes, Objective::hhp, app::OptimiserLosses::scaled, std::nullopt),
-        core::ValidationError, "Maximum pump power must be a number of hp above 0, or blank for none.");
+        core::ValidationError, "Maximum pump power must be a number of hp above 0, or none.");
 }
 
 // "Use best set" with the model's losses: the form reads back the best case's own SPP, and

@@ -52,11 +52,11 @@ TEST(ProjectReader, DataAfterTheProjectIsRefused) {
          "The project file is not valid JSON: it holds a NUL character at byte 10, which JSON text never holds."},
     };
     for (const auto& c : cases) {
-        EXPECT_THROW_MESSAGE(app::project_form_texts(c.text, FALLBACK), std::runtime_error, c.message) << c.what;
+        EXPECT_THROW_MESSAGE(app::project_form_texts(c.text, FALLBACK), core::ValidationError, c.message) << c.what;
         EXPECT_EQ(app::saved_project_name(c.text), std::nullopt) << c.what;
     }
     // Text after the end without a NUL was refused before, and still is.
-    EXPECT_THROW(static_cast<void>(app::project_form_texts(project + " {}", FALLBACK)), std::runtime_error);
+    EXPECT_THROW(static_cast<void>(app::project_form_texts(project + " {}", FALLBACK)), core::ValidationError);
 }
 
 // The reader keeps only the members it looks at; what it reads stays as before.
@@ -78,13 +78,13 @@ TEST(ProjectReader, ManyUnknownMembersAreReadPastAndTheLastOfEqualNamesWins) {
     EXPECT_EQ(app::saved_project_name(text), "Last");
     // Objects inside a kept member are shown by their brackets, as before.
     EXPECT_THROW_MESSAGE(app::project_form_texts("{\"inputs\": {\"nozzle_sizes_32\": [{\"a\": 1}]}}", FALLBACK),
-                         std::runtime_error, "The nozzle size {...} in the project file is not a number.");
+                         core::ValidationError, "The nozzle size {...} in the project file is not a number.");
 }
 
 TEST(ProjectReader, NestingIsLimitedInDroppedMembersToo) {
     const std::string deep = std::string(100, '[') + std::string(100, ']');
     for (const std::string& text : {"{\"junk\": " + deep + "}", "{\"inputs\": {\"other\": " + deep + "}}"}) {
-        EXPECT_THROW_MESSAGE(app::project_form_texts(text, FALLBACK), std::runtime_error,
+        EXPECT_THROW_MESSAGE(app::project_form_texts(text, FALLBACK), core::ValidationError,
                              "The project file nests its lists and objects more than 64 levels deep, which no "
                              "project file does.");
     }
@@ -93,7 +93,7 @@ TEST(ProjectReader, NestingIsLimitedInDroppedMembersToo) {
 #ifdef __linux__
 // A file that claims no size is read only to one byte past the limit.
 TEST(ProjectReader, AFileThatClaimsNoSizeIsRefusedAsTooLarge) {
-    EXPECT_THROW_MESSAGE(app::read_project_file("/proc/self/pagemap", FALLBACK), std::runtime_error,
+    EXPECT_THROW_MESSAGE(app::read_project_file("/proc/self/pagemap", FALLBACK), core::ValidationError,
                          "The file /proc/self/pagemap is too large to be a project file (a project file holds "
                          "less than 1 MB).");
 }

@@ -62,7 +62,8 @@ const std::string EXAMPLE_FLOWS_TEXT =
     "700.0    377.4      1,741.4    268.7  7,152.1  10.52   323.4\n";
 
 const std::string USAGE =
-    "Usage: orifexa circulation [PROJECT.json] [--flow GPM | --flows RANGE] [--json]  (orifexa help circulation "
+    "Usage: orifexa circulation [PROJECT.json] [--flow GPM | --flows RANGE] [--survey FILE] [--profile] [--json]  "
+    "(orifexa help circulation "
     "tells more)\n";
 
 class CirculationCommand : public ::testing::Test {
@@ -189,12 +190,13 @@ TEST_F(CirculationCommand, RefusalsExitOneWithTheirSentenceAndPrintNothing) {
                                                 "\"mud_weight_ppg\": 10.0", "\"mud_weight_ppg\": \"heavy\"");
     const std::string bad_member =
         project("bad-member.json", {}, circulation::example_system(), "\"od_in\": 5.0", "\"od_in\": \"five\"");
-    // What "Load" shows for that file.
+    // What "Load" shows for that file, less the box's hint to match a saved project's name.
     const std::string load_box = [&] {
         try {
             static_cast<void>(app::load_project("", fs::path(bad_member)));
         } catch (const std::exception& failure) {
-            return std::string(failure.what());
+            const std::string text = failure.what();
+            return text.substr(0, text.find("\n\nThe project name must match a saved project file."));
         }
         return std::string("loaded");
     }();
@@ -211,8 +213,10 @@ TEST_F(CirculationCommand, RefusalsExitOneWithTheirSentenceAndPrintNothing) {
         {{"circulation", refused_well},
          "Hole section 2 (Open hole): ID must be above the OD of string section 3 (Drill collars) inside it, 6.5 in."},
         {{"circulation", unreadable_form}, "Mud weight must be a valid number."},
-        {{"circulation", "--flow", "0"}, "Flow must be a number of gpm above 0."},
-        {{"circulation", "--flow", "much", "--json"}, "Flow must be a number of gpm above 0."},
+        {{"circulation", "--flow", "0"}, "Flow must be a number of gpm from 1 to 5000."},
+        {{"circulation", "--flow", "much", "--json"}, "Flow must be a number of gpm from 1 to 5000."},
+        {{"circulation", "--flow", "5001"}, "Flow must be a number of gpm from 1 to 5000."},
+        {{"circulation", "--flows", "500,450,500"}, "Flows (gpm): 500 is given more than once."},
         {{"circulation", "--flows", "0:100:50"}, "Flows (gpm): Values cannot be below 1."},
         {{"circulation", "--flows", "600:400:50"},
          "Flows (gpm): Use start:end:step (for example 400:600:50) or comma-separated values."},
@@ -226,7 +230,7 @@ TEST_F(CirculationCommand, RefusalsExitOneWithTheirSentenceAndPrintNothing) {
         EXPECT_EQ(outcome.out, "") << line;
     }
     EXPECT_NE(load_box.find("The 'od_in' member of string section 1 of the circulating system does not read as a "
-                            "number.\n\nThe project name must match a saved project file."),
+                            "number."),
               std::string::npos)
         << load_box;
 }
@@ -277,11 +281,14 @@ TEST_F(CirculationCommand, Help) {
     const Outcome help = run({"help", "circulation"});
     EXPECT_EQ(help.status, cli::COMMAND_SUCCEEDED);
     EXPECT_TRUE(
-        help.out.starts_with("Usage: orifexa circulation [PROJECT.json] [--flow GPM | --flows RANGE] [--json]\n"));
+        help.out.starts_with("Usage: orifexa circulation [PROJECT.json] [--flow GPM | --flows RANGE]\n"
+                             "                           [--survey FILE] [--profile] [--json]\n"));
     EXPECT_EQ(run({"circulation", "--help"}).out, help.out);
     EXPECT_EQ(run({"circulation", "--flow", "-h"}).out, help.out);
     const std::string general = run({"help"}).out;
-    EXPECT_NE(general.find("  circulation [PROJECT.json] [--flow GPM | --flows RANGE] [--json]\n"), std::string::npos);
+    EXPECT_NE(general.find(
+                  "  circulation [PROJECT.json] [--flow GPM | --flows RANGE] [--survey FILE] [--profile] [--json]\n"),
+              std::string::npos);
     EXPECT_TRUE(cli::is_subcommand({"circulation"}));
     EXPECT_FALSE(cli::is_subcommand({"circulation", "--ui-smoke-test"}));
 }

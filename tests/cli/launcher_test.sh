@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The launcher (orifexa where the whole program is orifexa-desktop): it names none of the
-# windows' or reports' shared libraries, answers "calc" and "circulation" alone, passes every other command
-# line on unchanged with huge pages asked for, and says so plainly when the whole program
-# is missing.
+# windows' or reports' shared libraries, answers "calc", "circulation" and "well-path" alone,
+# passes every other command line on unchanged with huge pages asked for, and says so plainly
+# when the whole program is missing.
 # Usage: launcher_test.sh ORIFEXA_PROGRAM
 set -euo pipefail
 program="$(realpath "$1")"
@@ -32,6 +32,12 @@ cmp -s "$work/alone.txt" "$work/desktop.txt" || fail "calc prints other text tha
 "$(dirname "$program")/orifexa-desktop" circulation --json >"$work/desktop-circulation.json"
 cmp -s "$work/alone-circulation.json" "$work/desktop-circulation.json" ||
   fail "circulation prints other text than orifexa-desktop's"
+printf 'md,inc,azi\n0,0,0\n4000,0,0\n6000,40,90\n' >"$work/survey.csv"
+"$work/alone/orifexa" well-path --survey "$work/survey.csv" >"$work/alone-well-path.txt" ||
+  fail "well-path without orifexa-desktop exited $?"
+"$(dirname "$program")/orifexa-desktop" well-path --survey "$work/survey.csv" >"$work/desktop-well-path.txt"
+cmp -s "$work/alone-well-path.txt" "$work/desktop-well-path.txt" ||
+  fail "well-path prints other text than orifexa-desktop's"
 
 # "study" is the whole program's: with it missing, one sentence on standard error, status 1.
 status=0

@@ -28,7 +28,7 @@ using cli_test::run;
 const std::string USAGE =
     "Usage: orifexa optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] [--min-margin PSI] "
     "[--exponent M] [--objective hhp|impact] [--losses model|scaled] [--max-ecd PPG] [--min-annular-velocity FTMIN] "
-    "[--max-pump-power HP] [--csv FILE]  (orifexa help optimise tells more)\n";
+    "[--max-pump-power HP] [--fracture-margin PPG] [--survey FILE] [--csv FILE]  (orifexa help optimise tells more)\n";
 
 class OptimiseCommand : public ::testing::Test {
 protected:
@@ -91,6 +91,35 @@ TEST_F(OptimiseCommand, ModelLossesAndLimitsGiveTheWindowsPane) {
         scaled.out);
 }
 
+// --fracture-margin is the window's "Fracture margin (ppg)" box: with a well that has a
+// fracture gradient, the pane keeps to it at every depth and shows each case's smallest margin.
+TEST_F(OptimiseCommand, TheFractureMarginIsTheWindowsBox) {
+    circulation::CirculatingSystem well = circulation::example_system();
+    well.pressure_window.fracture = {{7000.0, 10.9}, {10000.0, 11.2}};
+    const std::string with_gradient = project("fracture.json", well);
+    app::OptimiserBoxes boxes = app::default_optimiser_boxes(3);
+    boxes.flows_gpm = "400:800:50";
+    boxes.fracture_margin_ppg = "0.5";
+    const Outcome outcome =
+        run({"optimise", with_gradient, "--losses", "model", "--flows", "400:800:50", "--fracture-margin", "0.5"});
+    ASSERT_EQ(outcome.status, cli::COMMAND_SUCCEEDED) << outcome.err;
+    EXPECT_EQ(outcome.out, pane(boxes, app::OptimiserLosses::model, well));
+    EXPECT_NE(outcome.out.find("  Fracture margin\n"), std::string::npos);
+    // Without the option the margin is 0, and the column is there still.
+    boxes.fracture_margin_ppg = "0";
+    EXPECT_EQ(run({"optimise", with_gradient, "--losses", "model", "--flows", "400:800:50"}).out,
+              pane(boxes, app::OptimiserLosses::model, well));
+
+    const Outcome twice = run({"optimise", "--fracture-margin", "1", "--fracture-margin=2"});
+    EXPECT_EQ(twice.status, cli::COMMAND_USAGE_ERROR);
+    EXPECT_EQ(twice.err, "orifexa optimise: --fracture-margin is given twice\n" + USAGE);
+    const Outcome scaled = run({"optimise", with_gradient, "--fracture-margin", "0.5"});
+    EXPECT_EQ(scaled.status, cli::COMMAND_REFUSED);
+    EXPECT_EQ(scaled.err,
+              "Fracture margin (ppg) needs the losses from the circulating system: scaled losses give no ECD; set it "
+              "to 0 or take the losses from the circulating system.\n");
+}
+
 // As the window's box opens with it, the well's own maximum ECD is the limit with model losses
 // unless --max-ecd gives another; scaled losses leave it aside.
 TEST_F(OptimiseCommand, TheWellsMaximumEcdIsTheDefaultWithModelLosses) {
@@ -109,6 +138,14 @@ TEST_F(OptimiseCommand, TheWellsMaximumEcdIsTheDefaultWithModelLosses) {
         run({"optimise", with_limit, "--losses", "model", "--flows", "400:800:50", "--max-ecd", "10.5"});
     EXPECT_EQ(other.out, pane(boxes, app::OptimiserLosses::model, well));
     EXPECT_NE(other.out, model.out);
+
+    // "none" is no limit, not even the well's own.
+    boxes.max_ecd_ppg.clear();
+    const Outcome none =
+        run({"optimise", with_limit, "--losses", "model", "--flows", "400:800:50", "--max-ecd", "none"});
+    ASSERT_EQ(none.status, cli::COMMAND_SUCCEEDED) << none.err;
+    EXPECT_EQ(none.out, pane(boxes, app::OptimiserLosses::model, well));
+    EXPECT_NE(none.out, model.out);
 
     boxes.max_ecd_ppg.clear();
     const Outcome scaled = run({"optimise", with_limit, "--flows", "400:800:50"});
@@ -154,9 +191,10 @@ TEST_F(OptimiseCommand, RefusalsExitOneWithTheirSentence) {
          "Minimum annular velocity (ft/min) needs the losses from the circulating system: scaled losses give no "
          "annular velocity; clear the box or take the losses from the circulating system."},
         {{"optimise", "--losses", "model", "--max-ecd", "ten"},
-         "Maximum ECD must be a number of ppg above 0, or blank for none."},
+         "Maximum ECD must be a number of ppg above 0, or none."},
         {{"optimise", "--max-pump-power", "-5"},
-         "Maximum pump power must be a number of hp above 0, or blank for none."},
+         "Maximum pump power must be a number of hp above 0, or none."},
+        {{"optimise", "--flows", "450,500,450"}, "Flows (gpm): 450 is given more than once."},
         {{"optimise", "--losses", "model", "--max-ecd", "10"},
          "No nozzle set at these flows meets the maximum ECD of 10 ppg; try other sizes or flows, or relax that "
          "limit."},

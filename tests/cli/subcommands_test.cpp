@@ -107,13 +107,14 @@ TEST(Subcommands, EveryLayoutOfAUsageSaysTheSameUsage) {
 TEST(Subcommands, TheOptimisersLongUsageBreaksAsItAlwaysHas) {
     EXPECT_TRUE(
         run({"optimise", "--help"})
-            .out.starts_with("Usage: orifexa optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE]\n"
-                             "                        [--min-margin PSI] [--exponent M] [--objective hhp|impact]\n"
-                             "                        [--losses model|scaled] [--max-ecd PPG] "
-                             "[--min-annular-velocity FTMIN]\n"
-                             "                        [--max-pump-power HP] [--csv FILE]\n"
-                             "\n"
-                             "Runs the nozzle optimiser"));
+            .out.starts_with(
+                "Usage: orifexa optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE]\n"
+                "                        [--min-margin PSI] [--exponent M] [--objective hhp|impact]\n"
+                "                        [--losses model|scaled] [--max-ecd PPG] "
+                "[--min-annular-velocity FTMIN]\n"
+                "                        [--max-pump-power HP] [--fracture-margin PPG] [--survey FILE] [--csv FILE]\n"
+                "\n"
+                "Runs the nozzle optimiser"));
 }
 
 // What the launcher answers itself and what it passes on: every row's help, and all work but
@@ -149,10 +150,10 @@ TEST(Subcommands, TheVersionAndHelpHaveNoHelpOfTheirOwn) {
     EXPECT_EQ(version.status, cli::COMMAND_USAGE_ERROR);
     EXPECT_EQ(version.err,
               "orifexa help: no subcommand '--version'\nUsage: orifexa help [calc | study | optimise | circulation | "
-              "trip]\n");
-    EXPECT_EQ(
-        run({"help", "--help"}).err,
-        "orifexa help: no subcommand '--help'\nUsage: orifexa help [calc | study | optimise | circulation | trip]\n");
+              "well-path | trip]\n");
+    EXPECT_EQ(run({"help", "--help"}).err,
+              "orifexa help: no subcommand '--help'\nUsage: orifexa help [calc | study | optimise | circulation | "
+              "well-path | trip]\n");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "app/project_file.h"
 #include "app/trip_run.h"
+#include "app/well_path_run.h"
 #include "reports/result_texts.h"
 #include "tests/cli/command_outcome.h"
 #include "tests/support/files.h"
@@ -63,7 +64,8 @@ const std::string EXAMPLE_TEXT =
 
 const std::string USAGE =
     "Usage: orifexa trip [PROJECT.json] [--speed FTMIN] [--pipe closed|open] [--clinging KC] [--peak-factor F] "
-    "[--margin PPG] [--stand-length FT] [--schedule STEP_FT] [--json]  (orifexa help trip tells more)\n";
+    "[--margin PPG] [--stand-length FT] [--schedule STEP_FT] [--survey FILE] [--json]  (orifexa help trip tells "
+    "more)\n";
 
 // The example well inside a window that limits both trips, with trip settings of its own.
 CirculatingSystem windowed_well() {
@@ -151,6 +153,30 @@ TEST_F(TripCommand, TheProjectsSettingsAndTheOptionsOverThem) {
     const circulation::TripResult limited = circulation::trip(well, 10.0, *well.trip);
     EXPECT_EQ(limited.fastest_running.kind, circulation::SafeSpeedKind::speed);
     EXPECT_EQ(limited.fastest_pulling.kind, circulation::SafeSpeedKind::speed);
+}
+
+// A survey file in place of the project's: the trip of the well on that path, its judged points
+// at the file's stations.
+TEST_F(TripCommand, ASurveyFileInPlaceOfTheProjects) {
+    const fs::path survey = scratch_.path() / "s-bend.csv";
+    test_support::write_bytes(survey,
+                              "MD (ft)\tInc (deg)\tAzi (deg)\n0\t0\t0\n3000\t0\t0\n6000\t30\t45\n10000\t30\t45\n");
+    const std::string tripping = project("tripping.json", windowed_well());
+    const CirculatingSystem surveyed = app::with_survey(
+        windowed_well(), {{0.0, 0.0, 0.0}, {3000.0, 0.0, 0.0}, {6000.0, 30.0, 45.0}, {10000.0, 30.0, 45.0}});
+    const circulation::TripResult trip = circulation::trip(surveyed, 10.0, *surveyed.trip);
+    const Outcome outcome = run({"trip", tripping, "--survey", survey.string(), "--json"});
+    ASSERT_EQ(outcome.status, cli::COMMAND_SUCCEEDED) << outcome.err;
+    EXPECT_EQ(outcome.out, app::trip_json(trip, nullptr) + "\n");
+    const Json json = Json::parse(outcome.out);
+    EXPECT_LT(json["profile"].back()["tvd_ft"].get<double>(), 10000.0);
+
+    const fs::path broken = scratch_.path() / "broken.csv";
+    test_support::write_bytes(broken, "0,0,0\n3000,0\n");
+    const Outcome refused = run({"trip", tripping, "--survey", broken.string()});
+    EXPECT_EQ(refused.status, cli::COMMAND_REFUSED);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("Row 2 of the survey has 2 figures"), std::string::npos) << refused.err;
 }
 
 TEST_F(TripCommand, JsonMembersInOrder) {

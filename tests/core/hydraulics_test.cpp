@@ -86,6 +86,23 @@ TEST(EngineeringInputs, ToDictIsTheTenFieldsInOrder) {
 }
 
 // The default case, to the last digit and as the displays round it.
+TEST(EngineeringInputs, TheLossesAtAnotherFlowReplaceTheEnteredOnes) {
+    struct Losses {
+        double flow_gpm;
+        double surface_loss_psi;
+        double drillstring_loss_psi;
+        double annular_loss_psi;
+    };
+    const core::EngineeringInputs base;
+    core::EngineeringInputs expected = base;
+    expected.flow_gpm = 420.0;
+    expected.surface_loss_psi = 218.0;
+    expected.drillstring_loss_psi = 1011.5;
+    expected.annular_loss_psi = 199.25;
+    // The motor differential follows the motor, not the flow: it stays, as does every other field.
+    EXPECT_EQ(core::with_losses_at_flow(base, Losses{420.0, 218.0, 1011.5, 199.25}), expected);
+}
+
 TEST(CalculateCase, DefaultRecord) {
     const NozzleResult r = core::calculate_case(EngineeringInputs{});
     EXPECT_EQ(r.configuration, "12/32 + 12/32 + 12/32 in");
@@ -292,7 +309,8 @@ TEST(Calculate, CountMustBeAPositiveWholeNumber) {
     // The size gets only the positivity check.
     EXPECT_THROW_MESSAGE(core::calculate(1, 0, 500, 10, 0.95, 8.5), ValidationError, SIZE_POSITIVE);
     EXPECT_NO_THROW(static_cast<void>(core::calculate(1, 100, 500, 10, 0.95, 8.5)));
-    EXPECT_THROW(static_cast<void>(core::calculate(1e300, 12, 500, 10, 0.95, 8.5)), std::length_error);
+    EXPECT_THROW_MESSAGE(core::calculate(1e300, 12, 500, 10, 0.95, 8.5), ValidationError,
+                         "Nozzle count is too large to calculate.");
 }
 
 }  // namespace

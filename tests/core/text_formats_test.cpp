@@ -113,6 +113,10 @@ TEST(Json, ScalarsAndNonFiniteReals) {
     // JSON has no infinity or not-a-number: they are written as null so the file stays readable.
     EXPECT_EQ(json::write(std::numeric_limits<double>::infinity()), "null");
     EXPECT_EQ(json::write(std::numeric_limits<double>::quiet_NaN()), "null");
+    // A figure that does not apply is null; one that does is its round-trip text.
+    EXPECT_EQ(json::write(json::optional_real(std::nullopt)), "null");
+    EXPECT_EQ(json::write(json::optional_real(2.5)), "2.5");
+    EXPECT_EQ(json::write(json::optional_real(0.0)), "0.0");
 }
 
 }  // namespace

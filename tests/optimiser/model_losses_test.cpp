@@ -35,7 +35,7 @@ template <class Keep>
 const optimiser::Case* best_kept(const optimiser::OptimiserResult& result, Keep keep) {
     const optimiser::Case* best = nullptr;
     for (const optimiser::Case& c : result.cases) {
-        if (!c.figures.feasible || !keep(c)) continue;
+        if (!c.figures.feasible() || !keep(c)) continue;
         if (best == nullptr || optimiser::ranks_before(c, *best, result.settings.objective)) best = &c;
     }
     return best;
@@ -99,9 +99,14 @@ TEST(ModelLosses, EveryFlowTakesTheModelsSumsOnce) {
         EXPECT_EQ(result.flow_losses[i].annular_loss_psi, totals[i].annular_loss_psi);
         EXPECT_EQ(result.flow_losses[i].ecd_ppg, totals[i].ecd_ppg);
     }
-    // Case order runs through the flows within each set.
+    // Case order runs through the flows within each set; each case names its own flow.
     EXPECT_EQ(result.losses_of(result.cases[17]).flow_gpm, 400.0);
     EXPECT_EQ(result.losses_of(result.cases[18]).flow_gpm, 425.0);
+    for (const optimiser::Case& c : result.cases) {
+        ASSERT_LT(c.flow_index, result.flow_losses.size());
+        EXPECT_EQ(result.losses_of(c).flow_gpm, c.flow_gpm) << c.case_number;
+        EXPECT_EQ(result.settings.flows_gpm[c.flow_index], c.flow_gpm) << c.case_number;
+    }
 }
 
 TEST(ModelLosses, AMaximumEcdThatRemovesTheBestCaseMovesTheAnswer) {
@@ -124,7 +129,7 @@ TEST(ModelLosses, AMaximumEcdThatRemovesTheBestCaseMovesTheAnswer) {
     EXPECT_EQ(label_of(limited, limited.best()), label_of(free, *expected));
     EXPECT_LT(limited.feasible_count, free.feasible_count);
     for (const optimiser::Case& c : limited.cases) {
-        if (c.figures.feasible) {
+        if (c.figures.feasible()) {
             EXPECT_LE(*limited.losses_of(c).ecd_ppg, *settings.max_ecd_ppg);
         }
     }
@@ -154,10 +159,11 @@ TEST(ModelLosses, EachLimitKeepsItsCasesAndAgreesWithFailedLimits) {
         EXPECT_GT(result.feasible_count, 0u);
         for (const optimiser::Case& c : result.cases) {
             const auto failed = optimiser::failed_limits(base, result.settings, c.figures.result, result.losses_of(c));
-            EXPECT_EQ(c.figures.feasible, failed.empty()) << label_of(result, c);
+            EXPECT_EQ(c.figures.failed, failed) << label_of(result, c);
+            EXPECT_EQ(c.figures.feasible(), failed.none()) << label_of(result, c);
         }
         const optimiser::Case* expected = best_kept(free, [&](const optimiser::Case& c) {
-            return optimiser::failed_limits(base, settings, c.figures.result, free.losses_of(c)).empty();
+            return optimiser::failed_limits(base, settings, c.figures.result, free.losses_of(c)).none();
         });
         ASSERT_NE(expected, nullptr);
         EXPECT_EQ(result.best().case_number, expected->case_number);
@@ -233,7 +239,7 @@ TEST(PumpPowerLimit, StandsInForAMaximumSpp) {
         const auto result = optimiser::optimise(base, settings);
         EXPECT_GT(result.feasible_count, 0u);
         for (const optimiser::Case& c : result.cases) {
-            EXPECT_EQ(c.figures.feasible, c.figures.result.system_hhp <= 1200.0) << label_of(result, c);
+            EXPECT_EQ(c.figures.feasible(), c.figures.result.system_hhp <= 1200.0) << label_of(result, c);
         }
         EXPECT_LE(result.best().figures.result.system_hhp, 1200.0);
     }
@@ -247,9 +253,11 @@ TEST(ScaledLosses, CarryNoEcdOrVelocityAndRefuseTheirLimits) {
     EXPECT_FALSE(result.losses_from_model());
     ASSERT_EQ(result.flow_losses.size(), 2u);
     const core::EngineeringInputs at_550 = optimiser::at_flow(base, 550.0, settings.loss_exponent);
-    EXPECT_EQ(result.flow_losses[1], (optimiser::FlowLosses{550.0, at_550.surface_loss_psi, at_550.drillstring_loss_psi,
-                                                            at_550.annular_loss_psi, std::nullopt, std::nullopt}));
-    EXPECT_EQ(result.current_losses, (optimiser::FlowLosses{500.0, 350.0, 1250.0, 250.0, std::nullopt, std::nullopt}));
+    EXPECT_EQ(result.flow_losses[1],
+              (optimiser::FlowLosses{550.0, at_550.surface_loss_psi, at_550.drillstring_loss_psi,
+                                     at_550.annular_loss_psi, std::nullopt, std::nullopt, std::nullopt}));
+    EXPECT_EQ(result.current_losses,
+              (optimiser::FlowLosses{500.0, 350.0, 1250.0, 250.0, std::nullopt, std::nullopt, std::nullopt}));
 
     settings.max_ecd_ppg = 10.5;
     EXPECT_THROW_MESSAGE(optimiser::optimise(base, settings), core::ValidationError,
@@ -276,16 +284,16 @@ TEST(ModelLosses, TheModelsSentenceIsTheFailure) {
 }
 
 TEST(ReadSettings, TheLimitBoxes) {
-    optimiser::SettingsText texts{"3", "8", "20", "", "0", "1.86", " 10.4 ", "", "1500"};
+    optimiser::SettingsText texts{"3", "8", "20", "", "0", "1.86", " 10.4 ", "", "1500", "0"};
     const auto settings = optimiser::read_settings(texts, Objective::hhp, circulation::example_system());
     EXPECT_EQ(settings.max_ecd_ppg, 10.4);
     EXPECT_EQ(settings.min_annular_velocity_ftmin, std::nullopt);
     EXPECT_EQ(settings.max_pump_power_hp, 1500.0);
     EXPECT_TRUE(settings.circulating_system.has_value());
 
-    const std::string ecd = "Maximum ECD must be a number of ppg above 0, or blank for none.";
-    const std::string velocity = "Minimum annular velocity must be a number of ft/min above 0, or blank for none.";
-    const std::string power = "Maximum pump power must be a number of hp above 0, or blank for none.";
+    const std::string ecd = "Maximum ECD must be a number of ppg above 0, or none.";
+    const std::string velocity = "Minimum annular velocity must be a number of ft/min above 0, or none.";
+    const std::string power = "Maximum pump power must be a number of hp above 0, or none.";
     struct Row {
         int box;  // 6 to 8 in SettingsText order
         const char* text;
@@ -296,7 +304,7 @@ TEST(ReadSettings, TheLimitBoxes) {
         {7, "0", velocity}, {8, "1e999", power}, {8, "-1", power}, {8, "x", power},
     };
     for (const Row& row : rows) {
-        optimiser::SettingsText bad{"3", "8", "20", "", "0", "1.86", "", "", ""};
+        optimiser::SettingsText bad{"3", "8", "20", "", "0", "1.86", "", "", "", "0"};
         std::string* boxes[] = {&bad.max_ecd_ppg, &bad.min_annular_velocity_ftmin, &bad.max_pump_power_hp};
         *boxes[row.box - 6] = row.text;
         SCOPED_TRACE(std::string("box ") + std::to_string(row.box) + ": \"" + row.text + "\"");

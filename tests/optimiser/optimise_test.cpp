@@ -67,7 +67,7 @@ TEST(Optimise, BuiltInExampleBestCaseWorkedByHand) {
     EXPECT_EQ(fixed(r.bit_pressure_fraction_pct, 1), "48.4");
     EXPECT_EQ(fixed(best.figures.impact_force_lbf, 1), "1325.2");
     EXPECT_EQ(fixed(best.figures.impact_per_in2, 2), "23.35");
-    EXPECT_TRUE(best.figures.feasible);
+    EXPECT_TRUE(best.figures.feasible());
 
     // It beats the form's own 3 x 12/32 (612.4 hp, 1254.6 lbf, 45.6 % of SPP).
     EXPECT_EQ(fixed(result.current.result.hhp, 1), "612.4");
@@ -186,15 +186,12 @@ TEST(Optimise, TheLargestRequest) {
     }
 }
 
-TEST(Optimise, DuplicateFlowsTieOnEverythingAndKeepCaseOrder) {
+// A flow given twice would rank each of its cases twice.
+TEST(Optimise, AFlowGivenTwiceIsRefused) {
     auto settings = example_settings();
-    settings.smallest_32 = 12;
-    settings.largest_32 = 12;
-    settings.flows_gpm = {500.0, 500.0};
-    const auto result = optimiser::optimise(core::EngineeringInputs{}, settings);
-    ASSERT_EQ(result.ranked.size(), 2u);
-    EXPECT_EQ(result.cases[result.ranked[0]].case_number, 1);
-    EXPECT_EQ(result.cases[result.ranked[1]].case_number, 2);
+    settings.flows_gpm = {450.0, 500.0, 450.0};
+    EXPECT_THROW_MESSAGE(optimiser::optimise(core::EngineeringInputs{}, settings), core::ValidationError,
+                         "Flows (gpm): 450 is given more than once.");
 }
 
 TEST(Ranking, TiesGoToLowerSppThenLowerFlowThenSmallerArea) {
@@ -236,11 +233,11 @@ TEST(Optimise, NoFeasibleCaseIsASentence) {
                          "at these flows; try larger sizes, lower flows or a smaller minimum margin.");
 }
 
-optimiser::SettingsText example_texts() { return {"3", "8", "20", "", "0", "1.86", "", "", ""}; }
+optimiser::SettingsText example_texts() { return {"3", "8", "20", "", "0", "1.86", "", "", "", "0"}; }
 
 TEST(ReadSettings, ReadsTheBoxes) {
     const auto settings =
-        optimiser::read_settings({" 4 ", "10", "16", "400:600:100", "150.5", "2", "", "", ""}, Objective::impact);
+        optimiser::read_settings({" 4 ", "10", "16", "400:600:100", "150.5", "2", "", "", "", "0"}, Objective::impact);
     EXPECT_EQ(settings.nozzle_count, 4);
     EXPECT_EQ(settings.smallest_32, 10);
     EXPECT_EQ(settings.largest_32, 16);
@@ -251,9 +248,9 @@ TEST(ReadSettings, ReadsTheBoxes) {
     EXPECT_TRUE(optimiser::read_settings(example_texts(), Objective::hhp).flows_gpm.empty());
     // The bounds are inclusive.
     EXPECT_NO_THROW(static_cast<void>(
-        optimiser::read_settings({"12", "4", "64", "1, 5000", "0", "2.5", "", "", ""}, Objective::hhp)));
+        optimiser::read_settings({"12", "4", "64", "1, 5000", "0", "2.5", "", "", "", "0"}, Objective::hhp)));
     EXPECT_NO_THROW(
-        static_cast<void>(optimiser::read_settings({"1", "64", "64", "", "0", "1", "", "", ""}, Objective::hhp)));
+        static_cast<void>(optimiser::read_settings({"1", "64", "64", "", "0", "1", "", "", "", "0"}, Objective::hhp)));
 }
 
 TEST(ReadSettings, EachBadBoxHasItsOwnSentence) {

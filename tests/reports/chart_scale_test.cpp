@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "reports/chart/color.h"
@@ -59,7 +60,12 @@ TEST(Colours, PaletteTextsAndNames) {
     EXPECT_EQ(reports::parse_color("white"), (Color{1, 1, 1}));
     for (const char* bad : {"", "#0928", "#09283g", "navy", "09283e0"}) {
         EXPECT_THROW((void)reports::parse_color(bad), std::invalid_argument) << bad;
+        EXPECT_EQ(reports::color_bytes(bad), std::nullopt) << bad;
     }
+    // The bytes are read at compile time too, as the windows read the palette.
+    static_assert(reports::color_bytes(reports::NAVY) == reports::ColorBytes{9, 40, 62});
+    static_assert(reports::color_bytes("#F2f6F9") == reports::ColorBytes{242, 246, 249});
+    static_assert(!reports::color_bytes("#09283g"));
 }
 
 TEST(Colours, RedYellowGreenMap) {

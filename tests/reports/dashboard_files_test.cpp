@@ -113,13 +113,13 @@ TEST_F(DashboardFiles, SecondCallReplacesBothFiles) {
 TEST_F(DashboardFiles, NoActiveSpecFailsAfterCreatingTheFolder) {
     const auto folder = root_ / "no-spec";
     EXPECT_THROW_MESSAGE(reports::generate_charts(folder, reports_test::example_cases(), {{"flow_gpm", {}}}),
-                         std::invalid_argument, "Select at least one sensitivity parameter range.");
+                         core::ValidationError, "Select at least one sensitivity parameter range.");
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST_F(DashboardFiles, NoCaseFailsBeforeWritingAnyFile) {
-    EXPECT_THROW_MESSAGE(reports::generate_charts(root_, {}, reports_test::example_specs()), std::invalid_argument,
+    EXPECT_THROW_MESSAGE(reports::generate_charts(root_, {}, reports_test::example_specs()), core::ValidationError,
                          "Study contains no cases.");
     EXPECT_TRUE(fs::is_empty(root_));
 }

@@ -76,7 +76,7 @@ TEST(CaseRows, RefusesCasesThatDoNotMatchTheSpecs) {
     EXPECT_THROW((void)reports::case_rows(cases, {{"flow_gpm", {450}}, {"mud_weight_ppg", {10}}}),
                  std::invalid_argument);
     cases[0].parameters.emplace_back("pump_rate", 1.0);
-    EXPECT_THROW((void)reports::case_rows(cases, {{"flow_gpm", {450}}}), study::UnknownParameter);
+    EXPECT_THROW((void)reports::case_rows(cases, {{"flow_gpm", {450}}}), core::ValidationError);
 }
 
 TEST(ParameterText, CaseTwentyOfTheWorkedExample) {
@@ -89,7 +89,7 @@ TEST(ParameterText, SingleParameterAndUnknownKey) {
     one.parameters = {{"discharge_coefficient", 0.95}};
     EXPECT_EQ(reports::parameter_text(one), "Discharge coefficient=0.95");
     one.parameters.emplace_back("pump_rate", 3.0);
-    EXPECT_THROW_MESSAGE(reports::parameter_text(one), study::UnknownParameter,
+    EXPECT_THROW_MESSAGE(reports::parameter_text(one), core::ValidationError,
                          "Unknown sensitivity parameter: pump_rate");
 }
 

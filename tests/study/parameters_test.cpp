@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <string>
 
 #include "study/study.h"
+#include "tests/support/expect_throw_message.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ TEST(ParameterCatalogue, EveryKeyButTheUniformSizeIsAnInputField) {
 TEST(ParameterCatalogue, KeysOutsideItHaveNoLabel) {
     for (const char* key : {"nozzle_sizes_32", "Flow_gpm", "", "flow_gpm "}) {
         EXPECT_FALSE(study::is_parameter_key(key)) << key;
-        EXPECT_THROW(static_cast<void>(study::parameter_label(key)), study::UnknownParameter) << key;
+        EXPECT_THROW_MESSAGE(study::parameter_label(key), core::ValidationError,
+                             "Unknown sensitivity parameter: " + std::string(key));
     }
 }
 
@@ -50,7 +52,7 @@ TEST(SweepSpec, LabelComesFromTheCatalogueAndEmptyValuesMakeItInactive) {
     const study::SweepSpec inactive{"motor_loss_psi", {}};
     EXPECT_FALSE(inactive.active());
     const study::SweepSpec unknown{"rotary_speed_rpm", {1.0}};
-    EXPECT_THROW(static_cast<void>(unknown.label()), study::UnknownParameter);
+    EXPECT_THROW(static_cast<void>(unknown.label()), core::ValidationError);
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ const std::string CALC_USAGE = "Usage: orifexa calc [PROJECT.json] [--json]  (or
 const std::string OPTIMISE_USAGE =
     "Usage: orifexa optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] [--min-margin PSI] "
     "[--exponent M] [--objective hhp|impact] [--losses model|scaled] [--max-ecd PPG] [--min-annular-velocity FTMIN] "
-    "[--max-pump-power HP] [--csv FILE]  (orifexa help optimise tells more)";
+    "[--max-pump-power HP] [--fracture-margin PPG] [--survey FILE] [--csv FILE]  (orifexa help optimise tells more)";
 const std::string STUDY_USAGE =
     "Usage: orifexa study [PROJECT.json] --vary KEY=RANGE ... [--out DIR]  (orifexa help study tells more)";
 
@@ -231,10 +231,10 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithAHintAndWriteNothing) {
          OPTIMISE_USAGE},
         {{"help", "optimize"},
          "orifexa help: no subcommand 'optimize'",
-         "Usage: orifexa help [calc | study | optimise | circulation | trip]"},
+         "Usage: orifexa help [calc | study | optimise | circulation | well-path | trip]"},
         {{"help", "calc", "study"},
          "orifexa help: unexpected argument 'study'",
-         "Usage: orifexa help [calc | study | optimise | circulation | trip]"},
+         "Usage: orifexa help [calc | study | optimise | circulation | well-path | trip]"},
     };
     const auto before = listing(root());
     for (const UsageCase& usage : cases) {
@@ -309,7 +309,8 @@ TEST_F(CommandLine, EngineRefusalsExitOneWithTheirOwnSentence) {
     }
 }
 
-// A project file that cannot be loaded gives the text of the "Project load failed" box.
+// A project file that cannot be loaded gives the sentence of the "Project load failed" box,
+// without the box's hint to match a saved project's name: the command line reads a path.
 TEST_F(CommandLine, ProjectLoadFailuresGiveTheLoadBoxSentence) {
     write_file(work() / "not-json.json", "{\"inputs\": ");
     write_file(work() / "no-inputs.json", "{\"project_name\": \"Well A\"}");
@@ -325,11 +326,12 @@ TEST_F(CommandLine, ProjectLoadFailuresGiveTheLoadBoxSentence) {
                                       std::vector<std::string>{"study", path, "--vary", "flow_gpm=400"}}) {
             const Outcome outcome = run(arguments);
             EXPECT_EQ(outcome.status, cli::COMMAND_REFUSED) << arguments[0] << " " << name;
-            EXPECT_EQ(outcome.err, box + "\n") << arguments[0] << " " << name;
+            EXPECT_EQ(outcome.err + "\nThe project name must match a saved project file.\n", box + "\n")
+                << arguments[0] << " " << name;
             EXPECT_EQ(outcome.out, "");
         }
     }
-    EXPECT_EQ(run({"calc", "no-inputs.json"}).err, "'inputs'\n\nThe project name must match a saved project file.\n");
+    EXPECT_EQ(run({"calc", "no-inputs.json"}).err, "'inputs'\n");
 }
 
 TEST_F(CommandLine, StudyIntoAFolderThatCannotBeMadeGivesTheFileSystemsSentence) {
@@ -507,12 +509,12 @@ TEST_F(CommandLine, OptimisePrintsTheResultPaneAndWritesTheCsv) {
     const Run runs[] = {
         {{"optimise"},
          core::EngineeringInputs{},
-         {"3", "8", "20", "", "0", "1.86", "", "", ""},
+         {"3", "8", "20", "", "0", "1.86", "", "", "", "0"},
          optimiser::Objective::hhp},
         {{"optimise", "four.json", "--flows", "400:600:50", "--objective", "impact", "--sizes", "10:14",
           "--min-margin=100", "--exponent", "1.5", "--csv", "out/optimiser.csv"},
          base,
-         {"4", "10", "14", "400:600:50", "100", "1.5", "", "", ""},
+         {"4", "10", "14", "400:600:50", "100", "1.5", "", "", "", "0"},
          optimiser::Objective::impact},
     };
     for (const Run& run_case : runs) {
@@ -572,7 +574,7 @@ TEST_F(CommandLine, ProjectsThatClaimNoSizeOrGoOnAfterTheirEndAreRefused) {
     EXPECT_EQ(pagemap.status, cli::COMMAND_REFUSED);
     EXPECT_EQ(pagemap.err,
               "The file /proc/self/pagemap is too large to be a project file (a project file holds less than 1 "
-              "MB).\n\nThe project name must match a saved project file.\n");
+              "MB).\n");
     const std::string project = app::project_json(app::read_form_texts({}));
     write_file(work() / "two.json", project + std::string(1, '\0') + project);
     const Outcome two = run({"calc", "two.json"});
@@ -580,7 +582,7 @@ TEST_F(CommandLine, ProjectsThatClaimNoSizeOrGoOnAfterTheirEndAreRefused) {
     EXPECT_EQ(two.out, "");
     EXPECT_EQ(two.err, "The project file is not valid JSON: it holds a NUL character at byte " +
                            std::to_string(project.size() + 1) +
-                           ", which JSON text never holds.\n\nThe project name must match a saved project file.\n");
+                           ", which JSON text never holds.\n");
 }
 
 // Standard output that cannot take everything fails the run with the system's reason, for

@@ -79,7 +79,7 @@ TEST_F(OptimiserWindow, TheMainWindowButtonOpensOneOwnedWindow) {
 TEST_F(OptimiserWindow, BoxesStartFromTheMainFormAndTheDefaults) {
     type(win_app::NOZZLE_SIZES_ID, "12,12,13,13");
     open();
-    const std::vector<std::string> expected{"4", "8", "20", "", "0", "1.86", "", "", ""};
+    const std::vector<std::string> expected{"4", "8", "20", "", "0", "1.86", "", "", "", "0"};
     for (std::size_t i = 0; i < app::OPTIMISER_BOXES.size(); ++i) {
         EXPECT_EQ(box_text(win_app::optimiser_box_id(i)), expected[i]) << i;
     }
@@ -185,6 +185,34 @@ TEST_F(OptimiserWindow, RunsWithTheLossesChosen) {
     press_optimiser(win_app::MAXIMISE_HHP_ID);
     ASSERT_TRUE(boxes().empty()) << boxes()[0].text;
     EXPECT_LE(win_app::app().stored_optimisation->result.best().figures.result.system_hhp, 1500.0);
+}
+
+// The fracture margin box keeps the ECD below the fracture gradient of the project's well at
+// every depth; the pane shows each case's smallest margin.
+TEST_F(OptimiserWindow, TheFractureMarginBoxKeepsTheCasesInsideTheWindow) {
+    circulation::CirculatingSystem well = circulation::example_system();
+    well.pressure_window.fracture = {{7000.0, 10.9}, {10000.0, 11.2}};
+    win_app::app().document.set_circulating_system(well);
+    open();
+    EXPECT_EQ(box_text(win_app::OPTIMISER_FRACTURE_MARGIN_ID), "0");
+    type_box(win_app::OPTIMISER_FLOWS_ID, "400:800:25");
+    // 0.58 ppg at 400 gpm is the most any flow keeps at the casing shoe.
+    type_box(win_app::OPTIMISER_FRACTURE_MARGIN_ID, "0.6");
+    press_optimiser(win_app::MAXIMISE_HHP_ID);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].caption, "Nozzle optimisation failed");
+    EXPECT_EQ(boxes()[0].text,
+              "No nozzle set at these flows meets the fracture margin of 0.6 ppg at every depth (tightest at 7,000 ft "
+              "MD, 7,000 ft TVD, with 0.58 ppg at best); try other sizes or flows, or relax that limit.");
+    win32::clear_message_boxes();
+
+    type_box(win_app::OPTIMISER_FRACTURE_MARGIN_ID, "0.5");
+    press_optimiser(win_app::MAXIMISE_HHP_ID);
+    ASSERT_TRUE(boxes().empty()) << boxes()[0].text;
+    const auto& result = win_app::app().stored_optimisation->result;
+    EXPECT_EQ(result.settings.fracture_margin_ppg, 0.5);
+    EXPECT_GE(result.losses_of(result.best()).tightest_fracture_margin->ppg, 0.5);
+    EXPECT_TRUE(split(box_text(win_app::OPTIMISER_RESULT_ID), "\r\n")[3].ends_with("  Power  Fracture margin"));
 }
 
 TEST_F(OptimiserWindow, MaximiseHhpOnTheBuiltInExample) {

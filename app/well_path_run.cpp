@@ -1,0 +1,122 @@
+#include "app/well_path_run.h"
+
+#include <optional>
+#include <utility>
+
+#include "app/text_table.h"
+#include "core/json.h"
+#include "core/numbers.h"
+
+namespace app {
+
+namespace {
+
+using core::fixed_text;
+using core::grouped_fixed_text;
+
+// "-" where the window says nothing.
+std::string ppg_cell(const std::optional<double>& value) { return value ? fixed_text(*value, 2) : "-"; }
+
+// "TIGHTEST FRACTURE MARGIN 1.00 ppg at 5,700 ft MD · 5,036 ft TVD", or why there is none.
+std::string tightest_line(std::string_view lead, const std::optional<circulation::TightestPoint>& point,
+                          std::string_view list) {
+    if (!point) return std::string(lead) + " none: the " + std::string(list) + " covers no judged point";
+    return std::string(lead) + " " + fixed_text(point->ppg, 2) + " ppg at " + grouped_fixed_text(point->md_ft, 0) +
+           " ft MD · " + grouped_fixed_text(point->tvd_ft, 0) + " ft TVD";
+}
+
+}  // namespace
+
+circulation::CirculatingSystem with_survey(circulation::CirculatingSystem system,
+                                           std::vector<circulation::SurveyStation> survey) {
+    system.survey = std::move(survey);
+    system.tvd_ft.reset();
+    return system;
+}
+
+bool has_survey_or_window(const circulation::CirculatingSystem& system) {
+    return !system.survey.empty() || !system.pressure_window.empty();
+}
+
+WellPathRun run_well_path(const FormInputs& form, const circulation::CirculatingSystem& system) {
+    static_cast<void>(circulation::pressure_profile(system, form.inputs.mud_weight_ppg, form.inputs.flow_gpm));
+    const circulation::WellPath path = circulation::well_path(system);
+    WellPathRun run;
+    run.stations = path.stations();
+    run.constant_inclination = !path.surveyed() && system.tvd_ft.has_value();
+    run.bit_md_ft = system.bit_md_ft();
+    run.bit_tvd_ft = circulation::bit_tvd_ft(system);
+    return run;
+}
+
+std::string well_path_text(const WellPathRun& run) {
+    const std::size_t count = run.stations.size();
+    std::string title = "WELL PATH · ";
+    if (count > 0) {
+        title += std::to_string(count) + (count == 1 ? " STATION" : " STATIONS");
+    } else if (run.constant_inclination) {
+        title += "NO SURVEY · CONSTANT INCLINATION TO THE BIT'S TVD";
+    } else {
+        title += "NO SURVEY · VERTICAL (TVD = MD)";
+    }
+    std::vector<std::string> lines{title, ""};
+    if (count > 0) {
+        std::vector<std::vector<std::string>> rows{
+            {"MD", "Inclination", "Azimuth", "TVD", "North", "East", "DLS"},
+            {"ft", "°", "°", "ft", "ft", "ft", "°/100 ft"},
+        };
+        for (const circulation::SurveyedStation& station : run.stations) {
+            const circulation::PathPoint& point = station.point;
+            rows.push_back({grouped_fixed_text(point.md_ft, 1), fixed_text(point.inclination_deg, 2),
+                            fixed_text(point.azimuth_deg, 2), grouped_fixed_text(point.tvd_ft, 1),
+                            grouped_fixed_text(point.north_ft, 1), grouped_fixed_text(point.east_ft, 1),
+                            fixed_text(station.dls_deg_100ft, 2)});
+        }
+        for (std::string& line : table_lines(rows, {})) lines.push_back(std::move(line));
+        lines.push_back("");
+    }
+    lines.push_back("BIT AT " + grouped_fixed_text(run.bit_md_ft, 1) + " ft MD · " +
+                    grouped_fixed_text(run.bit_tvd_ft, 1) + " ft TVD");
+    return pane_text(lines);
+}
+
+std::string well_path_json(const WellPathRun& run) {
+    core::json::Array stations;
+    stations.reserve(run.stations.size());
+    for (const circulation::SurveyedStation& station : run.stations) {
+        const circulation::PathPoint& point = station.point;
+        stations.push_back(core::json::Object{{"md_ft", point.md_ft},
+                                              {"inclination_deg", point.inclination_deg},
+                                              {"azimuth_deg", point.azimuth_deg},
+                                              {"tvd_ft", point.tvd_ft},
+                                              {"north_ft", point.north_ft},
+                                              {"east_ft", point.east_ft},
+                                              {"dls_deg_100ft", station.dls_deg_100ft}});
+    }
+    core::json::Object object;
+    object.emplace_back("stations", std::move(stations));
+    object.emplace_back("bit_tvd_ft", run.bit_tvd_ft);
+    return core::json::write(core::json::Value(std::move(object)));
+}
+
+std::string pressure_profile_text(const circulation::PressureProfile& profile, double mud_weight_ppg) {
+    std::vector<std::string> lines{"PRESSURE PROFILE · " + core::general_text(profile.flow_gpm) + " gpm · " +
+                                       core::general_text(mud_weight_ppg) + " ppg",
+                                   ""};
+    std::vector<std::vector<std::string>> rows{
+        {"MD", "TVD", "Pore", "Fracture", "ECD", "Fracture margin", "Overbalance"},
+        {"ft", "ft", "ppg", "ppg", "ppg", "ppg", "ppg"},
+    };
+    for (const circulation::ProfilePoint& point : profile.points) {
+        rows.push_back({grouped_fixed_text(point.md_ft, 0), grouped_fixed_text(point.tvd_ft, 0),
+                        ppg_cell(point.pore_ppg), ppg_cell(point.fracture_ppg), fixed_text(point.ecd_ppg, 2),
+                        ppg_cell(point.fracture_margin_ppg), ppg_cell(point.overbalance_ppg)});
+    }
+    for (std::string& line : table_lines(rows, {})) lines.push_back(std::move(line));
+    lines.push_back("");
+    lines.push_back(tightest_line("TIGHTEST FRACTURE MARGIN", profile.tightest_fracture_margin, "fracture gradient"));
+    lines.push_back(tightest_line("SMALLEST OVERBALANCE", profile.smallest_overbalance, "pore pressure"));
+    return pane_text(lines);
+}
+
+}  // namespace app
