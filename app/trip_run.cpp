@@ -25,10 +25,6 @@ constexpr std::array<std::string TripBoxes::*, circulation::TRIP_SETTING_FIELDS.
     &TripBoxes::speed_ftmin,     &TripBoxes::clinging_constant, &TripBoxes::peak_factor,
     &TripBoxes::stand_length_ft, &TripBoxes::safety_margin_ppg, &TripBoxes::schedule_step_ft};
 
-core::json::Value optional_real(const std::optional<double>& value) {
-    return value ? core::json::Value(*value) : core::json::Value(nullptr);
-}
-
 // A whole number of ft/min, or the word for the answer that is not one.
 core::json::Value speed_json(const SafeSpeed& speed) {
     if (speed.kind == SafeSpeedKind::speed) return speed.speed_ftmin;
@@ -63,8 +59,8 @@ core::json::Value profile_json(const circulation::TripResult& trip) {
                                                {"pressure_psi", point.pressure_psi},
                                                {"running_emw_ppg", point.running_emw_ppg},
                                                {"pulling_emw_ppg", point.pulling_emw_ppg},
-                                               {"pore_ppg", optional_real(point.pore_ppg)},
-                                               {"fracture_ppg", optional_real(point.fracture_ppg)}});
+                                               {"pore_ppg", core::json::optional_real(point.pore_ppg)},
+                                               {"fracture_ppg", core::json::optional_real(point.fracture_ppg)}});
     }
     return points;
 }
@@ -78,8 +74,10 @@ core::json::Value schedule_json(const std::vector<circulation::ScheduleRow>& sch
             {"bit_tvd_ft", row.bit_tvd_ft},
             {"fastest_running_ftmin", speed_json(row.fastest_running)},
             {"fastest_pulling_ftmin", speed_json(row.fastest_pulling)},
-            {"running_seconds_per_stand", optional_real(reports::stand_seconds(row.fastest_running, stand_length_ft))},
-            {"pulling_seconds_per_stand", optional_real(reports::stand_seconds(row.fastest_pulling, stand_length_ft))},
+            {"running_seconds_per_stand",
+             core::json::optional_real(reports::stand_seconds(row.fastest_running, stand_length_ft))},
+            {"pulling_seconds_per_stand",
+             core::json::optional_real(reports::stand_seconds(row.fastest_pulling, stand_length_ft))},
             {"running_limiting_point", limiting_json(row.fastest_running)},
             {"pulling_limiting_point", limiting_json(row.fastest_pulling)}});
     }
