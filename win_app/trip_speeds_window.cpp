@@ -42,20 +42,20 @@ constexpr auto settings_controls() {
     rows[at++] = hint(
         "Clinging constant 0 to 1 (0.45); peak over average speed 1 to 3 (1.5); a schedule row every "
         "step from the bit up.",
-        {20, 412, 310, 40});
+        {20, 412, 310, 58});
     return rows;
 }
 
 constexpr auto CONTROLS = join(
     settings_controls(),
-    std::array{button(CALCULATE_TRIP_ID, "Calculate", {20, 462, 150, 36}),
-               button(EXPORT_TRIP_ID, "Export CSV", {20, 506, 110, 32}),
-               button(CLOSE_TRIP_ID, "Close", {140, 506, 80, 32}),
+    std::array{button(CALCULATE_TRIP_ID, "Calculate", {20, 476, 150, 36}),
+               button(EXPORT_TRIP_ID, "Export CSV", {20, 520, 110, 32}),
+               button(CLOSE_TRIP_ID, "Close", {140, 520, 80, 32}),
                hint("The well, its path, its pressure window and its mud are the circulating system's (the example "
                     "well when the project has none); the mud weight is the main form's. Pump off: the pressure of "
                     "each annular section is the friction of the mud the moving pipe displaces, with the mud that "
                     "clings to it.",
-                    {20, 554, 310, 150}),
+                    {20, 568, 310, 150}),
                section("SURGE AND SWAB EMW \u00B7 FASTEST SAFE SPEEDS BY BIT DEPTH", {350, 95, 866, 24}),
                preview(TRIP_PREVIEW_ID, "", {350, 124, reports::TRIP_PREVIEW_WIDTH, reports::TRIP_PREVIEW_HEIGHT}),
                section("THE TRIP AT THE ENTERED SPEED AND THE SCHEDULE", {350, 466, 866, 24}),

@@ -27,9 +27,9 @@ dismiss_box "$box"
 window="$(open_window "$main" 100 800 'Brevanto - Trip Speeds v2\.1\.0' 'trip-speeds window')"
 shot 1-window-opened
 
-# "Calculate" at (20, 462), 150 x 36; the preview appears once its BMP is drawn.
+# "Calculate" at (20, 476), 150 x 36; the preview appears once its BMP is drawn.
 preview="$TEMP/Brevanto-Trip-Speeds-preview/trip-speeds-preview.bmp"
-click "$window" 95 480
+click "$window" 95 494
 wait_preview "$preview" 'trip-speeds window'
 shot 2-calculated
 
@@ -38,13 +38,13 @@ click "$window" 260 395
 xdotool key --window "$window" ctrl+a 2>/dev/null
 xdotool type --window "$window" --delay 50 1000 2>/dev/null
 rm -f "$preview"
-click "$window" 95 480
+click "$window" 95 494
 wait_preview "$preview" 'trip-speeds window'
 shot 3-every-1000-ft
 import -window "$window" "$out/trip-speeds.png"
 
-# "Export CSV" at (20, 506), 110 x 32.
-click "$window" 75 522
+# "Export CSV" at (20, 520), 110 x 32.
+click "$window" 75 536
 box="$(wait_box 'Trip speeds exported')"
 shot 4-export-message
 exported_folder '*-trip-speeds-*' trip-speeds.csv trip-profile.csv trip-emw-chart.png trip-speeds-chart.png \
@@ -60,7 +60,7 @@ dismiss_box "$box"
 xdotool windowraise "$window" 2>/dev/null
 sleep 0.5
 
-# "Close" at (140, 506), 80 x 32: the window goes, the main window stays.
-close_window "$window" 180 522 'trip-speeds window'
+# "Close" at (140, 520), 80 x 32: the window goes, the main window stays.
+close_window "$window" 180 536 'trip-speeds window'
 
 python3 "$here/x11_close_window.py" "$main"
