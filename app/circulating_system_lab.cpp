@@ -82,9 +82,8 @@ CirculatingSystem read_circulating_system_boxes(const CirculatingSystemBoxes& bo
     system.mud.model = boxes.model;
     for (std::size_t i = 0; i < circulation::FANN_READINGS.size(); ++i) {
         const circulation::FannReading& reading = circulation::FANN_READINGS[i];
-        system.mud.*reading.member =
-            read_optional_number(boxes.fann[i], "Fann reading at " + std::to_string(reading.rpm) + " rpm",
-                                 circulation::READING_BOUNDS);
+        system.mud.*reading.member = read_optional_number(
+            boxes.fann[i], "Fann reading at " + std::to_string(reading.rpm) + " rpm", circulation::READING_BOUNDS);
     }
     const Bounds& diameter = circulation::DIAMETER_BOUNDS;
     const Bounds& length = circulation::LENGTH_BOUNDS;
@@ -130,7 +129,16 @@ CirculationCalculation calculate_circulation(const FormInputs& form, const Circu
 }
 
 std::string circulation_pane_text(const CirculationCalculation& calculation) {
-    return circulation_flow_text(calculation.system, calculation.form, calculation.at_form_flow());
+    const FormInputs& form = calculation.form;
+    // What the window computed with, from the main form, so that the pane says which case it is.
+    std::string text = "Computed with the main form's " + core::grouped_fixed_text(form.inputs.flow_gpm, 0) + " gpm, " +
+                       core::general_text(form.inputs.mud_weight_ppg) + " ppg and " +
+                       calculation.at_form_flow().bit.configuration + " nozzles\r\n\r\n" +
+                       circulation_flow_text(calculation.system, form, calculation.at_form_flow());
+    if (const std::optional<std::string> note = annular_loss_drop_note(calculation.system, calculation.flows)) {
+        text += "\r\n\r\n" + *note;
+    }
+    return text;
 }
 
 reports::CirculationChartData circulation_chart_data(const CirculationCalculation& calculation) {

@@ -46,15 +46,16 @@ void add_profile(core::json::Object& flow, const circulation::PressureProfile& p
     core::json::Array points;
     points.reserve(profile.points.size());
     for (const circulation::ProfilePoint& point : profile.points) {
-        points.push_back(core::json::Object{{"md_ft", point.md_ft},
-                                            {"tvd_ft", point.tvd_ft},
-                                            {"annular_pressure_psi", point.annular_friction_psi},
-                                            {"esd_ppg", point.esd_ppg},
-                                            {"ecd_ppg", point.ecd_ppg},
-                                            {"pore_ppg", core::json::optional_real(point.pore_ppg)},
-                                            {"fracture_ppg", core::json::optional_real(point.fracture_ppg)},
-                                            {"fracture_margin_ppg", core::json::optional_real(point.fracture_margin_ppg)},
-                                            {"overbalance_ppg", core::json::optional_real(point.overbalance_ppg)}});
+        points.push_back(
+            core::json::Object{{"md_ft", point.md_ft},
+                               {"tvd_ft", point.tvd_ft},
+                               {"annular_pressure_psi", point.annular_friction_psi},
+                               {"esd_ppg", point.esd_ppg},
+                               {"ecd_ppg", point.ecd_ppg},
+                               {"pore_ppg", core::json::optional_real(point.pore_ppg)},
+                               {"fracture_ppg", core::json::optional_real(point.fracture_ppg)},
+                               {"fracture_margin_ppg", core::json::optional_real(point.fracture_margin_ppg)},
+                               {"overbalance_ppg", core::json::optional_real(point.overbalance_ppg)}});
     }
     flow.emplace_back("profile", std::move(points));
     flow.emplace_back("tightest_fracture_margin", tightest_json(profile.tightest_fracture_margin));
@@ -123,8 +124,8 @@ std::vector<double> read_circulation_flows(std::string_view text) {
 double read_circulation_flow(std::string_view text) {
     const std::optional<double> flow = core::read_real(text);
     if (!flow || *flow < core::MIN_FLOW_GPM || *flow > core::MAX_FLOW_GPM) {
-        throw core::ValidationError("Flow must be a number of gpm from " + core::general_text(core::MIN_FLOW_GPM) + " to " +
-                                    core::general_text(core::MAX_FLOW_GPM) + ".");
+        throw core::ValidationError("Flow must be a number of gpm from " + core::general_text(core::MIN_FLOW_GPM) +
+                                    " to " + core::general_text(core::MAX_FLOW_GPM) + ".");
     }
     return *flow;
 }
@@ -218,7 +219,32 @@ std::string circulation_flows_text(const CirculatingSystem& system, const FormIn
                         grouped_fixed_text(totals.min_annular_velocity_ftmin, 1)});
     }
     for (std::string& line : table_lines(rows, {})) lines.push_back(std::move(line));
+    if (const std::optional<std::string> note = annular_loss_drop_note(system, flows)) {
+        lines.push_back("");
+        lines.push_back(*note);
+    }
     return pane_text(lines);
+}
+
+std::optional<std::string> annular_loss_drop_note(const CirculatingSystem& system,
+                                                  const std::vector<CirculationFlow>& flows) {
+    for (std::size_t i = 1; i < flows.size(); ++i) {
+        const circulation::Totals& before = flows[i - 1].result.totals;
+        const circulation::Totals& after = flows[i].result.totals;
+        if (after.flow_gpm <= before.flow_gpm || after.annular_loss_psi >= before.annular_loss_psi) continue;
+        std::string note = "The annular loss falls from " + grouped_fixed_text(before.annular_loss_psi, 1) + " to " +
+                           grouped_fixed_text(after.annular_loss_psi, 1) + " psi between " +
+                           grouped_fixed_text(before.flow_gpm, 0) + " and " + grouped_fixed_text(after.flow_gpm, 0) +
+                           " gpm, where a section turns turbulent, as the " +
+                           std::string(circulation::rheology_model_label(system.mud.model)) + " method has it";
+        if (system.mud.model != circulation::RheologyModel::herschel_bulkley) {
+            note += "; the " +
+                    std::string(circulation::rheology_model_label(circulation::RheologyModel::herschel_bulkley)) +
+                    " method gives losses that rise with the flow";
+        }
+        return note + ".";
+    }
+    return std::nullopt;
 }
 
 }  // namespace app

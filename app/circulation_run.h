@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,5 +61,11 @@ struct CirculationFlow {
 // flow (flow, the three losses, SPP, ECD, smallest annular velocity); lines joined with CR LF.
 [[nodiscard]] std::string circulation_flows_text(const circulation::CirculatingSystem& system, const FormInputs& form,
                                                  const std::vector<CirculationFlow>& flows);
+
+// Where the annular loss falls as the flow rises, between two neighbouring flows of a run
+// ascending in flow (a section turning turbulent, as the power-law method has it): one line
+// that says so and points to Herschel–Bulkley; none where the loss rises all along.
+[[nodiscard]] std::optional<std::string> annular_loss_drop_note(const circulation::CirculatingSystem& system,
+                                                                const std::vector<CirculationFlow>& flows);
 
 }  // namespace app

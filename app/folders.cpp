@@ -73,6 +73,9 @@ std::filesystem::path create_export_folder(std::string_view project_name, Export
         case ExportKind::circulating_system:
             name += "-circulating-system-";
             break;
+        case ExportKind::well_path:
+            name += "-well-path-";
+            break;
         case ExportKind::trip_speeds:
             name += "-trip-speeds-";
             break;

@@ -88,11 +88,25 @@ std::string limit_text(Limit limit, const core::EngineeringInputs& base, const O
         case Limit::spp_margin:
             return "the SPP limit (at least " + core::general_text(settings.minimum_margin_psi) +
                    " psi below the maximum SPP of " + core::general_text(base.max_spp_psi) + " psi)";
-        case Limit::max_ecd:
-            return "the maximum ECD of " + core::general_text(settings.max_ecd_ppg.value_or(0)) + " ppg";
-        case Limit::min_annular_velocity:
+        case Limit::max_ecd: {
+            // Nozzle sizes do not change the ECD: the flows' lowest says how far off the limit is.
+            std::optional<double> lowest;
+            for (const FlowLosses& losses : result.flow_losses) {
+                if (losses.ecd_ppg && (!lowest || *losses.ecd_ppg < *lowest)) lowest = losses.ecd_ppg;
+            }
+            return "the maximum ECD of " + core::general_text(settings.max_ecd_ppg.value_or(0)) + " ppg" +
+                   (lowest ? " (the lowest ECD at these flows is " + core::fixed_text(*lowest, 2) + " ppg)" : "");
+        }
+        case Limit::min_annular_velocity: {
+            std::optional<double> highest;
+            for (const FlowLosses& losses : result.flow_losses) {
+                const auto& velocity = losses.min_annular_velocity_ftmin;
+                if (velocity && (!highest || *velocity > *highest)) highest = velocity;
+            }
             return "the minimum annular velocity of " +
-                   core::general_text(settings.min_annular_velocity_ftmin.value_or(0)) + " ft/min";
+                   core::general_text(settings.min_annular_velocity_ftmin.value_or(0)) + " ft/min" +
+                   (highest ? " (the highest at these flows is " + core::fixed_text(*highest, 1) + " ft/min)" : "");
+        }
         case Limit::max_pump_power:
             return "the maximum pump power of " + core::general_text(settings.max_pump_power_hp.value_or(0)) + " hp";
         case Limit::fracture_margin: {
@@ -144,7 +158,12 @@ std::string no_feasible_case_message(const core::EngineeringInputs& base, const 
         if (i > 0) list += i + 1 == names.size() ? " and " : ", ";
         list += names[i];
     }
-    return "No nozzle set at these flows meets " + list + "; try other sizes or flows, or relax " +
+    // Limits that the flow alone decides are met by other flows only, never by other sizes.
+    constexpr unsigned FLOW_LIMITS = (1u << static_cast<unsigned>(Limit::max_ecd)) |
+                                     (1u << static_cast<unsigned>(Limit::min_annular_velocity)) |
+                                     (1u << static_cast<unsigned>(Limit::fracture_margin));
+    const std::string what = (named & ~FLOW_LIMITS) == 0 ? "try other flows" : "try other sizes or flows";
+    return "No nozzle set at these flows meets " + list + "; " + what + ", or relax " +
            (names.size() == 1 ? "that limit." : "those limits.");
 }
 

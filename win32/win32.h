@@ -235,6 +235,7 @@ inline constexpr DWORD ES_MULTILINE = 0x0004;
 inline constexpr DWORD ES_AUTOVSCROLL = 0x0040;
 inline constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 inline constexpr DWORD ES_READONLY = 0x0800;
+inline constexpr DWORD ES_WANTRETURN = 0x1000;
 inline constexpr DWORD SS_LEFT = 0x0000;
 inline constexpr DWORD SS_BITMAP = 0x000E;
 inline constexpr DWORD SS_TYPEMASK = 0x001F;
@@ -274,8 +275,10 @@ inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOW = 5;
 inline constexpr int SW_SHOWDEFAULT = 10;
 inline constexpr UINT GW_OWNER = 4;
-// The one value a window keeps for its application (SetWindowLongPtrW/GetWindowLongPtrW).
+// The one value a window keeps for its application (SetWindowLongPtrW/GetWindowLongPtrW), and
+// its style, which GetWindowLongPtrW reads.
 inline constexpr int GWLP_USERDATA = -21;
+inline constexpr int GWL_STYLE = -16;
 inline constexpr UINT PM_NOREMOVE = 0x0000;
 inline constexpr UINT PM_REMOVE = 0x0001;
 

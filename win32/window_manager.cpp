@@ -457,6 +457,10 @@ LONG_PTR WINAPI SetWindowLongPtrW(HWND handle, int index, LONG_PTR value) {
 }
 
 LONG_PTR WINAPI GetWindowLongPtrW(HWND handle, int index) {
+    if (index == GWL_STYLE) {
+        const Window* window = find_window(handle);
+        if (window != nullptr) return static_cast<LONG_PTR>(window->style);
+    }
     const LONG_PTR* slot = win32::detail::user_data_slot(handle, index);
     return slot == nullptr ? 0 : *slot;
 }

@@ -64,12 +64,12 @@ struct Theme {
 struct WindowDescription;
 
 // An owned window while it exists: its description, handle, controls by ID, the preview
-// bitmap it holds and its subscription to the project document.
+// bitmaps it holds and its subscription to the project document.
 struct OwnedWindow {
     const WindowDescription* description = nullptr;
     HWND window = nullptr;
     std::map<int, HWND> controls;
-    HBITMAP preview = nullptr;
+    std::map<int, HBITMAP> previews;  // by preview control; none while a control shows nothing
     app::ProjectDocument::Subscription subscription = 0;
 
     // One of its controls by ID; fails with the description's closed_text when it has none.
@@ -112,8 +112,8 @@ struct App {
     // windows' headers and never released. nullptr while none is loaded.
     HBITMAP logo = nullptr;
     MainWindowState main_window;
-    // The owned windows that exist (study lab, optimiser, circulating system), in the order
-    // they were opened.
+    // The owned windows that exist (study lab, optimiser, circulating system, well path), in
+    // the order they were opened.
     std::vector<std::unique_ptr<OwnedWindow>> owned_windows;
     // The project: everything a project file holds. Every window shows it and follows its
     // notifications; commands change it.

@@ -1,12 +1,13 @@
 // Every control ID of the windows, in one space with explicit values: the main window's
-// input fields (100 to 112), buttons (200 to 208, 210), the losses' source (220, 221), result
-// panes (300 to 302) and header band (900); the study lab window's range boxes (500 to 509),
-// buttons (600 to 603), summary box (610) and preview (611); the optimiser window's boxes (700
-// to 709), buttons (710 to 714), result pane (720), preview (721) and loss choice (730, 731);
-// the circulating-system window's rheology buttons (800 to 802), boxes (810 to 871), buttons
-// (880 to 883), pane (890) and preview (891); the trip-speeds window's boxes (1100 to 1105),
-// pipe-end buttons (1110, 1111), buttons (1120 to 1122), pane (1130) and preview (1131). A
-// command reaches its handler by the same ID from every button.
+// input fields (100 to 112), buttons (200 to 210), the losses' source (220, 221), result panes
+// (300 to 302) and header band (900); the study lab window's range boxes (500 to 509), buttons
+// (600 to 603), summary box (610) and preview (611); the optimiser window's boxes (700 to 709),
+// buttons (710 to 714), result pane (720), preview (721) and loss choice (730, 731); the
+// circulating-system window's rheology buttons (800 to 802), boxes (810 to 871), buttons (880
+// to 883), pane (890) and preview (891); the well-path window's paste boxes (1000 to 1002),
+// buttons (1010 to 1012), panes (1020, 1021) and previews (1030, 1031); the trip-speeds
+// window's boxes (1100 to 1105), pipe-end buttons (1110, 1111), buttons (1120 to 1122), pane
+// (1130) and preview (1131). A command reaches its handler by the same ID from every button.
 #pragma once
 
 #include <cstddef>
@@ -38,6 +39,7 @@ inline constexpr int RESET_ID = 204;
 inline constexpr int STUDY_LAB_ID = 206;
 inline constexpr int NOZZLE_OPTIMISER_ID = 207;
 inline constexpr int CIRCULATING_SYSTEM_ID = 208;
+inline constexpr int WELL_PATH_ID = 209;
 inline constexpr int TRIP_SPEEDS_ID = 210;
 
 // Where the form's losses come from, one group of radio buttons.
@@ -152,6 +154,26 @@ inline constexpr int CLOSE_CIRCULATION_ID = 883;
 
 inline constexpr int CIRCULATION_RESULT_ID = 890;
 inline constexpr int CIRCULATION_PREVIEW_ID = 891;
+
+// ---- Well-path window -----------------------------------------------------------------------
+
+inline constexpr int WELL_PATH_FIRST_ID = 1000;
+inline constexpr int WELL_PATH_LAST_ID = 1099;
+
+// The paste boxes: the survey, the pore pressure and the fracture gradient.
+inline constexpr int SURVEY_BOX_ID = 1000;
+inline constexpr int PORE_PRESSURE_BOX_ID = 1001;
+inline constexpr int FRACTURE_GRADIENT_BOX_ID = 1002;
+
+inline constexpr int CALCULATE_WELL_PATH_ID = 1010;
+inline constexpr int EXPORT_WELL_PATH_ID = 1011;
+inline constexpr int CLOSE_WELL_PATH_ID = 1012;
+
+inline constexpr int STATIONS_PANE_ID = 1020;
+inline constexpr int PROFILE_PANE_ID = 1021;
+
+inline constexpr int WELL_PATH_PREVIEW_ID = 1030;
+inline constexpr int PRESSURE_WINDOW_PREVIEW_ID = 1031;
 
 // ---- Trip-speeds window ---------------------------------------------------------------------
 

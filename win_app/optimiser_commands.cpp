@@ -82,9 +82,9 @@ void show_stored_optimisation(OwnedWindow& window) {
     window.set_text(OPTIMISER_RESULT_ID, OPTIMISER_READY_TEXT);
 }
 
-void run_optimiser(optimiser::Objective objective, const std::optional<fs::path>& output_folder) {
-    // A run that fails leaves no earlier answer for "Use best set" or "Export CSV" to apply.
-    app().stored_optimisation.reset();
+namespace {
+
+void run_and_show(optimiser::Objective objective, const std::optional<fs::path>& output_folder) {
     // The main form first, as the study lab reads it before its own boxes.
     const core::EngineeringInputs base = read_form().inputs;
     optimiser::OptimiserResult result =
@@ -100,6 +100,20 @@ void run_optimiser(optimiser::Objective objective, const std::optional<fs::path>
     app().stored_optimisation.emplace(
         app::StoredOptimisation{base, std::move(result), app().document.revision(), files.preview});
     window.set_text(OPTIMISER_RESULT_ID, pane);
+}
+
+}  // namespace
+
+void run_optimiser(optimiser::Objective objective, const std::optional<fs::path>& output_folder) {
+    // A run that fails leaves no earlier answer for "Use best set" or "Export CSV" to apply, and
+    // shows none: the table and chart belonged to the run before.
+    app().stored_optimisation.reset();
+    try {
+        run_and_show(objective, output_folder);
+    } catch (...) {
+        if (OwnedWindow* const window = find_owned_window(OPTIMISER_WINDOW)) show_stored_optimisation(*window);
+        throw;
+    }
 }
 
 void use_best_set() {

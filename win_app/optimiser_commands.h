@@ -51,7 +51,8 @@ void show_stored_optimisation(OwnedWindow& window);
 // "Maximise bit HHP" / "Maximise impact force": reads the main form, the boxes and the choice
 // of losses, runs the optimiser, stores the result, draws the chart into the preview folder (output_folder, or
 // TEMP's optimiser folder), shows the preview and writes the result pane. A failure clears
-// the stored result, so that no earlier answer is applied or exported after it.
+// the stored result, so that no earlier answer is applied or exported after it, and the pane
+// and preview with it.
 void run_optimiser(optimiser::Objective objective,
                    const std::optional<std::filesystem::path>& output_folder = std::nullopt);
 

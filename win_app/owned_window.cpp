@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/paths.h"
 #include "win_app/command_failures.h"
@@ -31,6 +33,8 @@ DWORD style_of(ControlKind kind) {
             return SCROLLING_PANE_STYLE;
         case ControlKind::table:
             return TABLE_PANE_STYLE;
+        case ControlKind::paste_box:
+            return PASTE_BOX_STYLE;
         case ControlKind::preview:
             return BITMAP_STYLE;
     }
@@ -55,9 +59,8 @@ void build_control(HWND window, OwnedWindow& state, const ControlDescription& co
             break;
     }
     const bool pane = control.kind == ControlKind::pane || control.kind == ControlKind::table;
-    const std::string_view class_name = control.kind == ControlKind::box || pane ? "EDIT"
-                                        : control.kind == ControlKind::preview   ? "STATIC"
-                                                                                 : "BUTTON";
+    const bool edit = control.kind == ControlKind::box || control.kind == ControlKind::paste_box || pane;
+    const std::string_view class_name = edit ? "EDIT" : control.kind == ControlKind::preview ? "STATIC" : "BUTTON";
     const HWND created =
         create_control(app().theme, class_name, control.caption, style_of(control.kind) | control.extra_style, at.x,
                        at.y, at.width, at.height, window, control.id, pane ? Font::mono : control.font);
@@ -128,7 +131,7 @@ void on_destroy(HWND window) {
     if (state == nullptr) return;
     const WindowDescription& description = *state->description;
     if (state->subscription != 0) app().document.unsubscribe(state->subscription);
-    release_preview(state->preview);
+    for (auto& held : state->previews) release_preview(held.second);
     release_colour_roles(window);
     attach_state(window, nullptr);
     forget(state);
@@ -198,22 +201,42 @@ void commit_owned_windows() {
     }
 }
 
+void show_previews(OwnedWindow& window, std::initializer_list<PreviewImage> images, std::string_view load_failed) {
+    std::vector<std::pair<HWND, HBITMAP>> loaded;
+    for (const PreviewImage& image : images) {
+        const HWND control = window.control(image.control_id);
+        const std::wstring wide_file = to_wide(core::path_text(image.file));
+        HANDLE bitmap = LoadImageW(nullptr, wide_file.c_str(), IMAGE_BITMAP, scaled(app().theme, image.width),
+                                   scaled(app().theme, image.height), LR_LOADFROMFILE);
+        if (bitmap == nullptr) {
+            for (auto& made : loaded) release_preview(made.second);
+            throw std::runtime_error(std::string(load_failed));
+        }
+        loaded.emplace_back(control, static_cast<HBITMAP>(bitmap));
+    }
+    // Each new bitmap is shown before its control's old one goes.
+    std::size_t at = 0;
+    for (const PreviewImage& image : images) {
+        const auto [control, bitmap] = loaded[at++];
+        SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+        HBITMAP& held = window.previews[image.control_id];
+        release_preview(held);
+        held = bitmap;
+    }
+}
+
 void show_preview(OwnedWindow& window, const std::filesystem::path& file, int width, int height,
                   std::string_view load_failed) {
-    const HWND preview_control = window.control(window.description->preview_id);
-    const std::wstring wide_file = to_wide(core::path_text(file));
-    HANDLE image = LoadImageW(nullptr, wide_file.c_str(), IMAGE_BITMAP, scaled(app().theme, width),
-                              scaled(app().theme, height), LR_LOADFROMFILE);
-    if (image == nullptr) throw std::runtime_error(std::string(load_failed));
-    // The new bitmap is shown before the old one goes.
-    SendMessageW(preview_control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(image));
-    release_preview(window.preview);
-    window.preview = static_cast<HBITMAP>(image);
+    show_previews(window, {{window.description->preview_id, file, width, height}}, load_failed);
 }
 
 void clear_preview(OwnedWindow& window) {
-    SendMessageW(window.control(window.description->preview_id), STM_SETIMAGE, IMAGE_BITMAP, 0);
-    release_preview(window.preview);
+    for (const ControlDescription& control : window.description->controls) {
+        if (control.kind != ControlKind::preview) continue;
+        SendMessageW(window.control(control.id), STM_SETIMAGE, IMAGE_BITMAP, 0);
+        const auto held = window.previews.find(control.id);
+        if (held != window.previews.end()) release_preview(held->second);
+    }
 }
 
 void show_files_saved(HWND owner, std::string_view caption, std::string_view heading,

@@ -1,11 +1,11 @@
 // The windows the main window owns (the study lab, the nozzle optimiser, the circulating
-// system), each described by data: its class, size and header band, a table of its controls
-// (ID, kind, caption, place, the box text it shows), a table of its commands (ID, the caption of
-// its failure box, the handler) and its answers to the project document's notifications. One
-// scaffold creates it or brings it to the front, builds its controls, routes its commands
-// through run_command, swaps its preview bitmap, subscribes it to the document when it is
-// created and lets it leave when it is destroyed. A window's own files hold its description
-// and its handlers; window_registry.h makes it reachable from the main window.
+// system, the well path), each described by data: its class, size and header band, a table of
+// its controls (ID, kind, caption, place, the box text it shows), a table of its commands (ID,
+// the caption of its failure box, the handler) and its answers to the project document's
+// notifications. One scaffold creates it or brings it to the front, builds its controls, routes
+// its commands through run_command, swaps its preview bitmaps, subscribes it to the document
+// when it is created and lets it leave when it is destroyed. A window's own files hold its
+// description and its handlers; window_registry.h makes it reachable from the main window.
 #pragma once
 
 #include <algorithm>
@@ -38,7 +38,8 @@ enum class ControlKind {
     radio,        // a further radio button of that group
     pane,         // a read-only multi-line pane that scrolls down, in the monospaced font
     table,        // the same that also scrolls across, for lines wider than the pane
-    preview,      // a bitmap holder: the window's preview
+    paste_box,    // an editable multi-line box for rows typed or pasted, in the monospaced font
+    preview,      // a bitmap holder: one of the window's previews
 };
 
 struct Place {
@@ -83,6 +84,9 @@ struct ControlDescription {
 }
 [[nodiscard]] constexpr ControlDescription pane(int id, ControlKind kind, std::string_view text, Place at) {
     return {id, kind, text, at, Font::mono};
+}
+[[nodiscard]] constexpr ControlDescription paste_box(int id, Place at, int text) {
+    return {id, ControlKind::paste_box, {}, at, Font::mono, 0, text};
 }
 [[nodiscard]] constexpr ControlDescription preview(int id, std::string_view text, Place at) {
     return {id, ControlKind::preview, text, at};
@@ -137,7 +141,7 @@ struct WindowDescription {
     HeaderBand header;
     std::span<const ControlDescription> controls;
     std::span<const CommandDescription> commands;
-    int preview_id = 0;  // the control whose bitmap the window holds, 0 for none
+    int preview_id = 0;  // the preview control show_preview fills, 0 for none
 
     // After the controls are built: show what the window shows of the project.
     void (*opened)(OwnedWindow& window) = nullptr;
@@ -208,11 +212,20 @@ void show_box_texts(const OwnedWindow& window, Boxes boxes, Fields&& fields) {
 // fails stops it.
 void commit_owned_windows();
 
-// The new preview, loaded from file at width x height (96-DPI pixels), into the window's
-// preview control; only then the old bitmap goes. Fails with load_failed when it cannot load.
+// A bitmap file for one of the window's preview controls, at width x height (96-DPI pixels).
+struct PreviewImage {
+    int control_id = 0;
+    std::filesystem::path file;
+    int width = 0;
+    int height = 0;
+};
+// The new previews, every one loaded before any is shown; only then the old bitmaps go. Fails
+// with load_failed, showing none of them, when one cannot load.
+void show_previews(OwnedWindow& window, std::initializer_list<PreviewImage> images, std::string_view load_failed);
+// The same for the description's preview control alone.
 void show_preview(OwnedWindow& window, const std::filesystem::path& file, int width, int height,
                   std::string_view load_failed);
-// The preview control emptied and its bitmap released.
+// Every preview control of the window emptied and its bitmap released.
 void clear_preview(OwnedWindow& window);
 
 // The information box that tells where an export went: "{heading}\n{folder}\n\n" and a line

@@ -27,6 +27,9 @@ inline constexpr DWORD SCROLLING_PANE_STYLE =
 // The main window's sensitivity table, whose lines may be wider than the pane.
 inline constexpr DWORD TABLE_PANE_STYLE = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
                                           ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY;
+// A box that takes rows typed or pasted from a spreadsheet: Return starts a new line.
+inline constexpr DWORD PASTE_BOX_STYLE =
+    WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
 
 inline constexpr LabelRole HEADER_ROLE{.header = true};
 inline constexpr LabelRole ACCENT_ROLE{.accent = true};

@@ -110,6 +110,9 @@ struct PanelContent {
     double grid_opacity = 1.0;
     bool legend = false;
     std::optional<std::pair<double, double>> y_fit;  // the y range the axis fits instead of the data's
+    std::optional<std::pair<double, double>> x_fit;  // the x range the axis fits instead of the data's
+    bool y_reversed = false;                         // y grows downwards, as a depth does
+    bool y_from_zero = false;                        // y starts at 0 when no value lies below it
 };
 
 class Panel {
@@ -135,6 +138,12 @@ public:
     // The y axis fits the values from lo to hi (with the usual margin and nice ticks) rather
     // than every value plotted; what lies beyond is clipped.
     void fit_y(double lo, double hi) { content_.y_fit = std::pair{lo, hi}; }
+    // The same for the x axis.
+    void fit_x(double lo, double hi) { content_.x_fit = std::pair{lo, hi}; }
+    // The y axis grows downwards (a depth axis: its smallest value at the top).
+    void reverse_y() { content_.y_reversed = true; }
+    // The y axis starts exactly at 0, without a margin below it, when no value lies below 0.
+    void start_y_at_zero() { content_.y_from_zero = true; }
 
     [[nodiscard]] const PanelContent& content() const { return content_; }
 

@@ -129,8 +129,10 @@ PanelPlan plan_panel(const PanelContent& content, double w, double h, TextPainte
             plan.twin->label_extent = widest(plan.twin->labels, painter);
         }
         if (content.y_fit) ys = {content.y_fit->first, content.y_fit->second};
+        if (content.x_fit) xs = {content.x_fit->first, content.x_fit->second};
         plan.x = numeric_axis(xs, w, true, false, painter);
-        plan.y = numeric_axis(ys, h, false, false, painter);
+        plan.y = numeric_axis(ys, h, false, content.y_from_zero, painter);
+        plan.y.reversed = content.y_reversed;
     }
     if (!content.heat_map) plan.y.label_extent = widest(plan.y.labels, painter);
 

@@ -63,6 +63,7 @@ struct Axis {
     std::vector<double> ticks;
     std::vector<std::string> labels;
     double label_extent = 0.0;  // widest label (vertical axes) or tallest label (horizontal)
+    bool reversed = false;      // a vertical axis whose values grow downwards
 };
 
 // A panel's axes for a plot area of w x h pixels, and the room its decorations take on

@@ -102,7 +102,8 @@ private:
         return area_.x0 + (v - plan_.x.lo) / (plan_.x.hi - plan_.x.lo) * (area_.x1 - area_.x0);
     }
     [[nodiscard]] double py(double v, const Axis& axis) const {
-        return area_.y1 - (v - axis.lo) / (axis.hi - axis.lo) * (area_.y1 - area_.y0);
+        const double offset = (v - axis.lo) / (axis.hi - axis.lo) * (area_.y1 - area_.y0);
+        return axis.reversed ? area_.y0 + offset : area_.y1 - offset;
     }
     [[nodiscard]] double py(double v) const { return py(v, plan_.y); }
 
@@ -200,8 +201,10 @@ private:
         const double size = MARKER_SIZE_PT * line.marker_scale * m_.px_per_pt;
         for (std::size_t i = 0; i < n; ++i) {
             const bool hollow = i < line.hollow.size() && line.hollow[i];
-            const bool above = line.y[i] > y_axis.hi;
-            if (line.mark_beyond_y && (above || line.y[i] < y_axis.lo)) {
+            const bool beyond_hi = line.y[i] > y_axis.hi;
+            // The edge nearer the point: the top one for a point beyond the top of the axis.
+            const bool above = beyond_hi != y_axis.reversed;
+            if (line.mark_beyond_y && (beyond_hi || line.y[i] < y_axis.lo)) {
                 // Half size, and wholly inside the plot area so that the clip leaves it whole.
                 const double edge_size = size * EDGE_MARKER_SCALE;
                 const double inset = edge_size * 0.7;

@@ -93,7 +93,10 @@ TEST(CirculatingSystemBoxes, ATextThatIsNotANumberNamesItsBox) {
         {[](auto& b) { b.string[5].length_ft = "300"; }, "String row 6 needs a name."},
         {[](auto& b) { b.string[0].length_ft = "inf"; }, "String row 1: length must be a valid number."},
         {[](auto& b) { b.hole[0].id_in = "8 3/4"; }, "Hole row 1: ID must be a valid number."},
-        {[](auto& b) { b.hole[3] = {"Liner", "6.1", "deep"}; }, "Hole row 4: bottom MD must be a valid number."},
+        {[](auto& b) {
+             b.hole[3] = {"Liner", "6.1", "deep"};
+         },
+         "Hole row 4: bottom MD must be a valid number."},
         {[](auto& b) { b.hole[1].name = " "; }, "Hole row 2 needs a name."},
         {[](auto& b) { b.tvd_ft = "9,000"; }, "TVD of the bit must be a valid number."},
         {[](auto& b) { b.max_ecd_ppg = "nan"; }, "Maximum ECD must be a valid number."},
@@ -119,7 +122,9 @@ TEST(CirculatingSystemBoxes, AFigureOutOfRangeOrANameWithAControlCharacterNamesI
         {[](auto& b) { b.surface_id_in = "-2.764"; }, "Surface equipment ID must be from 0.1 to 60 in."},
         {[](auto& b) { b.string[1].od_in = "61"; }, "String row 2: OD must be from 0.1 to 60 in."},
         {[](auto& b) { b.string[2].id_in = "0.05"; }, "String row 3: ID must be from 0.1 to 60 in."},
-        {[](auto& b) { b.string[3] = {"Float sub", "6.5", "2.5", "1e-13"}; },
+        {[](auto& b) {
+             b.string[3] = {"Float sub", "6.5", "2.5", "1e-13"};
+         },
          "String row 4: length must be from 0.01 to 60,000 ft."},
         {[](auto& b) { b.hole[0].id_in = "1e88"; }, "Hole row 1: ID must be from 0.1 to 60 in."},
         {[](auto& b) { b.hole[1].bottom_md_ft = "60000.5"; }, "Hole row 2: bottom MD must be from 0.01 to 60,000 ft."},
@@ -176,12 +181,13 @@ TEST(CirculationCalculation, TheExampleLossesAsTheMainFormsTexts) {
     const app::CirculationCalculation calculation = app::calculate_circulation(form, circulation::example_system());
     ASSERT_EQ(calculation.flows.size(), 21u);
     EXPECT_EQ(calculation.at_form_flow().result.totals.flow_gpm, 500.0);
-    EXPECT_EQ(app::loss_texts(calculation.at_form_flow().result.totals),
-              (app::LossTexts{"218.0", "1010.0", "210.2"}));
+    EXPECT_EQ(app::loss_texts(calculation.at_form_flow().result.totals), (app::LossTexts{"218.0", "1010.0", "210.2"}));
     // The pane is the model's table at that flow.
     const std::string pane = app::circulation_pane_text(calculation);
-    EXPECT_TRUE(pane.starts_with("CIRCULATING SYSTEM \u00b7 Herschel\u2013Bulkley (API RP 13D 2010) \u00b7 10 ppg \u00b7 "
-                                 "500 gpm\r\n"))
+    EXPECT_TRUE(
+        pane.starts_with("Computed with the main form's 500 gpm, 10 ppg and 12/32 + 12/32 + 12/32 in nozzles\r\n"
+                         "\r\nCIRCULATING SYSTEM \u00b7 Herschel\u2013Bulkley (API RP 13D 2010) \u00b7 10 ppg "
+                         "\u00b7 500 gpm\r\n"))
         << pane;
 
     const reports::CirculationChartData data = app::circulation_chart_data(calculation);
@@ -215,7 +221,8 @@ TEST(CirculationCalculation, TheModelsSentenceWhenTheWellDoesNotCalculate) {
     circulation::CirculatingSystem system = circulation::example_system();
     system.hole.back().bottom_md_ft = 9000.0;
     EXPECT_THROW_MESSAGE(app::calculate_circulation(app::read_form_texts(app::FormTexts{}), system),
-                         core::ValidationError, "Hole section 2 (Open hole): bottom MD must reach the bit at 10000 ft MD.");
+                         core::ValidationError,
+                         "Hole section 2 (Open hole): bottom MD must reach the bit at 10000 ft MD.");
 }
 
 class CirculationExport : public testing::Test {

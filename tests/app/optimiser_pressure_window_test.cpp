@@ -86,8 +86,8 @@ TEST(OptimiserPressureWindow, AFractureMarginThatRemovesTheBestCaseMovesItToTheB
     // A margin no flow keeps names the limit and the depth where the flow nearest to it misses.
     EXPECT_THROW_MESSAGE(static_cast<void>(optimise(example, "1.1")), core::ValidationError,
                          "No nozzle set at these flows meets the fracture margin of 1.1 ppg at every depth (tightest "
-                         "at 5,700 ft MD, 5,036 ft TVD, with 1.03 ppg at best); try other sizes or flows, or relax "
-                         "that limit.");
+                         "at 5,700 ft MD, 5,036 ft TVD, with 1.03 ppg at best); try other flows, or relax that "
+                         "limit.");
 }
 
 TEST(OptimiserPressureWindow, ThePaneAndTheCsvShowEachCasesSmallestFractureMargin) {

@@ -192,12 +192,11 @@ TEST_F(OptimiseCommand, RefusalsExitOneWithTheirSentence) {
          "annular velocity; clear the box or take the losses from the circulating system."},
         {{"optimise", "--losses", "model", "--max-ecd", "ten"},
          "Maximum ECD must be a number of ppg above 0, or none."},
-        {{"optimise", "--max-pump-power", "-5"},
-         "Maximum pump power must be a number of hp above 0, or none."},
+        {{"optimise", "--max-pump-power", "-5"}, "Maximum pump power must be a number of hp above 0, or none."},
         {{"optimise", "--flows", "450,500,450"}, "Flows (gpm): 450 is given more than once."},
         {{"optimise", "--losses", "model", "--max-ecd", "10"},
-         "No nozzle set at these flows meets the maximum ECD of 10 ppg; try other sizes or flows, or relax that "
-         "limit."},
+         "No nozzle set at these flows meets the maximum ECD of 10 ppg (the lowest ECD at these flows is 10.40 ppg); "
+         "try other flows, or relax that limit."},
     };
     for (const Case& c : cases) {
         const Outcome outcome = run(c.arguments);

@@ -130,11 +130,11 @@ TEST(FractureMargin, ALimitNoCaseMeetsIsNamedWithItsDepth) {
         // 400 gpm, the nearest, 10.32 ppg.
         {"below the ECD at the shoe", 10.3, [](optimiser::Settings&) {},
          "No nozzle set at these flows meets the fracture margin of 0 ppg at every depth (tightest at 7,000 ft MD, "
-         "7,000 ft TVD, with -0.02 ppg at best); try other sizes or flows, or relax that limit."},
+         "7,000 ft TVD, with -0.02 ppg at best); try other flows, or relax that limit."},
         // 0.58 ppg at 400 gpm is the most any flow keeps.
         {"a margin wider than any flow keeps", 10.9, [](optimiser::Settings& s) { s.fracture_margin_ppg = 0.6; },
          "No nozzle set at these flows meets the fracture margin of 0.6 ppg at every depth (tightest at 7,000 ft MD, "
-         "7,000 ft TVD, with 0.58 ppg at best); try other sizes or flows, or relax that limit."},
+         "7,000 ft TVD, with 0.58 ppg at best); try other flows, or relax that limit."},
         // The flows slow enough to keep the margin are too slow for the velocity; the nearest
         // miss keeps 0.49 ppg.
         {"with the annular velocity", 10.9,
@@ -142,9 +142,9 @@ TEST(FractureMargin, ALimitNoCaseMeetsIsNamedWithItsDepth) {
              s.fracture_margin_ppg = 0.5;
              s.min_annular_velocity_ftmin = 290.0;
          },
-         "No nozzle set at these flows meets the minimum annular velocity of 290 ft/min and the fracture margin of "
-         "0.5 ppg at every depth (tightest at 7,000 ft MD, 7,000 ft TVD, with 0.49 ppg at best); try other sizes or "
-         "flows, or relax those limits."},
+         "No nozzle set at these flows meets the minimum annular velocity of 290 ft/min (the highest at these flows is "
+         "369.6 ft/min) and the fracture margin of 0.5 ppg at every depth (tightest at 7,000 ft MD, 7,000 ft TVD, "
+         "with 0.49 ppg at best); try other flows, or relax those limits."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

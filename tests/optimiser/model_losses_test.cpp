@@ -182,30 +182,32 @@ TEST(ModelLosses, LimitsNoCaseMeetsAreNamed) {
         // Below the mud weight: the ECD limit alone stops every case, though the SPP limit
         // stops some too.
         {"ECD below the mud weight", [](optimiser::Settings& s) { s.max_ecd_ppg = 10.0; },
-         "No nozzle set at these flows meets the maximum ECD of 10 ppg; try other sizes or flows, or relax that "
-         "limit."},
+         "No nozzle set at these flows meets the maximum ECD of 10 ppg (the lowest ECD at these flows is 10.36 ppg); "
+         "try other flows, or relax that limit."},
         // Up to 475 gpm against from 550 gpm.
         {"ECD and velocity",
          [](optimiser::Settings& s) {
              s.max_ecd_ppg = 10.4;
              s.min_annular_velocity_ftmin = 250.0;
          },
-         "No nozzle set at these flows meets the maximum ECD of 10.4 ppg and the minimum annular velocity of 250 "
-         "ft/min; try other sizes or flows, or relax those limits."},
+         "No nozzle set at these flows meets the maximum ECD of 10.4 ppg (the lowest ECD at these flows is 10.36 ppg) "
+         "and the minimum annular velocity of 250 ft/min (the highest at these flows is 369.6 ft/min); try other "
+         "flows, or relax those limits."},
         {"velocity and pump power",
          [](optimiser::Settings& s) {
              s.min_annular_velocity_ftmin = 250.0;
              s.max_pump_power_hp = 800.0;
          },
-         "No nozzle set at these flows meets the minimum annular velocity of 250 ft/min and the maximum pump power "
-         "of 800 hp; try other sizes or flows, or relax those limits."},
+         "No nozzle set at these flows meets the minimum annular velocity of 250 ft/min (the highest at these flows is "
+         "369.6 ft/min) and the maximum pump power of 800 hp; try other sizes or flows, or relax those limits."},
         {"SPP and velocity",
          [](optimiser::Settings& s) {
              s.minimum_margin_psi = 2600.0;
              s.min_annular_velocity_ftmin = 250.0;
          },
          "No nozzle set at these flows meets the SPP limit (at least 2600 psi below the maximum SPP of 5000 psi) and "
-         "the minimum annular velocity of 250 ft/min; try other sizes or flows, or relax those limits."},
+         "the minimum annular velocity of 250 ft/min (the highest at these flows is 369.6 ft/min); try other sizes or "
+         "flows, or relax those limits."},
         {"pump power", [](optimiser::Settings& s) { s.max_pump_power_hp = 300.0; },
          "No nozzle set at these flows meets the maximum pump power of 300 hp; try other sizes or flows, or relax "
          "that limit."},

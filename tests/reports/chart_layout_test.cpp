@@ -225,3 +225,45 @@ TEST(ChartFitY, PointsBeyondTheAxisAreMarkedAtItsEdge) {
     EXPECT_GT(red_at_the_edge(true), 4);
     EXPECT_EQ(red_at_the_edge(false), 0);
 }
+
+// A depth axis: reversed, the smallest value at the top, and started at 0 without a margin above
+// it; a fitted x axis spans the range given rather than the data's.
+TEST(ChartDepthAxis, ReversedFromZeroAndFittedAcross) {
+    chart::text_defaults() = {"DejaVu Sans", 9.0, true};
+    // A red point at depth 0 and one at 1,000 on an axis that starts at 0.
+    const auto draw = [](bool reversed) {
+        chart::Figure figure(1, 1, 4.0, 3.0);
+        chart::Line depths{
+            {5, 5}, {0, 1000}, reports::parse_color("#d94b4b"), 0.0, chart::Marker::square, chart::LineStyle::solid,
+            ""};
+        chart::Panel& panel = figure.panel(0, 0);
+        panel.plot(depths);
+        panel.fit_x(-10, 10);
+        panel.start_y_at_zero();
+        if (reversed) panel.reverse_y();
+        return figure.draw(100.0);
+    };
+    for (const bool reversed : {true, false}) {
+        const auto drawing = draw(reversed);
+        const auto area = drawing.plot_areas.at(0);
+        // The zero tick sits on the edge nearer the surface: the top when reversed.
+        const auto zero = std::find_if(drawing.texts.begin(), drawing.texts.end(), [&](const chart::PlacedText& t) {
+            return t.text == "0" && t.box.x1 <= area.x0;
+        });
+        ASSERT_NE(zero, drawing.texts.end()) << reversed;
+        const double centre = (zero->box.y0 + zero->box.y1) / 2;
+        EXPECT_NEAR(centre, reversed ? area.y0 : area.y1, 2.0) << reversed;
+        // The point at depth 0 lies on that edge, in the middle across (x = 5 of -10 to 10 and margins).
+        const double x = area.x0 + (area.x1 - area.x0) * (5.0 + 11.0) / 22.0;
+        const auto at_zero = pixel(drawing, x, reversed ? area.y0 + 1 : area.y1 - 1);
+        EXPECT_GT(at_zero[0], 200) << reversed;
+        EXPECT_LT(at_zero[1], 120) << reversed;
+        // The fitted range's ends are ticks.
+        for (const std::string end : {"\u221210", "10"}) {
+            EXPECT_TRUE(std::any_of(drawing.texts.begin(), drawing.texts.end(), [&](const chart::PlacedText& t) {
+                return t.text == end && t.box.y0 >= area.y1;
+            })) << end;
+        }
+        expect_clear_layout(drawing);
+    }
+}

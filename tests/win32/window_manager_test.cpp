@@ -128,6 +128,19 @@ TEST_F(WindowManager, UserDataSlotKeepsTheApplicationsValueUntilTheWindowIsGone)
     EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
 }
 
+// GWL_STYLE reads the style a window was made with; it is not a slot the application can set.
+TEST_F(WindowManager, TheStyleReadsBack) {
+    const HWND window = top_window();
+    const HWND edit = child(L"EDIT", ES_MULTILINE | ES_WANTRETURN, window, 5);
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongPtrW(edit, GWL_STYLE)),
+              WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_WANTRETURN);
+    EXPECT_EQ(SetWindowLongPtrW(edit, GWL_STYLE, 0), 0);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+    DestroyWindow(window);
+    EXPECT_EQ(GetWindowLongPtrW(edit, GWL_STYLE), 0);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
+}
+
 TEST_F(WindowManager, CreationFailuresGiveNoWindowAndAnErrorCode) {
     SetLastError(0);
     EXPECT_EQ(CreateWindowExW(0, L"NoSuchClass", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr), nullptr);

@@ -154,7 +154,8 @@ TEST_F(CirculatingSystemWindow, TheRheologyButtonChoosesTheModel) {
     EXPECT_TRUE(checked(win_app::BINGHAM_PLASTIC_ID));
     press_window(win_app::CALCULATE_LOSSES_ID);
     ASSERT_TRUE(boxes().empty());
-    EXPECT_TRUE(box_text(win_app::CIRCULATION_RESULT_ID).starts_with("CIRCULATING SYSTEM \u00b7 Bingham plastic"));
+    EXPECT_NE(box_text(win_app::CIRCULATION_RESULT_ID).find("\r\n\r\nCIRCULATING SYSTEM \u00b7 Bingham plastic"),
+              std::string::npos);
     ASSERT_TRUE(win_app::app().document.project().circulating_system.has_value());
     EXPECT_EQ(win_app::app().document.project().circulating_system->mud.model,
               circulation::RheologyModel::bingham_plastic);

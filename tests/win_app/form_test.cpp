@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/circulating_system_lab.h"
+#include "app/circulation_run.h"
+#include "app/model_losses.h"
 #include "app_fixture.h"
 #include "tests/support/expect_throw_message.h"
 
@@ -133,6 +136,52 @@ TEST_F(FormTest, TheCommandFailsWithItsBoxAndShowsNothingItself) {
         EXPECT_EQ(failure.owner(), window_);
     }
     EXPECT_TRUE(boxes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// With the example well and the losses from the circulating system, a form at 650 gpm shows
+// the model's losses at 650 gpm, the SPP of the circulation command at that flow, and the
+// model's maximum flow; the choice is greyed without a well.
+TEST_F(FormTest, TheLossesFromTheCirculatingSystemFollowTheFormsFlow) {
+    const HWND from_system = GetDlgItem(window_, win_app::LOSSES_FROM_SYSTEM_ID);
+    EXPECT_FALSE(IsWindowEnabled(from_system));
+    press(win_app::LOSSES_FROM_SYSTEM_ID);
+    EXPECT_EQ(win_app::app().document.project().losses_source, app::LossesSource::entered);
+
+    const circulation::CirculatingSystem well = circulation::example_system();
+    win_app::app().document.set_circulating_system(well);
+    EXPECT_TRUE(IsWindowEnabled(from_system));
+    press(win_app::LOSSES_FROM_SYSTEM_ID);
+    type(win_app::FLOW_ID, "650");
+    press(win_app::CALCULATE_ID);
+    ASSERT_TRUE(boxes().empty()) << boxes()[0].text;
+
+    app::FormTexts texts;
+    texts.flow = "650";
+    const app::FormInputs form = app::read_form_texts(texts);
+    const app::CirculationFlow at_650 = app::run_circulation(form, well, {650.0}).front();
+    const app::LossTexts losses = app::loss_texts(at_650.result.totals);
+    EXPECT_EQ(text(win_app::SURFACE_LOSS_ID), losses.surface_loss);
+    EXPECT_EQ(text(win_app::DRILLSTRING_LOSS_ID), losses.drillstring_loss);
+    EXPECT_EQ(text(win_app::ANNULAR_LOSS_ID), losses.annular_loss);
+    for (const int id : {win_app::SURFACE_LOSS_ID, win_app::DRILLSTRING_LOSS_ID, win_app::ANNULAR_LOSS_ID}) {
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window_, id))) << id;
+    }
+    const win_app::LastCalculation& last = win_app::app().calculation;
+    ASSERT_TRUE(last.result);
+    EXPECT_NEAR(last.result->estimated_spp_psi, at_650.bit.estimated_spp_psi, 0.1);
+    EXPECT_NEAR(last.result->estimated_spp_psi, 6327.0, 0.1);
+    EXPECT_EQ(last.result->max_flow_at_spp_gpm, app::model_max_flow_gpm(form.inputs, well));
+    EXPECT_EQ(win_app::app().document.project().form.surface_loss, "350") << "the entered loss stays the project's";
+
+    // Without the well again, the losses are as entered.
+    win_app::app().document.set_circulating_system(std::nullopt);
+    EXPECT_FALSE(IsWindowEnabled(from_system));
+    EXPECT_EQ(text(win_app::SURFACE_LOSS_ID), "350");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window_, win_app::SURFACE_LOSS_ID)));
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ inline HWND main_window() {
 inline HWND study_window() { return win_app::study_lab_window_handle(); }
 inline HBITMAP held_preview() {
     const auto& window = win_app::find_owned_window(win_app::STUDY_LAB_WINDOW);
-    return window ? window->preview : nullptr;
+    if (window == nullptr) return nullptr;
+    const auto held = window->previews.find(win_app::STUDY_PREVIEW_ID);
+    return held != window->previews.end() ? held->second : nullptr;
 }
 inline const std::map<int, HWND>& study_controls() {
     return win_app::open_owned_window(win_app::STUDY_LAB_WINDOW).controls;

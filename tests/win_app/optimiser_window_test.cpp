@@ -203,7 +203,7 @@ TEST_F(OptimiserWindow, TheFractureMarginBoxKeepsTheCasesInsideTheWindow) {
     EXPECT_EQ(boxes()[0].caption, "Nozzle optimisation failed");
     EXPECT_EQ(boxes()[0].text,
               "No nozzle set at these flows meets the fracture margin of 0.6 ppg at every depth (tightest at 7,000 ft "
-              "MD, 7,000 ft TVD, with 0.58 ppg at best); try other sizes or flows, or relax that limit.");
+              "MD, 7,000 ft TVD, with 0.58 ppg at best); try other flows, or relax that limit.");
     win32::clear_message_boxes();
 
     type_box(win_app::OPTIMISER_FRACTURE_MARGIN_ID, "0.5");
@@ -359,15 +359,11 @@ TEST_F(OptimiserWindow, FailuresShowTheirSentenceAndClearTheStoredResult) {
         EXPECT_EQ(boxes()[0].caption, "Nozzle optimisation failed");
         EXPECT_EQ(boxes()[0].text, row.message);
         EXPECT_EQ(boxes()[0].owner, win_app::find_owned_window(win_app::OPTIMISER_WINDOW)->window);
-        if (row.main_field != 0) {
-            // The run read a changed form into the project: the earlier result no longer applies,
-            // so the window shows none.
-            EXPECT_EQ(box_text(win_app::OPTIMISER_RESULT_ID), win_app::OPTIMISER_READY_TEXT);
-            EXPECT_EQ(shown_preview(), nullptr);
-        } else {
-            EXPECT_EQ(box_text(win_app::OPTIMISER_RESULT_ID), pane);
-            EXPECT_EQ(shown_preview(), preview);
-        }
+        // The table and chart of the run before go with its result.
+        EXPECT_NE(pane, win_app::OPTIMISER_READY_TEXT);
+        EXPECT_NE(preview, nullptr);
+        EXPECT_EQ(box_text(win_app::OPTIMISER_RESULT_ID), win_app::OPTIMISER_READY_TEXT);
+        EXPECT_EQ(shown_preview(), nullptr);
         EXPECT_FALSE(win_app::app().stored_optimisation.has_value());
         if (row.main_field != 0) {
             type(row.main_field, before);

@@ -329,7 +329,8 @@ public:
     ~MultiEditWidget() override { this->buffer(nullptr); }
 
     // Replaces the shown text only when it differs, so that a font or visibility change keeps
-    // the reader's scroll position.
+    // the reader's scroll position. A new text is shown from its start, as Windows shows an
+    // edit control's new text: a pane read at its end shows the next result from the top.
     void set_text(const std::string& text) {
         char* shown = buffer_.text();
         const bool same = text == shown;
@@ -337,6 +338,8 @@ public:
         if (same) return;
         updating_ = true;
         buffer_.text(text.c_str());
+        this->insert_position(0);
+        this->scroll(0, 0);
         updating_ = false;
     }
 

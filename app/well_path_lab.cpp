@@ -1,0 +1,188 @@
+#include "app/well_path_lab.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "app/circulating_system_lab.h"
+#include "app/survey_text.h"
+#include "app/text_table.h"
+#include "core/numbers.h"
+
+namespace app {
+
+namespace {
+
+using circulation::CirculatingSystem;
+using circulation::PathPoint;
+using circulation::WellPath;
+using core::fixed_text;
+using core::grouped_fixed_text;
+
+// "–" where the window says nothing.
+std::string ppg_text(const std::optional<double>& value) { return value ? fixed_text(*value, 2) : "–"; }
+
+// "1.00 ppg at 5,700 ft MD · 5,036 ft TVD"
+std::string at_point(const circulation::TightestPoint& point) {
+    return fixed_text(point.ppg, 2) + " ppg at " + grouped_fixed_text(point.md_ft, 0) + " ft MD · " +
+           grouped_fixed_text(point.tvd_ft, 0) + " ft TVD";
+}
+
+reports::ChartPoint chart_point(const WellPath& path, const PathPoint& point) {
+    return {point.md_ft, point.tvd_ft, point.north_ft, point.east_ft, path.vertical_section_ft(point)};
+}
+
+double hole_bottom_md_ft(const CirculatingSystem& system) {
+    return system.hole.empty() ? system.bit_md_ft() : system.hole.back().bottom_md_ft;
+}
+
+// The chart's MDs: the surface, every station down to the hole's bottom, the bottom itself and
+// enough between them to draw the arcs, each once and in increasing order.
+std::vector<double> chart_mds(const WellPath& path, double bottom_md_ft) {
+    std::vector<double> mds{0.0, bottom_md_ft};
+    for (const circulation::SurveyedStation& station : path.stations()) {
+        if (station.point.md_ft < bottom_md_ft) mds.push_back(station.point.md_ft);
+    }
+    const auto steps = static_cast<long long>(std::floor(bottom_md_ft / WELL_PATH_CHART_STEP_FT));
+    for (long long k = 1; k <= steps; ++k) mds.push_back(static_cast<double>(k) * WELL_PATH_CHART_STEP_FT);
+    std::sort(mds.begin(), mds.end());
+    mds.erase(std::unique(mds.begin(), mds.end()), mds.end());
+    std::erase_if(mds, [&](double md) { return md > bottom_md_ft; });
+    return mds;
+}
+
+}  // namespace
+
+WellPathBoxes well_path_boxes(const CirculatingSystem& system) {
+    return {survey_text(system.survey), window_points_text(system.pressure_window.pore),
+            window_points_text(system.pressure_window.fracture)};
+}
+
+std::optional<CirculatingSystem> read_well_path_boxes(const WellPathBoxes& boxes,
+                                                      const std::optional<CirculatingSystem>& project_system) {
+    std::vector<circulation::SurveyStation> survey = read_survey_text(boxes.survey);
+    circulation::PressureWindow window = read_pressure_window_texts(boxes.pore, boxes.fracture);
+    if (!project_system && survey.empty() && window.empty()) return std::nullopt;
+    CirculatingSystem system = system_or_example(project_system);
+    system.survey = std::move(survey);
+    system.pressure_window = std::move(window);
+    return system;
+}
+
+WellPathCalculation calculate_well_path(const FormInputs& form, const CirculatingSystem& system) {
+    WellPath path = circulation::well_path(system);
+    circulation::PressureProfile profile =
+        circulation::pressure_profile(system, form.inputs.mud_weight_ppg, form.inputs.flow_gpm);
+    return {system, form, std::move(path), std::move(profile)};
+}
+
+std::string stations_pane_text(const WellPathCalculation& calculation) {
+    const WellPath& path = calculation.path;
+    const CirculatingSystem& system = calculation.system;
+    const double bit_md = system.bit_md_ft();
+    const double bit_tvd = path.tvd_at(bit_md);
+    if (!path.surveyed()) {
+        const std::string how =
+            system.tvd_ft
+                ? "The bit's entered TVD, " + grouped_fixed_text(bit_tvd, 1) + " ft at " +
+                      grouped_fixed_text(bit_md, 1) + " ft MD, sets every depth's TVD in proportion to its MD."
+                : "A vertical well: every depth's TVD is its MD, the bit's " + grouped_fixed_text(bit_tvd, 1) + " ft.";
+        return pane_text({"WELL PATH · NO SURVEY", how,
+                          "Paste a survey (MD, inclination, azimuth) to work the path by minimum curvature."});
+    }
+    const std::size_t count = path.stations().size();
+    std::vector<std::string> lines{
+        "WELL PATH · " + std::to_string(count) + (count == 1 ? " STATION" : " STATIONS") + " · MINIMUM CURVATURE",
+        "Bit at " + grouped_fixed_text(bit_md, 1) + " ft MD, " + grouped_fixed_text(bit_tvd, 1) + " ft TVD",
+        "Vertical section along " + fixed_text(path.vertical_section_azimuth_deg(), 2) + "°", ""};
+    std::vector<std::vector<std::string>> rows{
+        {"MD", "Inc", "Azi", "TVD", "North", "East", "DLS"},
+        {"ft", "°", "°", "ft", "ft", "ft", "°/100ft"},
+    };
+    for (const circulation::SurveyedStation& station : path.stations()) {
+        const PathPoint& point = station.point;
+        rows.push_back({grouped_fixed_text(point.md_ft, 1), fixed_text(point.inclination_deg, 2),
+                        fixed_text(point.azimuth_deg, 2), grouped_fixed_text(point.tvd_ft, 1),
+                        grouped_fixed_text(point.north_ft, 1), grouped_fixed_text(point.east_ft, 1),
+                        fixed_text(station.dls_deg_100ft, 2)});
+    }
+    for (std::string& line : table_lines(rows, {})) lines.push_back(std::move(line));
+    return pane_text(lines);
+}
+
+std::string profile_pane_text(const WellPathCalculation& calculation) {
+    const circulation::PressureProfile& profile = calculation.profile;
+    const std::size_t count = profile.points.size();
+    std::vector<std::string> lines{
+        "PRESSURE PROFILE · " + core::general_text(profile.flow_gpm) + " gpm · " +
+            core::general_text(calculation.form.inputs.mud_weight_ppg) + " ppg · " + std::to_string(count) +
+            (count == 1 ? " POINT" : " POINTS"),
+        profile.tightest_fracture_margin ? "Tightest margin " + at_point(*profile.tightest_fracture_margin)
+                                         : "Tightest margin: none, no fracture gradient here",
+        profile.smallest_overbalance ? "Least overbalance " + at_point(*profile.smallest_overbalance)
+                                     : "Least overbalance: none, no pore pressure here",
+        "Margin: fracture − ECD · overbalance: mud weight − pore", ""};
+    std::vector<std::vector<std::string>> rows{
+        {"MD", "TVD", "Pore", "Frac", "ECD", "Margin", "Overbal"},
+        {"ft", "ft", "ppg", "ppg", "ppg", "ppg", "ppg"},
+    };
+    for (const circulation::ProfilePoint& point : profile.points) {
+        rows.push_back({grouped_fixed_text(point.md_ft, 1), grouped_fixed_text(point.tvd_ft, 1),
+                        ppg_text(point.pore_ppg), ppg_text(point.fracture_ppg), fixed_text(point.ecd_ppg, 2),
+                        ppg_text(point.fracture_margin_ppg), ppg_text(point.overbalance_ppg)});
+    }
+    for (std::string& line : table_lines(rows, {})) lines.push_back(std::move(line));
+    return pane_text(lines);
+}
+
+std::vector<reports::CasingShoe> casing_shoes(const CirculatingSystem& system, const WellPath& path) {
+    std::vector<reports::CasingShoe> shoes;
+    for (std::size_t i = 0; i + 1 < system.hole.size(); ++i) {
+        const circulation::HoleSection& section = system.hole[i];
+        shoes.push_back({section.name, chart_point(path, path.at(section.bottom_md_ft))});
+    }
+    return shoes;
+}
+
+reports::WellPathChartData well_path_chart_data(const WellPathCalculation& calculation) {
+    const WellPath& path = calculation.path;
+    reports::WellPathChartData data;
+    for (const double md : chart_mds(path, hole_bottom_md_ft(calculation.system))) {
+        data.path.push_back(chart_point(path, path.at(md)));
+    }
+    data.shoes = casing_shoes(calculation.system, path);
+    data.bit = chart_point(path, path.at(calculation.system.bit_md_ft()));
+    data.vertical_section_azimuth_deg = path.vertical_section_azimuth_deg();
+    data.surveyed = path.surveyed();
+    return data;
+}
+
+reports::PressureWindowChartData pressure_window_chart_data(const WellPathCalculation& calculation) {
+    const circulation::PressureProfile& profile = calculation.profile;
+    reports::PressureWindowChartData data;
+    data.window = calculation.system.pressure_window;
+    data.mud_weight_ppg = calculation.form.inputs.mud_weight_ppg;
+    data.flow_gpm = profile.flow_gpm;
+    data.bottom_tvd_ft = calculation.path.tvd_at(hole_bottom_md_ft(calculation.system));
+    for (const circulation::ProfilePoint& point : profile.points) {
+        data.tvd_ft.push_back(point.tvd_ft);
+        data.ecd_ppg.push_back(point.ecd_ppg);
+        if (profile.tightest_fracture_margin && point.md_ft == profile.tightest_fracture_margin->md_ft) {
+            data.ecd_at_tightest_ppg = point.ecd_ppg;
+        }
+    }
+    data.shoes = casing_shoes(calculation.system, calculation.path);
+    data.tightest_fracture_margin = profile.tightest_fracture_margin;
+    return data;
+}
+
+WellPathFiles write_well_path_files(const std::filesystem::path& folder, const WellPathCalculation& calculation) {
+    WellPathFiles files{folder / reports::SURVEY_CSV_NAME, folder / reports::PRESSURE_PROFILE_CSV_NAME, {}, {}};
+    reports::export_survey_csv(files.survey_csv, calculation.path);
+    reports::export_pressure_profile_csv(files.profile_csv, calculation.profile);
+    files.well_path_chart = reports::write_well_path_chart(folder, well_path_chart_data(calculation));
+    files.pressure_window_chart = reports::write_pressure_window_chart(folder, pressure_window_chart_data(calculation));
+    return files;
+}
+
+}  // namespace app
