@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/circulating_system_file.h"
 #include "app/model_losses.h"
 #include "core/json.h"
 #include "core/record_tables.h"
@@ -58,7 +59,9 @@ std::string review_notes_text(const Calculation& calculation) {
     return text;
 }
 
-std::string calculation_json(const FormInputs& form, const Calculation& calculation) {
+std::string calculation_json(const FormInputs& form, const Calculation& calculation,
+                             const std::optional<circulation::CirculatingSystem>& circulating_system,
+                             LossesSource losses_source) {
     core::json::Array sweep;
     for (const auto& row : calculation.rows) sweep.push_back(result_json(row));
     core::json::Array notes;
@@ -68,6 +71,10 @@ std::string calculation_json(const FormInputs& form, const Calculation& calculat
     object.emplace_back("sensitivity_minimum_32", form.minimum_32);
     object.emplace_back("sensitivity_maximum_32", form.maximum_32);
     object.emplace_back("inputs", calculation.inputs.to_json());
+    if (circulating_system) object.emplace_back(CIRCULATING_SYSTEM_KEY, circulating_system_json(*circulating_system));
+    if (circulating_system && losses_source == LossesSource::circulating_system) {
+        object.emplace_back(LOSSES_SOURCE_KEY, std::string(CIRCULATING_SYSTEM_SOURCE));
+    }
     object.emplace_back("result", result_json(calculation.result));
     object.emplace_back("sensitivity", std::move(sweep));
     object.emplace_back("notes", std::move(notes));

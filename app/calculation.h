@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/form.h"
+#include "app/model_losses.h"
 #include "circulation/circulation.h"
 #include "core/hydraulics.h"
 
@@ -36,7 +37,12 @@ struct Calculation {
 [[nodiscard]] std::string review_notes_text(const Calculation& calculation);
 
 // One JSON object: the project name, the sweep bounds, the inputs, the result, the sweep rows
-// and the review notes, reals in round-trip text.
-[[nodiscard]] std::string calculation_json(const FormInputs& form, const Calculation& calculation);
+// and the review notes, reals in round-trip text. A project's circulating system follows the
+// inputs as in its project file, with its losses_source member when the losses come from it,
+// so that the object loads as the project with its well.
+[[nodiscard]] std::string calculation_json(
+    const FormInputs& form, const Calculation& calculation,
+    const std::optional<circulation::CirculatingSystem>& circulating_system = std::nullopt,
+    LossesSource losses_source = LossesSource::entered);
 
 }  // namespace app

@@ -154,6 +154,11 @@ reports::CirculationChartData circulation_chart_data(const CirculationCalculatio
     // A maximum SPP of 0 is no limit.
     if (calculation.form.inputs.max_spp_psi != 0.0) data.max_spp_psi = calculation.form.inputs.max_spp_psi;
     data.max_ecd_ppg = calculation.system.max_ecd_ppg;
+    if (const std::optional<AnnularLossDrop> drop = annular_loss_drop(calculation.flows)) {
+        data.note = "The annular loss falls at " + core::grouped_fixed_text(drop->before->result.totals.flow_gpm, 0) +
+                    "\u2013" + core::grouped_fixed_text(drop->after->result.totals.flow_gpm, 0) +
+                    " gpm, a section turning turbulent; Herschel\u2013Bulkley rises with flow";
+    }
     return data;
 }
 

@@ -226,12 +226,22 @@ std::string circulation_flows_text(const CirculatingSystem& system, const FormIn
     return pane_text(lines);
 }
 
-std::optional<std::string> annular_loss_drop_note(const CirculatingSystem& system,
-                                                  const std::vector<CirculationFlow>& flows) {
+std::optional<AnnularLossDrop> annular_loss_drop(const std::vector<CirculationFlow>& flows) {
     for (std::size_t i = 1; i < flows.size(); ++i) {
         const circulation::Totals& before = flows[i - 1].result.totals;
         const circulation::Totals& after = flows[i].result.totals;
-        if (after.flow_gpm <= before.flow_gpm || after.annular_loss_psi >= before.annular_loss_psi) continue;
+        if (after.flow_gpm > before.flow_gpm && after.annular_loss_psi < before.annular_loss_psi) {
+            return AnnularLossDrop{&flows[i - 1], &flows[i]};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> annular_loss_drop_note(const CirculatingSystem& system,
+                                                  const std::vector<CirculationFlow>& flows) {
+    if (const std::optional<AnnularLossDrop> drop = annular_loss_drop(flows)) {
+        const circulation::Totals& before = drop->before->result.totals;
+        const circulation::Totals& after = drop->after->result.totals;
         std::string note = "The annular loss falls from " + grouped_fixed_text(before.annular_loss_psi, 1) + " to " +
                            grouped_fixed_text(after.annular_loss_psi, 1) + " psi between " +
                            grouped_fixed_text(before.flow_gpm, 0) + " and " + grouped_fixed_text(after.flow_gpm, 0) +

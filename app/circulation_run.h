@@ -63,8 +63,14 @@ struct CirculationFlow {
                                                  const std::vector<CirculationFlow>& flows);
 
 // Where the annular loss falls as the flow rises, between two neighbouring flows of a run
-// ascending in flow (a section turning turbulent, as the power-law method has it): one line
-// that says so and points to Herschel–Bulkley; none where the loss rises all along.
+// ascending in flow (a section turning turbulent, as the power-law method has it); none where
+// the loss rises all along.
+struct AnnularLossDrop {
+    const CirculationFlow* before = nullptr;
+    const CirculationFlow* after = nullptr;
+};
+[[nodiscard]] std::optional<AnnularLossDrop> annular_loss_drop(const std::vector<CirculationFlow>& flows);
+// The drop in one line that says so and points to Herschel–Bulkley.
 [[nodiscard]] std::optional<std::string> annular_loss_drop_note(const circulation::CirculatingSystem& system,
                                                                 const std::vector<CirculationFlow>& flows);
 

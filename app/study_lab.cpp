@@ -40,22 +40,25 @@ std::vector<study::SweepSpec> read_study_boxes(const StudyBoxes& boxes) {
     return specs;
 }
 
-StoredStudy run_study(const core::EngineeringInputs& baseline, std::vector<study::SweepSpec> specs) {
-    std::vector<study::StudyCase> cases = study::run_study(baseline, specs, MAXIMUM_STUDY_CASES);
-    return StoredStudy{baseline, std::move(specs), std::move(cases), {}};
+StoredStudy run_study(const core::EngineeringInputs& baseline, std::vector<study::SweepSpec> specs,
+                      study::StudyLosses losses, std::optional<circulation::CirculatingSystem> circulating_system) {
+    std::vector<study::StudyCase> cases = study::run_study(baseline, specs, losses, MAXIMUM_STUDY_CASES);
+    return StoredStudy{baseline, std::move(specs),  std::move(cases),
+                       {},       std::move(losses), std::move(circulating_system)};
 }
 
 reports::ChartFiles draw_study_dashboard(StoredStudy& study, const std::filesystem::path& folder) {
-    return reports::generate_charts(folder, study.cases, study.specs, &study.dashboard);
+    return reports::generate_charts(folder, study.cases, study.specs, &study.dashboard, study.context());
 }
 
 StudyPackage write_study_package(const std::filesystem::path& folder, std::string_view project_name,
                                  const StoredStudy& study) {
-    return {folder, reports::generate_report_package(folder, std::string(project_name), study.inputs, study.specs,
-                                                     study.cases, resource_path(REPORT_LOGO), &study.dashboard)};
+    return {folder,
+            reports::generate_report_package(folder, std::string(project_name), study.inputs, study.specs, study.cases,
+                                             resource_path(REPORT_LOGO), &study.dashboard, study.context())};
 }
 
-std::string study_summary_text(const std::vector<study::StudyCase>& cases) {
+std::string study_summary_text(const std::vector<study::StudyCase>& cases, std::string_view losses_line) {
     const study::StudySummary summary = study::study_summary(cases);
     std::string text = "STUDY COMPLETE";
     text += MIDDLE_DOT;
@@ -72,6 +75,10 @@ std::string study_summary_text(const std::vector<study::StudyCase>& cases) {
     text += none_feasible ? "NO FEASIBLE CASE" + std::string(MIDDLE_DOT) + "BEST HSI " : "BEST FEASIBLE HSI ";
     text += core::fixed_text(summary.best_hsi, 2) + " hp/in\u00B2";
     if (none_feasible) text += " (above the SPP limit)";
+    if (!losses_line.empty()) {
+        text += "\r\n";
+        text += losses_line;
+    }
     text += "\r\n\r\n";
     text += none_feasible ? "TOP CASES (NONE WITHIN THE SPP LIMIT)" : "TOP FEASIBLE CASES";
     for (const study::StudyCase& ranked : study::ranked_cases(cases, 5)) {

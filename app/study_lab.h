@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,9 @@ inline constexpr std::array<std::string StudyBoxes::*, study::PARAMETERS.size()>
     &StudyBoxes::max_spp_psi,
 };
 
+// The exponent's box of the scaled losses opens with the optimiser's default.
+inline constexpr std::string_view DEFAULT_STUDY_LOSS_EXPONENT_TEXT = "1.86";
+
 // The most cases one study may hold.
 inline constexpr long long MAXIMUM_STUDY_CASES = 500;
 // The folder under TEMP that every run rewrites with the dashboard and its preview.
@@ -56,10 +60,20 @@ struct StoredStudy {
     std::vector<study::SweepSpec> specs;
     std::vector<study::StudyCase> cases;
     reports::DrawnDashboard dashboard;
+    study::StudyLosses losses;                                         // as run
+    std::optional<circulation::CirculatingSystem> circulating_system;  // the project's, as run
+
+    // The line naming the losses used; empty as entered.
+    [[nodiscard]] std::string losses_line() const { return study::losses_line(losses, inputs); }
+    // What the dashboard and the reports say of the losses and the well.
+    [[nodiscard]] reports::StudyContext context() const { return {losses_line(), circulating_system}; }
 };
 
-// Runs every case of the specs around the baseline; fails with the runner's sentence.
-[[nodiscard]] StoredStudy run_study(const core::EngineeringInputs& baseline, std::vector<study::SweepSpec> specs);
+// Runs every case of the specs around the baseline with the losses (as entered unless told)
+// and keeps the project's circulating system for the reports; fails with the runner's sentence.
+[[nodiscard]] StoredStudy run_study(const core::EngineeringInputs& baseline, std::vector<study::SweepSpec> specs,
+                                    study::StudyLosses losses = {},
+                                    std::optional<circulation::CirculatingSystem> circulating_system = std::nullopt);
 
 // Draws the study's dashboard into folder (the preview folder unless told) and keeps it in the
 // study; the dashboard and preview files.
@@ -75,8 +89,9 @@ struct StudyPackage {
 StudyPackage write_study_package(const std::filesystem::path& folder, std::string_view project_name,
                                  const StoredStudy& study);
 
-// The summary of a study: counts, the SPP range, the best HSI and the five best cases, lines
-// joined with CR LF.
-[[nodiscard]] std::string study_summary_text(const std::vector<study::StudyCase>& cases);
+// The summary of a study: counts, the SPP range, the best HSI, the line naming the losses used
+// when there is one, and the five best cases, lines joined with CR LF.
+[[nodiscard]] std::string study_summary_text(const std::vector<study::StudyCase>& cases,
+                                             std::string_view losses_line = {});
 
 }  // namespace app

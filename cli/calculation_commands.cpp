@@ -15,6 +15,7 @@
 #include "circulation/tripping.h"
 #include "core/numbers.h"
 #include "reports/result_texts.h"
+#include "study/study.h"
 
 namespace cli {
 
@@ -47,20 +48,40 @@ circulation::TripSettings trip_settings(const Arguments& read, std::optional<cir
     return app::read_trip_boxes(boxes);
 }
 
+// "--losses entered" or "--losses model"; the project's own choice without the option.
+app::LossesSource calc_losses(const Arguments& arguments, app::LossesSource project_choice) {
+    const auto name = arguments.value("--losses");
+    if (!name) return project_choice;
+    if (*name == "entered") return app::LossesSource::entered;
+    if (*name == "model") return app::LossesSource::circulating_system;
+    throw UsageError("--losses must be entered or model, not '" + *name + "'");
+}
+
 }  // namespace
 
 void run_calc(const std::vector<std::string>& arguments, std::ostream& out) {
     const Arguments read = read_arguments(arguments, CALC_OPTIONS);
-    const app::FormInputs form = app::read_form_texts(project_texts(read));
-    const app::Calculation calculation = app::calculate(form);
+    app::ProjectContents contents = project_contents(read);
+    const app::LossesSource losses = calc_losses(read, contents.losses_source);
+    // The built-in example takes its example well when asked for the model's losses.
+    if (!read.project && losses == app::LossesSource::circulating_system) {
+        contents.circulating_system = circulation::example_system();
+    }
+    if (losses == app::LossesSource::circulating_system && !contents.circulating_system) {
+        throw std::runtime_error(std::string(study::NO_CIRCULATING_SYSTEM_MESSAGE));
+    }
+    const app::FormInputs form = app::read_form_texts(contents.texts);
+    const app::Calculation calculation = losses == app::LossesSource::circulating_system
+                                             ? app::calculate(form, *contents.circulating_system)
+                                             : app::calculate(form);
     if (read.has("--json")) {
-        out << app::calculation_json(form, calculation) << '\n';
+        out << app::calculation_json(form, calculation, contents.circulating_system, losses) << '\n';
         return;
     }
     using reports::plain_lines;
-    out << plain_lines(reports::selected_case_text(calculation.result, form.inputs)) << "\n\n"
-        << plain_lines(reports::nozzle_sweep_table_text(calculation.rows, form.inputs)) << '\n'
-        << plain_lines(reports::review_notes_text(calculation.result, form.inputs)) << '\n';
+    out << plain_lines(reports::selected_case_text(calculation.result, calculation.inputs)) << "\n\n"
+        << plain_lines(reports::nozzle_sweep_table_text(calculation.rows, calculation.inputs)) << '\n'
+        << plain_lines(app::review_notes_text(calculation)) << '\n';
 }
 
 void run_circulation(const std::vector<std::string>& arguments, std::ostream& out) {

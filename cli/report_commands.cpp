@@ -70,20 +70,52 @@ app::StudyBoxes study_boxes(const std::map<std::string, std::string, std::less<>
     return boxes;
 }
 
+// "--losses entered|scaled|model" with "--exponent M" for the scaled ones; without the option
+// the project's own choice. The model is the project's well, or the example well for the
+// built-in example; a project without one is refused.
+study::StudyLosses study_losses(const Arguments& arguments, app::ProjectContents& contents) {
+    study::StudyLosses losses;
+    const auto name = arguments.value("--losses");
+    if (!name) {
+        if (contents.losses_source == app::LossesSource::circulating_system) {
+            losses.source = study::LossesSource::circulating_system;
+        }
+    } else if (*name == "scaled") {
+        losses.source = study::LossesSource::scaled;
+    } else if (*name == "model") {
+        losses.source = study::LossesSource::circulating_system;
+    } else if (*name != "entered") {
+        throw UsageError("--losses must be entered, scaled or model, not '" + *name + "'");
+    }
+    if (const auto exponent = arguments.value("--exponent")) {
+        if (losses.source != study::LossesSource::scaled) throw UsageError("--exponent needs --losses scaled");
+        losses.loss_exponent = optimiser::read_loss_exponent(*exponent);
+    }
+    if (losses.source == study::LossesSource::circulating_system) {
+        // The runner refuses the model's losses without a model, with its sentence.
+        if (!arguments.project) contents.circulating_system = circulation::example_system();
+        losses.circulating_system = contents.circulating_system;
+    }
+    return losses;
+}
+
 // Runs the study as "Run sensitivity study" does and writes the package as "Export Word +
 // PDF" does, without the preview that only the window shows.
 void run_study_command(const std::vector<std::string>& arguments, std::ostream& out) {
     const Arguments read = read_arguments(arguments, STUDY_OPTIONS);
     const auto ranges = varied_ranges(read);
-    const app::FormInputs form = app::read_form_texts(project_texts(read));
-    const app::StoredStudy study = app::run_study(form.inputs, app::read_study_boxes(study_boxes(ranges)));
+    app::ProjectContents contents = project_contents(read);
+    const study::StudyLosses losses = study_losses(read, contents);
+    const app::FormInputs form = app::read_form_texts(contents.texts);
+    const app::StoredStudy study =
+        app::run_study(form.inputs, app::read_study_boxes(study_boxes(ranges)), losses, contents.circulating_system);
 
     const auto destination = read.value("--out");
     const fs::path folder = destination ? fs::absolute(core::utf8_path(*destination))
                                         : app::create_export_folder(form.project_name, app::ExportKind::study_package);
     reports::setup_chart_renderer();
     const app::StudyPackage package = app::write_study_package(folder, form.project_name, study);
-    out << reports::plain_lines(app::study_summary_text(study.cases)) << "\n\n";
+    out << reports::plain_lines(app::study_summary_text(study.cases, study.losses_line())) << "\n\n";
     for (const fs::path& file : package.files.in_order()) out << core::path_text(file) << '\n';
 }
 

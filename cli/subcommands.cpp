@@ -36,9 +36,15 @@ std::string calc_help() {
            "review\" does and prints its three panes: the selected case, the nozzle-size sensitivity\n"
            "table and the review notes.\n"
            "\n"
-           "  --json   print one JSON object instead: the project name, the sensitivity range, the\n"
-           "           inputs, the thirteen result values, the sensitivity rows and the notes, with\n"
-           "           reals in round-trip text\n";
+           "  --json          print one JSON object instead: the project name, the sensitivity range,\n"
+           "                  the inputs, the project's circulating system when it has one, the\n"
+           "                  thirteen result values, the sensitivity rows and the notes, with reals\n"
+           "                  in round-trip text; it loads as a project\n"
+           "  --losses FORM   where the surface, drillstring/BHA and annular losses come from:\n"
+           "                  entered, the project's three loss fields; model, the project's\n"
+           "                  circulating system at the project's flow and mud weight (the example\n"
+           "                  well without PROJECT.json; a project without one is refused). Without\n"
+           "                  it, the project's own choice (entered for the built-in example)\n";
 }
 
 std::string study_help() {
@@ -59,7 +65,15 @@ std::string study_help() {
     text +=
         "  --out DIR         the package folder; without it a new folder\n"
         "                    {project}-multi-parameter-{YYYYMMDD-HHMMSS} in\n"
-        "                    Documents/Brevanto Bit Hydraulics Reports, as the study lab uses\n";
+        "                    Documents/Brevanto Bit Hydraulics Reports, as the study lab uses\n"
+        "  --losses FORM     where each case's surface, drillstring/BHA and annular losses come\n"
+        "                    from: entered, the same at every case; scaled, those at the project's\n"
+        "                    flow x (Q/Q0)^M at the case's flow; model, the project's circulating\n"
+        "                    system at the case's flow and mud weight (the example well without\n"
+        "                    PROJECT.json; a project without one is refused; the three losses\n"
+        "                    cannot be varied). Without it, the project's own choice (entered for\n"
+        "                    the built-in example)\n"
+        "  --exponent M      the scaled losses' exponent, 1 to 2.5 (1.86)\n";
     return text;
 }
 
@@ -195,16 +209,19 @@ constexpr std::string_view OPTIMISE_LISTED_BREAKS[] = {"[--exponent M]", "[--max
 constexpr std::string_view CIRCULATION_HELP_BREAKS[] = {"[--survey FILE]"};
 constexpr std::string_view TRIP_HELP_BREAKS[] = {"[--peak-factor F]", "[--schedule STEP_FT]"};
 constexpr std::string_view TRIP_LISTED_BREAKS[] = {"[--margin PPG]"};
+constexpr std::string_view STUDY_BREAKS[] = {"[--losses entered|scaled|model]"};
 
 constexpr Subcommand SUBCOMMANDS[] = {
     {.name = "calc",
-     .usage = "[PROJECT.json] [--json]",
+     .usage = "[PROJECT.json] [--json] [--losses entered|model]",
      .options = CALC_OPTIONS,
      .summary = "the selected case, the nozzle-size sensitivity table and the review notes",
      .help = calc_help,
      .work = run_calc},
     {.name = "study",
-     .usage = "[PROJECT.json] --vary KEY=RANGE ... [--out DIR]",
+     .usage = "[PROJECT.json] --vary KEY=RANGE ... [--out DIR] [--losses entered|scaled|model] [--exponent M]",
+     .help_breaks = STUDY_BREAKS,
+     .listed_breaks = STUDY_BREAKS,
      .options = STUDY_OPTIONS,
      .summary = "a multi-parameter study and its Word + PDF report package",
      .help = study_help,

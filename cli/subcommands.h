@@ -17,8 +17,9 @@
 
 namespace cli {
 
-inline constexpr std::array<OptionRule, 1> CALC_OPTIONS{{{"--json", false, false}}};
-inline constexpr std::array<OptionRule, 2> STUDY_OPTIONS{{{"--vary", true, true}, {"--out", true, false}}};
+inline constexpr std::array<OptionRule, 2> CALC_OPTIONS{{{"--json", false, false}, {"--losses", true, false}}};
+inline constexpr std::array<OptionRule, 4> STUDY_OPTIONS{
+    {{"--vary", true, true}, {"--out", true, false}, {"--losses", true, false}, {"--exponent", true, false}}};
 inline constexpr std::array<OptionRule, 13> OPTIMISE_OPTIONS{{{"--count", true, false},
                                                               {"--sizes", true, false},
                                                               {"--flows", true, false},

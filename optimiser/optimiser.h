@@ -135,6 +135,10 @@ struct SettingsText {
                                      std::optional<circulation::CirculatingSystem> circulating_system = std::nullopt);
 // The checks of read_settings on values given as numbers, with the same sentences.
 void check_settings(const Settings& settings);
+// The loss exponent box alone, read and checked as read_settings does (the study lab's scaled
+// losses take the same box): a number from 1 to 2.5, or its sentence.
+[[nodiscard]] double read_loss_exponent(const std::string& text);
+void check_loss_exponent(double loss_exponent);
 
 // The losses at one flow as its cases take them: the model's sums (with the ECD at the bit and
 // the smallest annular velocity), or the entered losses scaled to the flow.

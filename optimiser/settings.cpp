@@ -105,7 +105,7 @@ Settings read_settings(const SettingsText& texts, Objective objective,
     settings.flows_gpm =
         with_flows_label([&] { return core::parse_range(texts.flows_gpm, core::MIN_FLOW_GPM, core::MAX_FLOW_GPM); });
     settings.minimum_margin_psi = real_number(texts.minimum_margin_psi, MINIMUM_MARGIN_MESSAGE);
-    settings.loss_exponent = real_number(texts.loss_exponent, LOSS_EXPONENT_MESSAGE);
+    settings.loss_exponent = read_loss_exponent(texts.loss_exponent);
     settings.max_ecd_ppg = optional_real(texts.max_ecd_ppg, MAX_ECD_MESSAGE);
     settings.min_annular_velocity_ftmin = optional_real(texts.min_annular_velocity_ftmin, MIN_ANNULAR_VELOCITY_MESSAGE);
     settings.max_pump_power_hp = optional_real(texts.max_pump_power_hp, MAX_PUMP_POWER_MESSAGE);
@@ -114,6 +114,19 @@ Settings read_settings(const SettingsText& texts, Objective objective,
     settings.circulating_system = std::move(circulating_system);
     check_settings(settings);
     return settings;
+}
+
+double read_loss_exponent(const std::string& text) {
+    const double loss_exponent = real_number(text, LOSS_EXPONENT_MESSAGE);
+    check_loss_exponent(loss_exponent);
+    return loss_exponent;
+}
+
+// Written so that not-a-number fails too.
+void check_loss_exponent(double loss_exponent) {
+    if (!(loss_exponent >= MIN_LOSS_EXPONENT && loss_exponent <= MAX_LOSS_EXPONENT)) {
+        throw core::ValidationError(LOSS_EXPONENT_MESSAGE);
+    }
 }
 
 void check_settings(const Settings& settings) {
@@ -138,9 +151,7 @@ void check_settings(const Settings& settings) {
     if (!(settings.minimum_margin_psi >= 0.0) || !std::isfinite(settings.minimum_margin_psi)) {
         throw core::ValidationError(MINIMUM_MARGIN_MESSAGE);
     }
-    if (!(settings.loss_exponent >= MIN_LOSS_EXPONENT && settings.loss_exponent <= MAX_LOSS_EXPONENT)) {
-        throw core::ValidationError(LOSS_EXPONENT_MESSAGE);
-    }
+    check_loss_exponent(settings.loss_exponent);
     check_limit(settings.max_ecd_ppg, MAX_ECD_MESSAGE);
     check_limit(settings.min_annular_velocity_ftmin, MIN_ANNULAR_VELOCITY_MESSAGE);
     check_limit(settings.max_pump_power_hp, MAX_PUMP_POWER_MESSAGE);

@@ -57,6 +57,7 @@ double at_form_flow(const CirculationChartData& data, const std::vector<double>&
 chart::Figure circulation_figure(const CirculationChartData& data) {
     chart::Figure figure =
         house_figure(2, 1, WIDTH_IN, HEIGHT_IN, "Circulating system: SPP and ECD against flow", 14.0);
+    if (!data.note.empty()) figure.set_subtitle(data.note, 7.0, parse_color(GRAY));
 
     chart::Panel& pressure = figure.panel(0, 0);
     draw_panel(pressure, data, data.spp_psi, CYAN,

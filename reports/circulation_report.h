@@ -40,6 +40,7 @@ struct CirculationChartData {
     double motor_loss_psi = 0.0;
     std::optional<double> max_spp_psi;
     std::optional<double> max_ecd_ppg;
+    std::string note;  // one line under the title, or none
 };
 
 // The chart: two panels against flow, one above the other, the estimated SPP and the ECD at

@@ -112,7 +112,8 @@ std::vector<RankedBar> ranked_bars(const std::vector<study::StudyCase>& cases) {
 
 void setup_chart_renderer() { chart::setup_renderer(); }
 
-chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases, const std::vector<study::SweepSpec>& specs) {
+chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases, const std::vector<study::SweepSpec>& specs,
+                               std::string_view losses_line) {
     const auto active = study::active_specs(specs);
     if (active.empty()) throw core::ValidationError(std::string(study::NO_ACTIVE_RANGE_MESSAGE));
     if (cases.empty()) throw core::ValidationError(std::string(study::NO_CASES_MESSAGE));
@@ -122,6 +123,7 @@ chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases, const
 
     chart::Figure figure =
         house_figure(2, 2, WIDTH_IN, HEIGHT_IN, "Brevanto Bit Hydraulics Sensitivity Dashboard", 18.0);
+    if (!losses_line.empty()) figure.set_subtitle(std::string(losses_line), 10.0, parse_color(GRAY));
 
     chart::Panel& pressure = figure.panel(0, 0);
     pressure.plot({groups.values, groups.mean(&core::NozzleResult::estimated_spp_psi), parse_color(NAVY), 2.2,
@@ -183,16 +185,18 @@ chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases, const
 }
 
 ChartFiles generate_charts(const std::filesystem::path& folder, const std::vector<study::StudyCase>& cases,
-                           const std::vector<study::SweepSpec>& specs, DrawnDashboard* drawn) {
+                           const std::vector<study::SweepSpec>& specs, DrawnDashboard* drawn,
+                           const StudyContext& context) {
     core::create_folders(folder);
-    DrawnDashboard fresh = draw_dashboard(cases, specs);
+    DrawnDashboard fresh = draw_dashboard(cases, specs, context.losses_line);
     ChartFiles paths = write_dashboard(folder, fresh);
     if (drawn != nullptr) *drawn = std::move(fresh);
     return paths;
 }
 
-DrawnDashboard draw_dashboard(const std::vector<study::StudyCase>& cases, const std::vector<study::SweepSpec>& specs) {
-    const chart::Figure figure = dashboard_figure(cases, specs);
+DrawnDashboard draw_dashboard(const std::vector<study::StudyCase>& cases, const std::vector<study::SweepSpec>& specs,
+                              std::string_view losses_line) {
+    const chart::Figure figure = dashboard_figure(cases, specs, losses_line);
     chart::Drawing drawing = figure.draw(CHART_DPI);
     DrawnDashboard drawn;
     // The preview is resized on a second thread while the PNG is made; both only read the

@@ -56,13 +56,16 @@ struct RankedBar {
 
 // The dashboard as a figure, ready to draw; sets the renderer's text defaults. Fails without
 // an active spec or without cases.
+// The losses line, when there is one, is the figure's subtitle.
 [[nodiscard]] chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases,
-                                             const std::vector<study::SweepSpec>& specs);
+                                             const std::vector<study::SweepSpec>& specs,
+                                             std::string_view losses_line = {});
 
 // Draws the dashboard and makes both files' bytes in memory; writes nothing. Fails as
 // dashboard_figure does.
 [[nodiscard]] DrawnDashboard draw_dashboard(const std::vector<study::StudyCase>& cases,
-                                            const std::vector<study::SweepSpec>& specs);
+                                            const std::vector<study::SweepSpec>& specs,
+                                            std::string_view losses_line = {});
 
 // Writes sensitivity-dashboard.png, then sensitivity-dashboard.bmp, into the folder (made
 // with its parents when missing).

@@ -13,19 +13,19 @@ namespace reports {
 PackageFiles generate_report_package(const std::filesystem::path& folder, const std::string& project,
                                      const core::EngineeringInputs& inputs, const std::vector<study::SweepSpec>& specs,
                                      const std::vector<study::StudyCase>& cases, const std::filesystem::path& logo,
-                                     const DrawnDashboard* drawn) {
+                                     const DrawnDashboard* drawn, const StudyContext& context) {
     core::create_folders(folder);
     DrawnDashboard fresh;
     if (drawn == nullptr || drawn->empty()) {
-        fresh = draw_dashboard(cases, specs);
+        fresh = draw_dashboard(cases, specs, context.losses_line);
         drawn = &fresh;
     }
     const ChartFiles charts = write_dashboard(folder, *drawn);
     PackageFiles files{charts.chart, charts.preview, folder / "multi-parameter-sensitivity.csv",
                        folder / "Brevanto-Bit-Hydraulics-Report.docx", folder / "Brevanto-Bit-Hydraulics-Report.pdf"};
     export_study_csv(files.csv, cases, specs);
-    generate_word_report(files.word, project, inputs, specs, cases, files.dashboard, logo);
-    generate_pdf_report(files.pdf, project, inputs, specs, cases, files.dashboard, logo, drawn);
+    generate_word_report(files.word, project, inputs, specs, cases, files.dashboard, logo, context);
+    generate_pdf_report(files.pdf, project, inputs, specs, cases, files.dashboard, logo, drawn, context);
     return files;
 }
 

@@ -1,5 +1,6 @@
 // The PDF study report: title block, executive summary, inputs, swept ranges, the
-// dashboard and the complete case table with its header on every page, closed by a notice.
+// dashboard and the complete case table with its header on every page, closed by a notice; for
+// a project with a circulating system, its "Well and mud" table after that.
 #include "reports/pdf_report.h"
 
 #include <filesystem>
@@ -88,6 +89,21 @@ pdf::Table case_table(const std::vector<study::StudyCase>& cases, const std::vec
     return table;
 }
 
+pdf::Table well_and_mud_table(const circulation::CirculatingSystem& system) {
+    pdf::Table table;
+    table.rows.push_back({"Item", "Value"});
+    for (const auto& [item, value] : well_and_mud_rows(system)) table.rows.push_back({item, xml_clean(value)});
+    table.column_widths = {2.6 * INCH, 7.5 * INCH};
+    table.style = {
+        pdf::Background{{0, 0, -1, 0}, parse_color(NAVY)},
+        pdf::TextColor{{0, 0, -1, 0}, WHITE},
+        pdf::Grid{{0, 0, -1, -1}, 0.35, RULE},
+        pdf::FontSize{{0, 0, -1, -1}, 8.0},
+        pdf::Background{{0, 1, -1, -1}, parse_color(PALE)},
+    };
+    return table;
+}
+
 }  // namespace
 
 void draw_page_footer(pdf::Canvas& canvas, const pdf::DocTemplate& doc) {
@@ -102,7 +118,7 @@ void draw_page_footer(pdf::Canvas& canvas, const pdf::DocTemplate& doc) {
 void generate_pdf_report(const std::filesystem::path& path, const std::string& project,
                          const core::EngineeringInputs& inputs, const std::vector<study::SweepSpec>& specs,
                          const std::vector<study::StudyCase>& cases, const std::filesystem::path& dashboard,
-                         const std::filesystem::path& logo, const DrawnDashboard* drawn) {
+                         const std::filesystem::path& logo, const DrawnDashboard* drawn, const StudyContext& context) {
     const study::StudySummary summary = study::study_summary(cases);
     const std::string shown_project = xml_clean(project);
     const ReportStyles styles = report_styles();
@@ -114,6 +130,7 @@ void generate_pdf_report(const std::filesystem::path& path, const std::string& p
     story.push_back(pdf::Spacer{8.0});
     story.push_back(pdf::Paragraph{std::string(SUMMARY_HEADING), styles.heading});
     story.push_back(pdf::Paragraph{summary_markup(summary), styles.body});
+    if (!context.losses_line.empty()) story.push_back(pdf::Paragraph{xml_escape(context.losses_line), styles.body});
     story.push_back(pdf::Paragraph{std::string(INPUTS_HEADING), styles.heading});
     story.push_back(input_table(inputs));
     story.push_back(pdf::Paragraph{std::string(DEFINITIONS_HEADING), styles.heading});
@@ -132,6 +149,10 @@ void generate_pdf_report(const std::filesystem::path& path, const std::string& p
     story.push_back(pdf::Spacer{10.0});
     story.push_back(pdf::Paragraph{std::string(NOTICE_HEADING), styles.heading});
     story.push_back(pdf::Paragraph{std::string(NOTICE), styles.body});
+    if (context.circulating_system) {
+        story.push_back(pdf::Paragraph{std::string(WELL_AND_MUD_HEADING), styles.heading});
+        story.push_back(well_and_mud_table(*context.circulating_system));
+    }
 
     pdf::DocTemplate doc(PAGE, document_title(shown_project), std::string(REPORT_AUTHOR));
     doc.build_file(path, story, draw_page_footer);

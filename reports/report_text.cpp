@@ -19,6 +19,46 @@ double required_value(const study::StudyCase& study_case, std::string_view key) 
     return *value;
 }
 
+namespace {
+
+// A reading as its box shows it; a reading the model does not need may be missing.
+std::string reading_text(const std::optional<double>& reading) {
+    return reading ? core::general_text(*reading) : std::string("\u2013");
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> well_and_mud_rows(const circulation::CirculatingSystem& system) {
+    const circulation::Mud& mud = system.mud;
+    std::string readings;
+    for (const auto* reading : {&mud.fann_600, &mud.fann_300, &mud.fann_200, &mud.fann_100, &mud.fann_6, &mud.fann_3}) {
+        if (!readings.empty()) readings += " / ";
+        readings += reading_text(*reading);
+    }
+    std::string string_sections;
+    for (const circulation::StringSection& section : system.string) {
+        if (!string_sections.empty()) string_sections += "; ";
+        string_sections += section.name + " " + core::general_text(section.od_in) + " x " +
+                           core::general_text(section.id_in) + " in, " +
+                           core::grouped_fixed_text(section.length_ft, 0) + " ft";
+    }
+    std::string hole_sections;
+    for (const circulation::HoleSection& section : system.hole) {
+        if (!hole_sections.empty()) hole_sections += "; ";
+        hole_sections += section.name + " " + core::general_text(section.id_in) + " in to " +
+                         core::grouped_fixed_text(section.bottom_md_ft, 0) + " ft";
+    }
+    const std::string tvd = system.tvd_ft ? core::grouped_fixed_text(*system.tvd_ft, 0) + " ft"
+                                          : core::grouped_fixed_text(system.bit_md_ft(), 0) + " ft (the bit's MD)";
+    return {
+        {"Rheology model", std::string(circulation::rheology_model_label(mud.model))},
+        {"Fann readings 600 / 300 / 200 / 100 / 6 / 3 rpm", readings},
+        {"String", string_sections},
+        {"Hole", hole_sections},
+        {"TVD of the bit", tvd},
+    };
+}
+
 std::string values_text(const std::vector<double>& values) {
     std::string text;
     for (std::size_t i = 0; i < values.size(); ++i) {

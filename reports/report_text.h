@@ -4,8 +4,10 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "circulation/circulation.h"
 #include "study/study.h"
 
 namespace reports {
@@ -19,6 +21,8 @@ inline constexpr std::string_view DEFINITIONS_HEADING = "Sensitivity definitions
 inline constexpr std::string_view GRAPHS_HEADING = "Graphical results";
 inline constexpr std::string_view CASE_TABLE_HEADING = "Complete sensitivity table";
 inline constexpr std::string_view NOTICE_HEADING = "Engineering notice";
+// After the notice, for a project with a circulating system only.
+inline constexpr std::string_view WELL_AND_MUD_HEADING = "Well and mud";
 inline constexpr std::string_view NOTICE =
     "Screening and training aid only. Confirm the complete hydraulics model, current pump curves, motor and bit "
     "limits, ECD, hole cleaning and the approved drilling program before field use.";
@@ -29,6 +33,11 @@ inline constexpr std::string_view NOTICE =
 // The value of a case for a parameter; a case without one is refused with
 // "Case {number} has no value for {label}." (std::invalid_argument).
 [[nodiscard]] double required_value(const study::StudyCase& study_case, std::string_view key);
+
+// The "Well and mud" table's rows below its header ("Item", "Value"): the rheology model, the
+// Fann readings, the string and hole sections, and the TVD of the bit.
+[[nodiscard]] std::vector<std::pair<std::string, std::string>> well_and_mud_rows(
+    const circulation::CirculatingSystem& system);
 
 // A sweep's values in their given order, each in general number text, joined by ", ".
 [[nodiscard]] std::string values_text(const std::vector<double>& values);

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "circulation/circulation.h"
 #include "core/core.h"
 #include "reports/color.h"
 #include "study/study.h"
@@ -33,6 +35,15 @@ struct PackageFiles {
 
 using Row = std::vector<std::string>;
 
+// What a study's dashboard and reports say beyond its cases: the line naming the losses used
+// (the dashboard's subtitle and a line of the reports' summary; empty as entered), and the
+// project's circulating system, which the Word and PDF reports show in their "Well and mud"
+// table. Without either the files are exactly those of a study without them.
+struct StudyContext {
+    std::string losses_line;
+    std::optional<circulation::CirculatingSystem> circulating_system;
+};
+
 // Study CSV and shared tables.
 void export_study_csv(const std::filesystem::path& path, const std::vector<study::StudyCase>& cases,
                       const std::vector<study::SweepSpec>& specs);
@@ -56,24 +67,26 @@ struct DrawnDashboard {
 // Dashboard: writes sensitivity-dashboard.png and .bmp. When drawn is given, it receives the
 // dashboard after both files are written, for a package of the same study later on.
 ChartFiles generate_charts(const std::filesystem::path& folder, const std::vector<study::StudyCase>& cases,
-                           const std::vector<study::SweepSpec>& specs, DrawnDashboard* drawn = nullptr);
+                           const std::vector<study::SweepSpec>& specs, DrawnDashboard* drawn = nullptr,
+                           const StudyContext& context = {});
 
 void generate_word_report(const std::filesystem::path& path, const std::string& project,
                           const core::EngineeringInputs& inputs, const std::vector<study::SweepSpec>& specs,
                           const std::vector<study::StudyCase>& cases, const std::filesystem::path& dashboard,
-                          const std::filesystem::path& logo);
+                          const std::filesystem::path& logo, const StudyContext& context = {});
 // The PDF draws the dashboard file; when drawn is given and the file holds exactly its PNG,
 // the file is not decoded to check it.
 void generate_pdf_report(const std::filesystem::path& path, const std::string& project,
                          const core::EngineeringInputs& inputs, const std::vector<study::SweepSpec>& specs,
                          const std::vector<study::StudyCase>& cases, const std::filesystem::path& dashboard,
-                         const std::filesystem::path& logo, const DrawnDashboard* drawn = nullptr);
+                         const std::filesystem::path& logo, const DrawnDashboard* drawn = nullptr,
+                         const StudyContext& context = {});
 
 // The comprehensive package. Draws the dashboard afresh, unless drawn holds the dashboard
 // already drawn for these same cases and specs; its files are then written as they are.
 PackageFiles generate_report_package(const std::filesystem::path& folder, const std::string& project,
                                      const core::EngineeringInputs& inputs, const std::vector<study::SweepSpec>& specs,
                                      const std::vector<study::StudyCase>& cases, const std::filesystem::path& logo,
-                                     const DrawnDashboard* drawn = nullptr);
+                                     const DrawnDashboard* drawn = nullptr, const StudyContext& context = {});
 
 }  // namespace reports

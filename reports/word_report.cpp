@@ -1,5 +1,6 @@
 // The Word study report: title block, executive summary, inputs, swept ranges, the
-// dashboard, the ten best cases and the complete case table, closed by a notice.
+// dashboard, the ten best cases and the complete case table, closed by a notice; for a project
+// with a circulating system, its "Well and mud" table after that.
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -78,7 +79,7 @@ std::vector<double> case_table_widths(std::size_t columns) {
 void generate_word_report(const std::filesystem::path& path, const std::string& project,
                           const core::EngineeringInputs& inputs, const std::vector<study::SweepSpec>& specs,
                           const std::vector<study::StudyCase>& cases, const std::filesystem::path& dashboard,
-                          const std::filesystem::path& logo) {
+                          const std::filesystem::path& logo, const StudyContext& context) {
     const study::StudySummary summary = study::study_summary(cases);
     const std::string shown_project = xml_clean(project);
 
@@ -93,6 +94,7 @@ void generate_word_report(const std::filesystem::path& path, const std::string& 
 
     document.add_paragraph(std::string(SUMMARY_HEADING), docx::STYLE_HEADING_1);
     document.add_paragraph(summary_sentence(summary));
+    if (!context.losses_line.empty()) document.add_paragraph(context.losses_line);
 
     document.add_paragraph(std::string(INPUTS_HEADING), docx::STYLE_HEADING_1);
     document.add_table(input_table(inputs), docx::STYLE_LIGHT_SHADING_ACCENT_1, {2.6, 2.4}).keep_together = true;
@@ -128,6 +130,21 @@ void generate_word_report(const std::filesystem::path& path, const std::string& 
 
     document.add_paragraph(std::string(NOTICE_HEADING), docx::STYLE_HEADING_1);
     document.add_paragraph(std::string(NOTICE));
+
+    if (context.circulating_system) {
+        document.add_paragraph(std::string(WELL_AND_MUD_HEADING), docx::STYLE_HEADING_1);
+        std::vector<Row> rows{{"Item", "Value"}};
+        for (auto& [item, value] : well_and_mud_rows(*context.circulating_system)) {
+            rows.push_back({std::move(item), xml_clean(value)});
+        }
+        docx::Table& table = document.add_table(rows, docx::STYLE_LIGHT_SHADING_ACCENT_1, {3.0, 6.9});
+        table.keep_together = true;
+        for (auto& row : table.rows) {
+            for (docx::Paragraph& cell : row) {
+                for (docx::Run& run : cell.runs) run.size_pt = TABLE_TEXT_PT;
+            }
+        }
+    }
 
     document.core_properties().title = document_title(shown_project);
     document.core_properties().author = std::string(REPORT_AUTHOR);

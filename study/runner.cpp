@@ -1,9 +1,11 @@
 // Running a study: every combination of the active sweeps, computed and judged against the
-// case's own SPP limit.
+// case's own SPP limit, with the losses as entered, scaled to the case's flow, or the model's.
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "study/study.h"
 
@@ -99,7 +101,99 @@ ActiveSpecs checked_active_specs(const std::vector<SweepSpec>& specs, long long 
     return active;
 }
 
+bool is_loss_key(std::string_view key) {
+    return key == "surface_loss_psi" || key == "drillstring_loss_psi" || key == "annular_loss_psi";
+}
+
+void check_losses(const ActiveSpecs& active, const StudyLosses& losses) {
+    if (losses.source == LossesSource::scaled) optimiser::check_loss_exponent(losses.loss_exponent);
+    if (losses.source != LossesSource::circulating_system) return;
+    if (!losses.circulating_system) throw core::ValidationError(std::string(NO_CIRCULATING_SYSTEM_MESSAGE));
+    for (std::size_t i = 0; i < active.size; ++i) {
+        if (is_loss_key(active.specs[i]->parameter)) {
+            throw core::ValidationError(std::string(MODEL_LOSSES_NOT_VARIED_MESSAGE));
+        }
+    }
+}
+
+// The values a study gives one key: its spec's distinct values, or the baseline's alone.
+std::vector<double> distinct_values(const ActiveSpecs& active, std::string_view key, double baseline) {
+    std::vector<double> values{baseline};
+    for (std::size_t i = 0; i < active.size; ++i) {
+        if (active.specs[i]->parameter == key) values = active.specs[i]->values;
+    }
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+}
+
+// The model's losses at every (mud weight, flow) of the cases, each mud weight evaluated once
+// for all of the study's flows: every case's pair is one of them, as the odometer gives every
+// combination.
+class ModelLosses {
+public:
+    ModelLosses(const circulation::CirculatingSystem& system, const std::vector<double>& mud_weights,
+                const std::vector<double>& flows) {
+        entries_.reserve(mud_weights.size() * flows.size());
+        for (const double mud_weight : mud_weights) {
+            const auto totals = circulation::evaluate_flows(system, mud_weight, flows);
+            for (std::size_t i = 0; i < totals.size(); ++i) entries_.push_back({{mud_weight, flows[i]}, totals[i]});
+        }
+    }
+
+    [[nodiscard]] const circulation::Totals& at(double mud_weight, double flow) const {
+        const std::pair<double, double> key{mud_weight, flow};
+        return std::lower_bound(
+                   entries_.begin(), entries_.end(), key,
+                   [](const Entry& entry, const std::pair<double, double>& wanted) { return entry.key < wanted; })
+            ->totals;
+    }
+
+private:
+    struct Entry {
+        std::pair<double, double> key;  // mud weight, flow
+        circulation::Totals totals;
+    };
+    std::vector<Entry> entries_;  // in key order
+};
+
+optimiser::FlowLosses flow_losses(const core::EngineeringInputs& inputs) {
+    optimiser::FlowLosses losses;
+    losses.flow_gpm = inputs.flow_gpm;
+    losses.surface_loss_psi = inputs.surface_loss_psi;
+    losses.drillstring_loss_psi = inputs.drillstring_loss_psi;
+    losses.annular_loss_psi = inputs.annular_loss_psi;
+    return losses;
+}
+
+optimiser::FlowLosses flow_losses(const circulation::Totals& totals) {
+    optimiser::FlowLosses losses;
+    losses.flow_gpm = totals.flow_gpm;
+    losses.surface_loss_psi = totals.surface_loss_psi;
+    losses.drillstring_loss_psi = totals.drillstring_loss_psi;
+    losses.annular_loss_psi = totals.annular_loss_psi;
+    losses.ecd_ppg = totals.ecd_ppg;
+    losses.min_annular_velocity_ftmin = totals.min_annular_velocity_ftmin;
+    return losses;
+}
+
 }  // namespace
+
+std::string losses_line(const StudyLosses& losses, const core::EngineeringInputs& base) {
+    switch (losses.source) {
+        case LossesSource::entered:
+            break;
+        case LossesSource::scaled:
+            return "Losses scaled by (Q/Q0)^" + core::general_text(losses.loss_exponent) + " from those at " +
+                   core::general_text(base.flow_gpm) + " gpm.";
+        case LossesSource::circulating_system:
+            if (!losses.circulating_system) break;
+            return "Losses from the circulating system (" +
+                   std::string(circulation::rheology_model_label(losses.circulating_system->mud.model)) +
+                   ") at each case's flow and mud weight.";
+    }
+    return {};
+}
 
 namespace detail {
 
@@ -125,10 +219,22 @@ core::EngineeringInputs apply_values(const core::EngineeringInputs& base, const 
 
 std::vector<StudyCase> run_study(const core::EngineeringInputs& base, const std::vector<SweepSpec>& specs,
                                  long long maximum_cases) {
+    return run_study(base, specs, StudyLosses{}, maximum_cases);
+}
+
+std::vector<StudyCase> run_study(const core::EngineeringInputs& base, const std::vector<SweepSpec>& specs,
+                                 const StudyLosses& losses, long long maximum_cases) {
     const auto active = checked_active_specs(specs, maximum_cases);
+    check_losses(active, losses);
+
+    std::optional<ModelLosses> model;
+    if (losses.source == LossesSource::circulating_system) {
+        model.emplace(*losses.circulating_system, distinct_values(active, "mud_weight_ppg", base.mud_weight_ppg),
+                      distinct_values(active, "flow_gpm", base.flow_gpm));
+    }
+
     std::vector<StudyCase> cases;
     cases.reserve(active.total);
-
     // Odometer order: the last active spec turns fastest, the first slowest.
     std::array<std::size_t, MAXIMUM_ACTIVE_SPECS> position{};
     for (std::size_t number = 1; number <= active.total; ++number) {
@@ -137,10 +243,23 @@ std::vector<StudyCase> run_study(const core::EngineeringInputs& base, const std:
         for (std::size_t i = 0; i < active.size; ++i) {
             parameters.emplace_back(active.specs[i]->parameter, active.specs[i]->values[position[i]]);
         }
-        const auto inputs = detail::apply_values(base, parameters);
+        auto inputs = detail::apply_values(base, parameters);
+        std::optional<optimiser::FlowLosses> case_losses;
+        if (losses.source == LossesSource::scaled) {
+            // A varied loss is the loss at the baseline's flow, then scaled like the others.
+            core::EngineeringInputs at_base_flow = inputs;
+            at_base_flow.flow_gpm = base.flow_gpm;
+            inputs = optimiser::at_flow(at_base_flow, inputs.flow_gpm, losses.loss_exponent);
+            case_losses = flow_losses(inputs);
+        } else if (model) {
+            const circulation::Totals& totals = model->at(inputs.mud_weight_ppg, inputs.flow_gpm);
+            inputs = core::with_losses_at_flow(std::move(inputs), totals);
+            case_losses = flow_losses(totals);
+        }
         auto result = core::calculate_case(inputs);
         const bool feasible = core::within_limit(inputs, result);
-        cases.push_back(StudyCase{static_cast<int>(number), std::move(parameters), std::move(result), feasible});
+        cases.push_back(StudyCase{static_cast<int>(number), std::move(parameters), std::move(result), feasible,
+                                  std::move(case_losses)});
 
         for (std::size_t i = active.size; i-- > 0;) {
             if (++position[i] < active.counts[i]) break;

@@ -1,5 +1,7 @@
 // Chief header of the multi-parameter study engine: the parameter catalogue, range
-// parsing, the study runner, the ranking and the summary. Pure functions, no state.
+// parsing, the study runner, the ranking and the summary. Pure functions, no state. A study
+// takes its losses as entered, or like the nozzle optimiser scaled to each case's flow or from
+// the circulating-system model, so it reuses the optimiser's scaling and the model.
 #pragma once
 
 #include <array>
@@ -9,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "circulation/circulation.h"
 #include "core/core.h"
+#include "optimiser/optimiser.h"
 
 namespace study {
 
@@ -74,12 +78,43 @@ using core::parse_range;
 // Parameter key -> value, in the order of the active specs.
 using ParameterValues = std::vector<std::pair<std::string, double>>;
 
+// Where each case's surface, drillstring/BHA and annular losses come from.
+enum class LossesSource {
+    entered,             // the baseline's (or the case's varied) losses, the same at every flow
+    scaled,              // those losses, taken at the baseline's flow, times (Q/Q0)^m at the case's flow
+    circulating_system,  // the model's at the case's own flow and mud weight
+};
+
+struct StudyLosses {
+    LossesSource source = LossesSource::entered;
+    double loss_exponent = optimiser::DEFAULT_LOSS_EXPONENT;           // scaled: m
+    std::optional<circulation::CirculatingSystem> circulating_system;  // required from the model
+
+    [[nodiscard]] bool as_entered() const { return source == LossesSource::entered; }
+};
+
+// The refusal of a loss range with the losses from the model.
+inline constexpr std::string_view MODEL_LOSSES_NOT_VARIED_MESSAGE =
+    "The surface, drillstring/BHA and annular losses come from the circulating system at each case's flow and mud "
+    "weight, so they cannot be varied: clear their ranges, or take the losses as entered or scaled.";
+// A study from the model without a model to take them from.
+inline constexpr std::string_view NO_CIRCULATING_SYSTEM_MESSAGE =
+    "The project has no circulating system to take the losses from: load a project that has one, or take the "
+    "losses as entered.";
+
+// The one line that the summary, the dashboard and the reports give to losses not as entered:
+// "Losses scaled by (Q/Q0)^1.86 from those at 500 gpm." or "Losses from the circulating system
+// (Herschel–Bulkley (API RP 13D 2010)) at each case's flow and mud weight."; empty as entered.
+[[nodiscard]] std::string losses_line(const StudyLosses& losses, const core::EngineeringInputs& base);
+
 // One computed combination, numbered from 1 in odometer order.
 struct StudyCase {
     int case_number = 0;
     ParameterValues parameters;
     core::NozzleResult result;
     bool feasible = false;  // no limit entered, or a margin of zero or more
+    // The case's own losses when they are not as entered (the model's with its ECD at the bit).
+    std::optional<optimiser::FlowLosses> losses;
 
     bool operator==(const StudyCase&) const = default;
 };
@@ -102,6 +137,12 @@ struct StudySummary {
 // with calculate_case's own message when a combination is invalid.
 [[nodiscard]] std::vector<StudyCase> run_study(const core::EngineeringInputs& base, const std::vector<SweepSpec>& specs,
                                                long long maximum_cases = 500);
+// The same with each case's losses from losses: scaled (the exponent checked as the
+// optimiser's box is), or from the model, evaluated once per distinct mud weight for all of
+// its distinct flows (failing with the model's sentence). A loss range with the model is
+// refused with MODEL_LOSSES_NOT_VARIED_MESSAGE before anything is computed.
+[[nodiscard]] std::vector<StudyCase> run_study(const core::EngineeringInputs& base, const std::vector<SweepSpec>& specs,
+                                               const StudyLosses& losses, long long maximum_cases = 500);
 // At most limit cases, highest HSI first, then highest margin, ties in case order; only the
 // feasible cases are ranked unless there is none.
 [[nodiscard]] std::vector<StudyCase> ranked_cases(const std::vector<StudyCase>& cases, std::size_t limit = 10);

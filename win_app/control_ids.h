@@ -1,13 +1,14 @@
 // Every control ID of the windows, in one space with explicit values: the main window's
 // input fields (100 to 112), buttons (200 to 210), the losses' source (220, 221), result panes
 // (300 to 302) and header band (900); the study lab window's range boxes (500 to 509), buttons
-// (600 to 603), summary box (610) and preview (611); the optimiser window's boxes (700 to 709),
-// buttons (710 to 714), result pane (720), preview (721) and loss choice (730, 731); the
-// circulating-system window's rheology buttons (800 to 802), boxes (810 to 871), buttons (880
-// to 883), pane (890) and preview (891); the well-path window's paste boxes (1000 to 1002),
-// buttons (1010 to 1012), panes (1020, 1021) and previews (1030, 1031); the trip-speeds
-// window's boxes (1100 to 1105), pipe-end buttons (1110, 1111), buttons (1120 to 1122), pane
-// (1130) and preview (1131). A command reaches its handler by the same ID from every button.
+// (600 to 603), summary box (610), preview (611) and losses' choice (620 to 623); the
+// optimiser window's boxes (700 to 709), buttons (710 to 714), result pane (720), preview
+// (721) and loss choice (730, 731); the circulating-system window's rheology buttons (800 to
+// 802), boxes (810 to 871), buttons (880 to 883), pane (890) and preview (891); the well-path
+// window's paste boxes (1000 to 1002), buttons (1010 to 1012), panes (1020, 1021) and
+// previews (1030, 1031); the trip-speeds window's boxes (1100 to 1105), pipe-end buttons (1110,
+// 1111), buttons (1120 to 1122), pane (1130) and preview (1131). A command reaches its handler
+// by the same ID from every button.
 #pragma once
 
 #include <cstddef>
@@ -82,6 +83,12 @@ inline constexpr int CLOSE_STUDY_ID = 603;
 
 inline constexpr int STUDY_SUMMARY_ID = 610;
 inline constexpr int STUDY_PREVIEW_ID = 611;
+
+// The study's losses: as entered, scaled (with the exponent's box) or from the circulating system.
+inline constexpr int STUDY_ENTERED_LOSSES_ID = 620;
+inline constexpr int STUDY_SCALED_LOSSES_ID = 621;
+inline constexpr int STUDY_MODEL_LOSSES_ID = 622;
+inline constexpr int STUDY_LOSS_EXPONENT_ID = 623;
 
 // ---- Optimiser window ---------------------------------------------------------------------
 

@@ -10,6 +10,8 @@
 #include "win_app/form.h"
 #include "win_app/shell.h"
 #include "win_app/owned_window.h"
+#include "optimiser/optimiser.h"
+#include "win_app/control_ids.h"
 #include "win_app/study_lab_window.h"
 
 namespace win_app {
@@ -33,17 +35,44 @@ app::StudyBoxes study_boxes() {
     return read_box_texts<app::StudyBoxes>(open_owned_window(STUDY_LAB_WINDOW), study_box_texts);
 }
 
+study::StudyLosses study_losses() {
+    const OwnedWindow& window = open_owned_window(STUDY_LAB_WINDOW);
+    study::StudyLosses losses;
+    if (window.checked(STUDY_SCALED_LOSSES_ID)) {
+        losses.source = study::LossesSource::scaled;
+        losses.loss_exponent = optimiser::read_loss_exponent(window.text(STUDY_LOSS_EXPONENT_ID));
+    } else if (window.checked(STUDY_MODEL_LOSSES_ID)) {
+        losses.source = study::LossesSource::circulating_system;
+        losses.circulating_system = app().document.project().circulating_system;
+    }
+    return losses;
+}
+
+void show_study_loss_choice(OwnedWindow& window, bool keep_choice) {
+    const bool has_system = app().document.project().circulating_system.has_value();
+    const bool model_checked = window.checked(STUDY_MODEL_LOSSES_ID);
+    if (!keep_choice || (model_checked && !has_system)) {
+        window.check(STUDY_ENTERED_LOSSES_ID, true);
+        window.check(STUDY_SCALED_LOSSES_ID, false);
+        window.check(STUDY_MODEL_LOSSES_ID, false);
+    }
+    EnableWindow(window.control(STUDY_MODEL_LOSSES_ID), has_system ? TRUE : FALSE);
+}
+
 void run_study(const std::optional<fs::path>& output_folder) {
     failing_as(STUDY_FAILED_CAPTION, [&] {
         const core::EngineeringInputs baseline = read_form().inputs;
-        app::StoredStudy study = app::run_study(baseline, app::read_study_boxes(study_boxes()));
+        // The boxes are read in their screen order: the ranges, then the choice of losses.
+        std::vector<study::SweepSpec> specs = app::read_study_boxes(study_boxes());
+        app::StoredStudy study =
+            app::run_study(baseline, std::move(specs), study_losses(), app().document.project().circulating_system);
 
         // The stored study changes here, as a whole, and not before.
         app::StoredStudy& stored = app().stored_study.emplace(std::move(study));
         const reports::ChartFiles charts = app::draw_study_dashboard(
             stored, output_folder ? *output_folder : app::preview_folder(app::STUDY_PREVIEW_FOLDER_NAME));
         OwnedWindow& window = open_owned_window(STUDY_LAB_WINDOW);
-        const std::string summary = app::study_summary_text(stored.cases);
+        const std::string summary = app::study_summary_text(stored.cases, stored.losses_line());
         show_preview(window, charts.preview, STUDY_PREVIEW_WIDTH, STUDY_PREVIEW_HEIGHT, PREVIEW_LOAD_FAILED);
         window.set_text(STUDY_SUMMARY_ID, summary);
     });

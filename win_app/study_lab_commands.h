@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/study_lab.h"
+#include "win_app/app.h"
 #include "win_app/platform.h"
 
 namespace win_app {
@@ -36,6 +37,14 @@ inline constexpr std::string_view PREVIEW_LOAD_FAILED =
 // The study lab window's range boxes, and the record's texts in the boxes' order.
 [[nodiscard]] app::StudyBoxes study_boxes();
 [[nodiscard]] std::array<std::string*, app::STUDY_BOX_TEXTS.size()> study_box_texts(app::StudyBoxes& boxes);
+
+// The choice of losses: its radio buttons as they stand, the exponent read for the scaled
+// losses (failing with the optimiser box's sentence), the project's circulating system for the
+// model's.
+[[nodiscard]] study::StudyLosses study_losses();
+// Checks "as entered" on a new window (keep_choice false) or when the checked choice is no
+// longer offered; "from the circulating system" is enabled while the project has one.
+void show_study_loss_choice(OwnedWindow& window, bool keep_choice);
 
 // "Run sensitivity study": reads the main form and the boxes, runs the study and stores it,
 // draws the dashboard into output_folder (the preview folder unless given), shows its preview

@@ -29,7 +29,14 @@ constexpr auto CONTROLS = join(
                        {405, 124, 690, 420}),
                section("STUDY SUMMARY", {405, 556, 690, 24}),
                pane(STUDY_SUMMARY_ID, ControlKind::pane,
-                    "Ready. Adjust any combination of parameter ranges and run the study.", {405, 584, 690, 120})});
+                    "Ready. Adjust any combination of parameter ranges and run the study.", {405, 584, 690, 120})},
+    // The choice of losses takes the free corner under the buttons: every control above it
+    // keeps its place. The exponent's box ends the radio group.
+    std::array{label("Losses", {20, 616, 60, 22}),
+               radio(STUDY_ENTERED_LOSSES_ID, "as entered", {85, 612, 295, 24}, true),
+               radio(STUDY_SCALED_LOSSES_ID, "scaled by (Q/Q0)^m", {85, 638, 165, 24}, false),
+               radio(STUDY_MODEL_LOSSES_ID, "from the circulating system", {85, 664, 295, 24}, false),
+               label("m", {258, 642, 24, 22}), box(STUDY_LOSS_EXPONENT_ID, {290, 637, 90, 26}, NO_TEXT, WS_GROUP)});
 static_assert(ids_within(CONTROLS, STUDY_LAB_FIRST_ID, STUDY_LAB_LAST_ID), "the study lab's IDs are its own");
 
 constexpr std::array<CommandDescription, 4> COMMANDS{{
@@ -40,8 +47,18 @@ constexpr std::array<CommandDescription, 4> COMMANDS{{
 }};
 static_assert(ids_within(COMMANDS, STUDY_LAB_FIRST_ID, STUDY_LAB_LAST_ID), "the study lab's IDs are its own");
 
-// A new window holds the lab's default ranges; nothing is calculated and no study runs.
-void opened(OwnedWindow& window) { show_box_texts(window, app::StudyBoxes{}, study_box_texts); }
+// A new window holds the lab's default ranges and the losses as entered; nothing is
+// calculated and no study runs.
+void opened(OwnedWindow& window) {
+    show_box_texts(window, app::StudyBoxes{}, study_box_texts);
+    window.set_text(STUDY_LOSS_EXPONENT_ID, app::DEFAULT_STUDY_LOSS_EXPONENT_TEXT);
+    show_study_loss_choice(window, false);
+}
+
+// The losses from the circulating system are offered while the project has one.
+void project_changed(OwnedWindow& window, const app::ProjectChange& change) {
+    if (change.touches(app::ProjectPart::circulating_system)) show_study_loss_choice(window, true);
+}
 
 }  // namespace
 
@@ -60,6 +77,7 @@ const WindowDescription STUDY_LAB_WINDOW{
     .commands = COMMANDS,
     .preview_id = STUDY_PREVIEW_ID,
     .opened = opened,
+    .project_changed = project_changed,
 };
 
 HWND create_study_lab_window(bool show) { return show_or_create_owned_window(STUDY_LAB_WINDOW, show); }

@@ -31,6 +31,30 @@ void five_hundred_cases(benchmark::State& state) {
 }
 BENCHMARK(five_hundred_cases)->Unit(benchmark::kMicrosecond);
 
+// The same 500 cases with each case's losses from the example well at its flow and mud weight:
+// 50 distinct (flow, mud weight) pairs, the model evaluated once per mud weight.
+void five_hundred_cases_model_losses(benchmark::State& state) {
+    const core::EngineeringInputs base;
+    const std::vector<study::SweepSpec> specs{{"nozzle_uniform_32", steps(10, 1, 10)},
+                                              {"flow_gpm", steps(400, 25, 10)},
+                                              {"mud_weight_ppg", steps(9, 0.5, 5)}};
+    const study::StudyLosses losses{study::LossesSource::circulating_system, optimiser::DEFAULT_LOSS_EXPONENT,
+                                    circulation::example_system()};
+    for (auto _ : state) benchmark::DoNotOptimize(study::run_study(base, specs, losses));
+}
+BENCHMARK(five_hundred_cases_model_losses)->Unit(benchmark::kMicrosecond);
+
+// The same 500 cases with the entered losses scaled to each case's flow.
+void five_hundred_cases_scaled_losses(benchmark::State& state) {
+    const core::EngineeringInputs base;
+    const std::vector<study::SweepSpec> specs{{"nozzle_uniform_32", steps(10, 1, 10)},
+                                              {"flow_gpm", steps(400, 25, 10)},
+                                              {"mud_weight_ppg", steps(9, 0.5, 5)}};
+    const study::StudyLosses losses{study::LossesSource::scaled, optimiser::DEFAULT_LOSS_EXPONENT, std::nullopt};
+    for (auto _ : state) benchmark::DoNotOptimize(study::run_study(base, specs, losses));
+}
+BENCHMARK(five_hundred_cases_scaled_losses)->Unit(benchmark::kMicrosecond);
+
 // Ranking and summarising the largest study.
 void rank_and_summarise_five_hundred(benchmark::State& state) {
     const core::EngineeringInputs base;

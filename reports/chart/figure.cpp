@@ -58,6 +58,12 @@ void Figure::set_title(std::string text, double size_pt, bool bold, Color color)
     title_color_ = color;
 }
 
+void Figure::set_subtitle(std::string text, double size_pt, Color color) {
+    subtitle_ = std::move(text);
+    subtitle_size_pt_ = size_pt;
+    subtitle_color_ = color;
+}
+
 void Figure::set_footnote(std::string text, double size_pt, Color color) {
     footnote_ = std::move(text);
     footnote_size_pt_ = size_pt;
@@ -82,7 +88,10 @@ Drawing Figure::draw(double dpi) const {
         const double gap = detail::PANEL_GAP_PT * m.px_per_pt;
         const TextStyle title_style{title_size_pt_, title_bold_, title_color_};
         const TextSize title_size = title_.empty() ? TextSize{} : painter.measure(title_, title_style);
-        const double title_block = title_.empty() ? 0.0 : title_size.height + outer;
+        const TextStyle subtitle_style{subtitle_size_pt_, false, subtitle_color_};
+        const TextSize subtitle_size = subtitle_.empty() ? TextSize{} : painter.measure(subtitle_, subtitle_style);
+        const double subtitle_block = subtitle_.empty() ? 0.0 : subtitle_size.height;
+        const double title_block = (title_.empty() ? 0.0 : title_size.height + outer) + subtitle_block;
         const TextStyle footnote_style{footnote_size_pt_, false, footnote_color_};
         const TextSize footnote_size = footnote_.empty() ? TextSize{} : painter.measure(footnote_, footnote_style);
         const double footnote_block = footnote_.empty() ? 0.0 : footnote_size.height + outer;
@@ -127,6 +136,12 @@ Drawing Figure::draw(double dpi) const {
             const double x = (width - title_size.width) / 2;
             painter.draw(title_, title_style, x, outer);
             drawing.texts.push_back({title_, {x, outer, x + title_size.width, outer + title_size.height}});
+        }
+        if (!subtitle_.empty()) {
+            const double x = (width - subtitle_size.width) / 2;
+            const double top = outer + title_size.height;
+            painter.draw(subtitle_, subtitle_style, x, top);
+            drawing.texts.push_back({subtitle_, {x, top, x + subtitle_size.width, top + subtitle_size.height}});
         }
         if (!footnote_.empty()) {
             const double y = height - outer - footnote_size.height;

@@ -165,6 +165,8 @@ public:
     [[nodiscard]] Panel& panel(int row, int column);
     void set_background(Color color) { background_ = color; }
     void set_title(std::string text, double size_pt, bool bold, Color color);
+    // A line under the title, centred like it; a figure without one is laid out as before.
+    void set_subtitle(std::string text, double size_pt, Color color);
     // One line of text at the foot of the figure, left-aligned, below every panel.
     void set_footnote(std::string text, double size_pt, Color color);
 
@@ -182,6 +184,9 @@ private:
     double title_size_pt_ = 12.0;
     bool title_bold_ = false;
     Color title_color_{};
+    std::string subtitle_;
+    double subtitle_size_pt_ = 10.0;
+    Color subtitle_color_{};
     std::string footnote_;
     double footnote_size_pt_ = 8.0;
     Color footnote_color_{};

@@ -42,6 +42,12 @@ TEST(AnnularLossDrop, IsNamedWhereARunOfFlowsCrossesIt) {
     EXPECT_NE(pane.find("The annular loss falls from"), std::string::npos);
     EXPECT_EQ(app::circulation_pane_text(app::calculate_circulation(form, herschel_bulkley)).find("falls"),
               std::string::npos);
+
+    // The chart says so under its title.
+    EXPECT_EQ(app::circulation_chart_data(calculation).note,
+              "The annular loss falls at 350\u2013375 gpm, a section turning turbulent; Herschel\u2013Bulkley rises "
+              "with flow");
+    EXPECT_EQ(app::circulation_chart_data(app::calculate_circulation(form, herschel_bulkley)).note, "");
 }
 
 }  // namespace

@@ -184,13 +184,15 @@ struct UsageCase {
     std::string usage;  // the hint line that follows it
 };
 
-const std::string CALC_USAGE = "Usage: orifexa calc [PROJECT.json] [--json]  (orifexa help calc tells more)";
+const std::string CALC_USAGE =
+    "Usage: orifexa calc [PROJECT.json] [--json] [--losses entered|model]  (orifexa help calc tells more)";
 const std::string OPTIMISE_USAGE =
     "Usage: orifexa optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] [--min-margin PSI] "
     "[--exponent M] [--objective hhp|impact] [--losses model|scaled] [--max-ecd PPG] [--min-annular-velocity FTMIN] "
     "[--max-pump-power HP] [--fracture-margin PPG] [--survey FILE] [--csv FILE]  (orifexa help optimise tells more)";
 const std::string STUDY_USAGE =
-    "Usage: orifexa study [PROJECT.json] --vary KEY=RANGE ... [--out DIR]  (orifexa help study tells more)";
+    "Usage: orifexa study [PROJECT.json] --vary KEY=RANGE ... [--out DIR] [--losses entered|scaled|model] "
+    "[--exponent M]  (orifexa help study tells more)";
 
 TEST_F(CommandLine, UsageErrorsExitTwoWithAHintAndWriteNothing) {
     write_file(work() / "project.json", example_project());
@@ -221,6 +223,16 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithAHintAndWriteNothing) {
         // The command line is judged before the project file is looked for.
         {{"study", "missing.json", "--vary", "flow_gpm=400", "--outt", "x"},
          "orifexa study: unknown option --outt",
+         STUDY_USAGE},
+        {{"calc", "--losses", "scaled"}, "orifexa calc: --losses must be entered or model, not 'scaled'", CALC_USAGE},
+        {{"study", "--vary", "flow_gpm=400", "--losses", "modal"},
+         "orifexa study: --losses must be entered, scaled or model, not 'modal'",
+         STUDY_USAGE},
+        {{"study", "--vary", "flow_gpm=400", "--exponent", "2"},
+         "orifexa study: --exponent needs --losses scaled",
+         STUDY_USAGE},
+        {{"study", "--vary", "flow_gpm=400", "--losses", "model", "--exponent", "2"},
+         "orifexa study: --exponent needs --losses scaled",
          STUDY_USAGE},
         {{"optimise", "--objective", "speed"}, "orifexa optimise: Objective must be hhp or impact.", OPTIMISE_USAGE},
         {{"optimise", "--sizes", "8"}, "orifexa optimise: --sizes needs A:B, not '8'", OPTIMISE_USAGE},
@@ -290,6 +302,22 @@ TEST_F(CommandLine, EngineRefusalsExitOneWithTheirOwnSentence) {
         {{"optimise", "--flows", "400:6000:100"},
          "",
          "Flows (gpm): Each parameter must contain between 1 and 50 values."},
+        // The losses' choices that a project or a range does not allow.
+        {{"calc", "project.json", "--losses", "model"},
+         example_project(),
+         "The project has no circulating system to take the losses from: load a project that has one, or take the "
+         "losses as entered."},
+        {{"study", "project.json", "--vary", "flow_gpm=400:600:50", "--losses", "model"},
+         example_project(),
+         "The project has no circulating system to take the losses from: load a project that has one, or take the "
+         "losses as entered."},
+        {{"study", "--vary", "flow_gpm=400,500", "--vary", "drillstring_loss_psi=900,1200", "--losses", "model"},
+         "",
+         "The surface, drillstring/BHA and annular losses come from the circulating system at each case's flow and "
+         "mud weight, so they cannot be varied: clear their ranges, or take the losses as entered or scaled."},
+        {{"study", "--vary", "flow_gpm=400", "--losses", "scaled", "--exponent", "0.5"},
+         "",
+         "Loss exponent must be a number from 1 to 2.5."},
         // A baseline value that is not varied and that the engine refuses.
         {{"study", "project.json", "--vary", "nozzle_uniform_32=10:12:1"},
          example_project("\"flow_gpm\": 500.0", "\"flow_gpm\": 0.0"),

@@ -42,6 +42,11 @@ TEST_F(StudyLabWindow, ControlsFollowTheLayoutTable) {
         {"Close", 180, 567, 80, 32, 603},
         {"Run the study to generate pressure, HSI, heatmap and ranked-case graphs.", 405, 124, 690, 420, 611},
         {"Ready. Adjust any combination of parameter ranges and run the study.", 405, 584, 690, 120, 610},
+        // The choice of losses, in the free corner under the buttons.
+        {"as entered", 85, 612, 295, 24, 620},
+        {"scaled by (Q/Q0)^m", 85, 638, 165, 24, 621},
+        {"from the circulating system", 85, 664, 295, 24, 622},
+        {"1.86", 290, 637, 90, 26, 623},
     };
     expected.insert(expected.end(), rest.begin(), rest.end());
 
@@ -59,7 +64,21 @@ TEST_F(StudyLabWindow, ControlsFollowTheLayoutTable) {
         EXPECT_EQ(rect.bottom - rect.top, control.height);
         EXPECT_EQ(study_controls().at(control.id), handle);
     }
-    EXPECT_EQ(study_controls().size(), 16U);
+    EXPECT_EQ(study_controls().size(), 20U);
+    // The choice of losses overlaps none of the window's other controls and fits its client area.
+    RECT client{};
+    GetClientRect(study_window(), &client);
+    for (const int added : {620, 621, 622, 623}) {
+        const RECT own = rect_of(GetDlgItem(study_window(), added));
+        EXPECT_LE(own.bottom - origin.top + 166, client.bottom) << added;
+        for (const ExpectedControl& control : expected) {
+            if (control.id >= 620) continue;
+            const RECT other = rect_of(GetDlgItem(study_window(), control.id));
+            const bool overlaps = own.left < other.right && other.left < own.right && own.top < other.bottom &&
+                                  other.top < own.bottom;
+            EXPECT_FALSE(overlaps) << added << " overlaps " << control.id;
+        }
+    }
     EXPECT_EQ(win_app::window_text(study_window()), "Brevanto - Multi-Parameter Sensitivity Lab v2.1.0");
     EXPECT_EQ(GetWindow(study_window(), GW_OWNER), main_window());
     EXPECT_EQ(shown_preview(), nullptr);
@@ -90,6 +109,55 @@ TEST_F(StudyLabWindow, TwoPressesLeaveOneWindowWithItsTexts) {
     EXPECT_EQ(study_window(), hidden);
     EXPECT_EQ(GetForegroundWindow(), hidden);
     EXPECT_EQ(study_text(win_app::NOZZLE_RANGE_ID), "12,13");
+}
+
+// As entered unless chosen; the model's losses only while the project has a circulating
+// system; each choice reaches the study, and a loss range with the model gets its sentence.
+TEST_F(StudyLabWindow, TheChoiceOfLossesReachesTheStudy) {
+    const HWND model = study_control(win_app::STUDY_MODEL_LOSSES_ID);
+    EXPECT_TRUE(win_app::app().document.project().circulating_system == std::nullopt);
+    EXPECT_EQ(SendMessageW(study_control(win_app::STUDY_ENTERED_LOSSES_ID), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_FALSE(IsWindowEnabled(model));
+
+    win_app::app().document.set_circulating_system(circulation::example_system());
+    EXPECT_TRUE(IsWindowEnabled(model));
+    SendMessageW(model, BM_CLICK, 0, 0);
+    EXPECT_EQ(SendMessageW(model, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(study_control(win_app::STUDY_ENTERED_LOSSES_ID), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    press(study_window(), 600);
+    ASSERT_EQ(stored_cases().size(), 35U);
+    EXPECT_TRUE(win32::message_boxes().empty());
+    const auto expected = study::run_study(
+        {}, win_app::app().stored_study->specs,
+        {study::LossesSource::circulating_system, optimiser::DEFAULT_LOSS_EXPONENT, circulation::example_system()});
+    EXPECT_EQ(stored_cases(), expected);
+    EXPECT_NE(study_text(win_app::STUDY_SUMMARY_ID).find("\r\nLosses from the circulating system ("),
+              std::string::npos);
+
+    set_study_text(win_app::ANNULAR_LOSS_RANGE_ID, "200,300");
+    press(study_window(), 600);
+    ASSERT_EQ(win32::message_boxes().size(), 1U);
+    EXPECT_EQ(win32::message_boxes()[0].caption, "Sensitivity study failed");
+    EXPECT_EQ(win32::message_boxes()[0].text, study::MODEL_LOSSES_NOT_VARIED_MESSAGE);
+    set_study_text(win_app::ANNULAR_LOSS_RANGE_ID, "");
+
+    SendMessageW(study_control(win_app::STUDY_SCALED_LOSSES_ID), BM_CLICK, 0, 0);
+    set_study_text(win_app::STUDY_LOSS_EXPONENT_ID, "3");
+    press(study_window(), 600);
+    ASSERT_EQ(win32::message_boxes().size(), 2U);
+    EXPECT_EQ(win32::message_boxes()[1].text, "Loss exponent must be a number from 1 to 2.5.");
+    set_study_text(win_app::STUDY_LOSS_EXPONENT_ID, "2");
+    press(study_window(), 600);
+    EXPECT_EQ(win32::message_boxes().size(), 2U);
+    ASSERT_TRUE(stored_cases().front().losses.has_value());
+    EXPECT_FALSE(stored_cases().front().losses->ecd_ppg.has_value());
+
+    // A project that loses its well takes the losses as entered again only from the model.
+    SendMessageW(model, BM_CLICK, 0, 0);
+    win_app::app().document.set_circulating_system(std::nullopt);
+    EXPECT_FALSE(IsWindowEnabled(model));
+    EXPECT_EQ(SendMessageW(study_control(win_app::STUDY_ENTERED_LOSSES_ID), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(model, BM_GETCHECK, 0, 0), BST_UNCHECKED);
 }
 
 TEST_F(StudyLabWindow, ButtonsRunTheCommands) {
