@@ -41,6 +41,18 @@ core::json::Value window_points_json(const std::vector<circulation::WindowPoint>
     return list;
 }
 
+// The speed, the pipe's end, then the other settings in their order.
+core::json::Value trip_json(const circulation::TripSettings& trip) {
+    core::json::Object object;
+    for (const circulation::TripSettingField& field : circulation::TRIP_SETTING_FIELDS) {
+        object.emplace_back(field.key, trip.*field.member);
+        if (field.member == &circulation::TripSettings::speed_ftmin) {
+            object.emplace_back("pipe_end", circulation::pipe_end_key(trip.pipe_end));
+        }
+    }
+    return object;
+}
+
 // ---- Reading -------------------------------------------------------------------------------
 
 [[noreturn]] void fail(const std::string& sentence) { throw core::ValidationError(sentence); }
@@ -166,6 +178,31 @@ circulation::PressureWindow pressure_window(const Json& system, const Place& pla
             window_points(*found, "fracture", "fracture gradient", window)};
 }
 
+// The trip settings, or none for a member absent or null; a setting absent or null is its
+// default, one outside its range is refused, so that a project never holds a trip the window
+// would refuse to save.
+std::optional<circulation::TripSettings> trip_settings(const Json& system, const Place& place) {
+    const auto found = system.find(std::string(TRIP_KEY));
+    if (found == system.end() || found->is_null()) return std::nullopt;
+    if (!found->is_object()) fail(place.member(TRIP_KEY) + " is neither an object nor null.");
+    const Place trip{"The trip settings of the circulating system", "the trip settings of the circulating system"};
+    circulation::TripSettings settings;
+    for (const circulation::TripSettingField& field : circulation::TRIP_SETTING_FIELDS) {
+        const auto value = found->find(std::string(field.key));
+        if (value == found->end()) continue;
+        if (const std::optional<double> number = number_or_null(*value, field.key, trip, field.bounds)) {
+            settings.*field.member = *number;
+        }
+    }
+    if (const auto end = found->find("pipe_end"); end != found->end() && !end->is_null()) {
+        const std::optional<circulation::PipeEnd> read =
+            end->is_string() ? circulation::read_pipe_end(end->get_ref<const std::string&>()) : std::nullopt;
+        if (!read) fail(trip.member("pipe_end") + " must be closed or open.");
+        settings.pipe_end = *read;
+    }
+    return settings;
+}
+
 }  // namespace
 
 core::json::Value circulating_system_json(const CirculatingSystem& system) {
@@ -197,6 +234,7 @@ core::json::Value circulating_system_json(const CirculatingSystem& system) {
                             core::json::Object{{"pore", window_points_json(system.pressure_window.pore)},
                                                {"fracture", window_points_json(system.pressure_window.fracture)}});
     }
+    if (system.trip) object.emplace_back(TRIP_KEY, trip_json(*system.trip));
     return object;
 }
 
@@ -242,11 +280,13 @@ CirculatingSystem read_circulating_system(const Json& member) {
         });
     system.survey = optional_list<circulation::SurveyStation>(
         member, "survey", "survey station", place, [](const Json& station, const Place& at) {
-            return circulation::SurveyStation{real_member(station, "md_ft", at, circulation::SURVEY_DEPTH_BOUNDS),
-                                              real_member(station, "inclination_deg", at, circulation::INCLINATION_BOUNDS),
-                                              real_member(station, "azimuth_deg", at, circulation::AZIMUTH_BOUNDS)};
+            return circulation::SurveyStation{
+                real_member(station, "md_ft", at, circulation::SURVEY_DEPTH_BOUNDS),
+                real_member(station, "inclination_deg", at, circulation::INCLINATION_BOUNDS),
+                real_member(station, "azimuth_deg", at, circulation::AZIMUTH_BOUNDS)};
         });
     system.pressure_window = pressure_window(member, place);
+    system.trip = trip_settings(member, place);
     return system;
 }
 

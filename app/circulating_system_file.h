@@ -13,13 +13,18 @@
 //     "pressure_window": {
 //       "pore": [{"tvd_ft": 0.0, "emw_ppg": 8.6}, ...],
 //       "fracture": [{"tvd_ft": 0.0, "emw_ppg": 11.0}, ...]
+//     },
+//     "trip": {
+//       "speed_ftmin": 90.0, "pipe_end": "closed", "clinging_constant": 0.45, "peak_factor": 1.5,
+//       "stand_length_ft": 93.0, "safety_margin_ppg": 0.0, "schedule_step_ft": 500.0
 //     }
 //   }
 //
 // A reading the model does not need and an unentered TVD are null; max_ecd_ppg may be null or
-// absent. The survey and the pressure window are written only when the system has them (a
-// system without them is written as before), a window's list that is empty as null; each may
-// be null or absent. Reading it back lives with the project reader (circulating_system_reader.h).
+// absent. The survey, the pressure window and the trip settings are written only when the
+// system has them (a system without them is written as before), a window's list that is empty
+// as null; each may be null or absent, and so may each trip setting (its default). Reading it
+// back lives with the project reader (circulating_system_reader.h).
 #pragma once
 
 #include <string_view>
@@ -30,6 +35,7 @@
 namespace app {
 
 inline constexpr std::string_view CIRCULATING_SYSTEM_KEY = "circulating_system";
+inline constexpr std::string_view TRIP_KEY = "trip";
 
 // The member's value, its members in the order above, reals in round-trip text.
 [[nodiscard]] core::json::Value circulating_system_json(const circulation::CirculatingSystem& system);

@@ -77,6 +77,7 @@ CirculatingSystem read_circulating_system_boxes(const CirculatingSystemBoxes& bo
     if (project_system) {
         system.survey = project_system->survey;
         system.pressure_window = project_system->pressure_window;
+        system.trip = project_system->trip;
     }
     system.mud.model = boxes.model;
     for (std::size_t i = 0; i < circulation::FANN_READINGS.size(); ++i) {

@@ -68,8 +68,8 @@ struct CirculatingSystemBoxes {
 // "Fann reading at 300 rpm must be a valid number.", "String row 2: OD must be from 0.1 to
 // 60 in.", "Hole row 1 needs a name.". What the model checks between figures (a hole wider
 // than the string, the hole reaching the bit) is left to it. What the boxes do not show, the
-// survey and the pressure window, is the project system's, so that reading the boxes never
-// loses them.
+// survey, the pressure window and the trip settings, is the project system's, so that reading
+// the boxes never loses them.
 [[nodiscard]] circulation::CirculatingSystem read_circulating_system_boxes(
     const CirculatingSystemBoxes& boxes,
     const std::optional<circulation::CirculatingSystem>& project_system = std::nullopt);

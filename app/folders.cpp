@@ -76,6 +76,9 @@ std::filesystem::path create_export_folder(std::string_view project_name, Export
         case ExportKind::well_path:
             name += "-well-path-";
             break;
+        case ExportKind::trip_speeds:
+            name += "-trip-speeds-";
+            break;
     }
     name += core::package_time_stamp();
     return core::create_new_folder(std::filesystem::absolute(reports_directory() / core::utf8_path(name)));

@@ -21,14 +21,14 @@ namespace app {
 [[nodiscard]] std::string safe_name(std::string_view value);
 
 // What an export writes, named in its folder's name.
-enum class ExportKind { quick_package, study_package, optimiser_files, circulating_system, well_path };
+enum class ExportKind { quick_package, study_package, optimiser_files, circulating_system, well_path, trip_speeds };
 
 // Creates the absolute folder an export writes into unless told otherwise:
 // "{safe name}-{time stamp}", "{safe name}-multi-parameter-{time stamp}",
-// "{safe name}-nozzle-optimiser-{time stamp}", "{safe name}-circulating-system-{time stamp}"
-// or "{safe name}-well-path-{time stamp}" in the reports folder, or when two exports share the
-// second, the first free "-2", "-3", … after that name. Each export gets a folder of its own,
-// even from two processes at once.
+// "{safe name}-nozzle-optimiser-{time stamp}", "{safe name}-circulating-system-{time stamp}",
+// "{safe name}-well-path-{time stamp}" or "{safe name}-trip-speeds-{time stamp}" in the reports
+// folder, or when two exports share the second, the first free "-2", "-3", … after that name.
+// Each export gets a folder of its own, even from two processes at once.
 [[nodiscard]] std::filesystem::path create_export_folder(std::string_view project_name, ExportKind kind);
 
 // TEMP (the working folder when unset or empty) joined with a preview folder's name.

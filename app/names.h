@@ -14,6 +14,7 @@ inline constexpr std::string_view STUDY_LAB_TITLE = "Brevanto - Multi-Parameter 
 inline constexpr std::string_view OPTIMISER_TITLE = "Brevanto - Nozzle Optimiser v" ORIFEXA_VERSION_TEXT;
 inline constexpr std::string_view CIRCULATING_SYSTEM_TITLE = "Brevanto - Circulating System v" ORIFEXA_VERSION_TEXT;
 inline constexpr std::string_view WELL_PATH_TITLE = "Brevanto - Well Path v" ORIFEXA_VERSION_TEXT;
+inline constexpr std::string_view TRIP_SPEEDS_TITLE = "Brevanto - Trip Speeds v" ORIFEXA_VERSION_TEXT;
 
 // Starts the headless self-check wherever it stands on the command line.
 inline constexpr std::string_view SELF_CHECK_SWITCH = "--ui-smoke-test";

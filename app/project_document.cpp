@@ -6,6 +6,28 @@
 
 namespace app {
 
+namespace {
+
+using System = std::optional<circulation::CirculatingSystem>;
+
+// The parts that a change of the circulating system from `before` to `after` touches.
+unsigned system_parts(const System& before, const System& after) {
+    if (before == after) return 0;
+    const auto trip_of = [](const System& system) {
+        return system ? system->trip : std::optional<circulation::TripSettings>();
+    };
+    const auto well_of = [](System system) {
+        if (system) system->trip.reset();
+        return system;
+    };
+    unsigned parts = 0;
+    if (trip_of(before) != trip_of(after)) parts |= static_cast<unsigned>(ProjectPart::trip);
+    if (well_of(before) != well_of(after)) parts |= static_cast<unsigned>(ProjectPart::circulating_system);
+    return parts;
+}
+
+}  // namespace
+
 void ProjectDocument::set_form(const FormTexts& form, const void* origin) {
     if (form == project_.form) return;
     project_.form = form;
@@ -14,9 +36,9 @@ void ProjectDocument::set_form(const FormTexts& form, const void* origin) {
 
 void ProjectDocument::set_circulating_system(const std::optional<circulation::CirculatingSystem>& system,
                                              const void* origin) {
-    if (system == project_.circulating_system) return;
+    unsigned parts = system_parts(project_.circulating_system, system);
+    if (parts == 0) return;
     project_.circulating_system = system;
-    unsigned parts = static_cast<unsigned>(ProjectPart::circulating_system);
     if (!system && project_.losses_source != LossesSource::entered) {
         project_.losses_source = LossesSource::entered;
         parts |= static_cast<unsigned>(ProjectPart::losses_source);
@@ -39,9 +61,7 @@ void ProjectDocument::replace(const Project& given, const void* origin) {
     unsigned parts = 0;
     if (project.losses_source != project_.losses_source) parts |= static_cast<unsigned>(ProjectPart::losses_source);
     if (project.form != project_.form) parts |= static_cast<unsigned>(ProjectPart::form);
-    if (project.circulating_system != project_.circulating_system) {
-        parts |= static_cast<unsigned>(ProjectPart::circulating_system);
-    }
+    parts |= system_parts(project_.circulating_system, project.circulating_system);
     if (parts == 0) return;
     project_ = project;
     changed(parts, origin);

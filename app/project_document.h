@@ -33,11 +33,15 @@ struct Project {
     bool operator==(const Project&) const = default;
 };
 
-// The parts of a project a change may touch, as bits.
+// The parts of a project a change may touch, as bits: the form, the circulating system's well
+// and mud (all of it but its trip settings), the losses' source, and the circulating system's
+// trip settings, which the trip-speeds window changes without changing the well that the
+// other windows show.
 enum class ProjectPart : unsigned {
     form = 1u << 0,
     circulating_system = 1u << 1,
     losses_source = 1u << 2,
+    trip = 1u << 3,
 };
 
 // What one change did: the parts it changed, the revision it made, and who made it (the view

@@ -26,8 +26,8 @@ constexpr std::string_view NOT_JSON = "The project file is not valid JSON: ";
 
 // Builds the members the reader looks at and drops every other as it is read: the top-level
 // names and sweep bounds, "inputs" and, within it, the input fields, "circulating_system" and,
-// within it, its string and hole sections, its survey stations and its pressure window's
-// points, the members its reader takes. An ordered object finds each new member by a linear
+// within it, its string and hole sections, its survey stations, its pressure window's points
+// and its trip settings, the members its reader takes. An ordered object finds each new member by a linear
 // search, so building every member of a file with a hundred thousand of them took time growing
 // with their square; this takes time in proportion to the file. Values inside a kept member
 // are kept whole, objects within them only as empty objects (they are shown as "{...}" and
@@ -62,7 +62,7 @@ public:
 private:
     // A section is an element of a kept list: a string or hole section, a survey station, a
     // pressure window's point.
-    enum class Role { project, inputs, circulation, window, sections, section, other };
+    enum class Role { project, inputs, circulation, window, trip, sections, section, other };
     struct Level {
         Json* value;  // nullptr while a dropped member is read
         Role role;
@@ -83,11 +83,15 @@ private:
                                    [&](const core::RealInputField& field) { return field.key == name; });
             case Role::circulation:
                 return one_of(name, {"rheology_model", "surface_length_ft", "surface_id_in", "tvd_ft", "max_ecd_ppg",
-                                     "string", "hole", "survey", "pressure_window"}) ||
+                                     "string", "hole", "survey", "pressure_window", "trip"}) ||
                        std::any_of(circulation::FANN_READINGS.begin(), circulation::FANN_READINGS.end(),
                                    [&](const circulation::FannReading& reading) { return reading.key == name; });
             case Role::window:
                 return one_of(name, {"pore", "fracture"});
+            case Role::trip:
+                return name == "pipe_end" ||
+                       std::any_of(circulation::TRIP_SETTING_FIELDS.begin(), circulation::TRIP_SETTING_FIELDS.end(),
+                                   [&](const circulation::TripSettingField& field) { return field.key == name; });
             case Role::section:
                 return one_of(name, {"name", "od_in", "id_in", "length_ft", "bottom_md_ft", "md_ft", "inclination_deg",
                                      "azimuth_deg", "tvd_ft", "emw_ppg"});
@@ -104,6 +108,7 @@ private:
             if (parent == Role::project && keep_member_ && key_ == "inputs") return Role::inputs;
             if (parent == Role::project && keep_member_ && key_ == "circulating_system") return Role::circulation;
             if (parent == Role::circulation && keep_member_ && key_ == "pressure_window") return Role::window;
+            if (parent == Role::circulation && keep_member_ && key_ == "trip") return Role::trip;
             if (parent == Role::sections) return Role::section;
         } else if (parent == Role::circulation && keep_member_ &&
                    (key_ == "string" || key_ == "hole" || key_ == "survey")) {

@@ -51,5 +51,16 @@ inline constexpr Bounds READING_BOUNDS{0.1, 1000.0, "dial degrees", true};
 // factors lose their sense: the turbulent factor's (log n + 3.93)/50 turns negative below
 // n = 0.000117, and the Herschel–Bulkley laminar limit 3470 − 1370·n below 0 above n = 2.53.
 inline constexpr Bounds FLOW_INDEX_BOUNDS{0.01, 2.0, ""};
+// The trip settings (trip_settings.h). The fastest safe speed is sought in whole ft/min up to
+// 1,000, and so a trip speed lies there too. A clinging constant is a share of the pipe's
+// speed; the peak of a stand's speed is at least its average and at most three times it; a
+// stand is a joint or up to six of them; the margin and the schedule's step keep to what an
+// engineer plans with.
+inline constexpr Bounds TRIP_SPEED_BOUNDS{1.0, 1000.0, "ft/min"};
+inline constexpr Bounds CLINGING_CONSTANT_BOUNDS{0.0, 1.0, ""};
+inline constexpr Bounds PEAK_FACTOR_BOUNDS{1.0, 3.0, ""};
+inline constexpr Bounds STAND_LENGTH_BOUNDS{1.0, 200.0, "ft"};
+inline constexpr Bounds SAFETY_MARGIN_BOUNDS{0.0, 5.0, "ppg"};
+inline constexpr Bounds SCHEDULE_STEP_BOUNDS{10.0, 10000.0, "ft"};
 
 }  // namespace circulation

@@ -123,9 +123,9 @@ Section pipe_section(SectionKind kind, std::string name, double length_ft, doubl
 // hole-section bottom above the bit, top down. Checks that each hole section is wider than
 // the string inside it. The hole's index never passes its last section, which reaches the bit,
 // even where a string section adds nothing to the bit's MD in a double.
-void cut_annulus(const CirculatingSystem& system, const std::vector<double>& string_bottoms,
-                 std::vector<Section>& sections) {
+void cut_annulus(const CirculatingSystem& system, std::vector<Section>& sections) {
     double top = 0.0;
+    double string_bottom = 0.0;
     std::size_t j = 0;
     for (std::size_t i = 0; i < system.string.size();) {
         while (j + 1 < system.hole.size() && system.hole[j].bottom_md_ft <= top) ++j;
@@ -136,7 +136,8 @@ void cut_annulus(const CirculatingSystem& system, const std::vector<double>& str
             fail(hole_label(system, j) + ": ID must be above the OD of " + section_label("string", i, pipe.name) +
                  " inside it, " + core::general_text(pipe.od_in) + " in.");
         }
-        const double bottom = last_hole ? string_bottoms[i] : std::min(string_bottoms[i], hole.bottom_md_ft);
+        if (top == string_bottom) string_bottom += pipe.length_ft;
+        const double bottom = last_hole ? string_bottom : std::min(string_bottom, hole.bottom_md_ft);
         Section section;
         section.kind = SectionKind::annulus;
         section.name = hole.name + " x " + pipe.name;
@@ -145,10 +146,11 @@ void cut_annulus(const CirculatingSystem& system, const std::vector<double>& str
         section.length_ft = bottom - top;
         section.outer_in = hole.id_in;
         section.inner_in = pipe.od_in;
+        section.bore_in = pipe.id_in;
         section.flow_area = hole.id_in * hole.id_in - pipe.od_in * pipe.od_in;
         section.hydraulic_diameter = hole.id_in - pipe.od_in;
         sections.push_back(std::move(section));
-        if (bottom == string_bottoms[i]) ++i;
+        if (bottom == string_bottom) ++i;
         top = bottom;
     }
 }
@@ -195,6 +197,14 @@ void set_constants(Section& section, const FittedRheology& fit) {
 
 }  // namespace
 
+std::vector<Section> annular_sections(const CirculatingSystem& system, const FittedRheology& fit) {
+    std::vector<Section> sections;
+    sections.reserve(system.string.size() + system.hole.size());
+    cut_annulus(system, sections);
+    for (Section& section : sections) set_constants(section, fit);
+    return sections;
+}
+
 void check_flow(double flow_gpm) {
     if (!positive(flow_gpm)) fail("Flow must be a number of gpm above 0.");
     if (!FLOW_BOUNDS.holds(flow_gpm)) fail("Flow must be " + FLOW_BOUNDS.text() + " for the circulating-system model.");
@@ -217,8 +227,6 @@ Circuit prepare(const CirculatingSystem& system, double mud_weight_ppg) {
     sections.reserve(1 + system.string.size() + system.string.size() + system.hole.size());
     sections.push_back(
         pipe_section(SectionKind::surface, SURFACE_NAME, system.surface.length_ft, system.surface.id_in));
-    std::vector<double> string_bottoms;
-    string_bottoms.reserve(system.string.size());
     double top = 0.0;
     for (const StringSection& pipe : system.string) {
         Section section = pipe_section(SectionKind::string, pipe.name, pipe.length_ft, pipe.id_in);
@@ -226,10 +234,9 @@ Circuit prepare(const CirculatingSystem& system, double mud_weight_ppg) {
         section.top_md_ft = top;
         section.bottom_md_ft = bottom;
         sections.push_back(std::move(section));
-        string_bottoms.push_back(bottom);
         top = bottom;
     }
-    cut_annulus(system, string_bottoms, sections);
+    cut_annulus(system, sections);
     check_depths(system, bit_md_ft);
 
     for (Section& section : sections) set_constants(section, circuit.rheology);

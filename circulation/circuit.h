@@ -19,6 +19,7 @@ struct Section {
     double length_ft = 0.0;
     std::optional<double> outer_in;
     double inner_in = 0.0;
+    double bore_in = 0.0;             // an annular section's string ID, which an open pipe end fills too
     double flow_area = 0.0;           // D² or D2² − D1², in²
     double hydraulic_diameter = 0.0;  // D or D2 − D1, in
     // Herschel–Bulkley: 1.6·G. Bingham plastic: 6.66·YP·D or 5·YP·(D2 − D1). Power law: unused.
@@ -62,6 +63,11 @@ struct Circuit {
 // Checks the mud weight and the system, each figure within its range (bounds.h), one sentence
 // naming the field or the section for the first fault, and cuts the well.
 [[nodiscard]] Circuit prepare(const CirculatingSystem& system, double mud_weight_ppg);
+// The annular sections of the system's well, top down, with their constants for the fit: the
+// annulus from surface to the bit, cut at every string-section boundary and every hole-section
+// bottom above the bit. Fails with a sentence when a hole section is not wider than the string
+// inside it; the rest of the system is taken as prepare has checked it.
+[[nodiscard]] std::vector<Section> annular_sections(const CirculatingSystem& system, const FittedRheology& fit);
 // Checks the survey and the pressure window (well_path, check_pressure_window), and takes from
 // the well's path the circuit's path, the bit's TVD and the annular sections' inclinations.
 void follow_path(Circuit& circuit, const CirculatingSystem& system, double bit_md_ft);

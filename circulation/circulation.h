@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "circulation/trip_settings.h"
 #include "circulation/well_path.h"
 #include "core/hydraulics.h"
 
@@ -104,6 +105,8 @@ struct CirculatingSystem {
     std::vector<SurveyStation> survey;
     // The pore pressure and fracture gradient that the pressure profile is judged against.
     PressureWindow pressure_window;
+    // How the well's trips are planned (tripping.h); none until they are entered.
+    std::optional<TripSettings> trip;
 
     [[nodiscard]] double bit_md_ft() const;
 

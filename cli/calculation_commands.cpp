@@ -6,11 +6,13 @@
 #include "app/calculation.h"
 #include "app/circulation_run.h"
 #include "app/form.h"
+#include "app/trip_run.h"
 #include "app/well_path_run.h"
 #include "cli/arguments.h"
 #include "cli/subcommands.h"
 #include "circulation/circulation.h"
 #include "circulation/pressure_profile.h"
+#include "circulation/tripping.h"
 #include "core/numbers.h"
 #include "reports/result_texts.h"
 #include "study/study.h"
@@ -18,6 +20,33 @@
 namespace cli {
 
 namespace {
+
+// "--pipe closed" or "--pipe open".
+std::optional<circulation::PipeEnd> pipe_end(const Arguments& read) {
+    const auto end = read.value("--pipe");
+    if (!end) return std::nullopt;
+    const std::optional<circulation::PipeEnd> read_end = circulation::read_pipe_end(*end);
+    if (!read_end) throw UsageError("--pipe must be closed or open, not '" + *end + "'");
+    return read_end;
+}
+
+// The trip settings' boxes as the project fills them, each option given written over its box,
+// and read as the window's boxes are read.
+circulation::TripSettings trip_settings(const Arguments& read, std::optional<circulation::PipeEnd> end,
+                                        const circulation::CirculatingSystem& system) {
+    app::TripBoxes boxes = app::trip_boxes(app::project_trip_settings(system));
+    if (end) boxes.pipe_end = *end;
+    const auto given = [&](std::string_view option, std::string& box) {
+        if (const auto value = read.value(option)) box = *value;
+    };
+    given("--speed", boxes.speed_ftmin);
+    given("--clinging", boxes.clinging_constant);
+    given("--peak-factor", boxes.peak_factor);
+    given("--margin", boxes.safety_margin_ppg);
+    given("--stand-length", boxes.stand_length_ft);
+    given("--schedule", boxes.schedule_step_ft);
+    return app::read_trip_boxes(boxes);
+}
 
 // "--losses entered" or "--losses model"; the project's own choice without the option.
 app::LossesSource calc_losses(const Arguments& arguments, app::LossesSource project_choice) {
@@ -101,6 +130,29 @@ void run_well_path(const std::vector<std::string>& arguments, std::ostream& out)
         out << app::well_path_json(run) << '\n';
     } else {
         out << reports::plain_lines(app::well_path_text(run)) << '\n';
+    }
+}
+
+void run_trip(const std::vector<std::string>& arguments, std::ostream& out) {
+    const Arguments read = read_arguments(arguments, TRIP_OPTIONS);
+    const std::optional<circulation::PipeEnd> end = pipe_end(read);
+    const app::ProjectContents contents = project_contents(read);
+    const app::FormInputs form = app::read_form_texts(contents.texts);
+    const std::optional<circulation::CirculatingSystem> well = circulating_system(read, contents);
+    if (!well) {
+        throw std::runtime_error("The project file " + *read.project + " holds no circulating system to trip in.");
+    }
+    const circulation::CirculatingSystem& system = *well;
+    const circulation::TripSettings settings = trip_settings(read, end, system);
+    const double mud_weight = form.inputs.mud_weight_ppg;
+    const circulation::TripResult trip = circulation::trip(system, mud_weight, settings);
+    std::optional<std::vector<circulation::ScheduleRow>> schedule;
+    if (read.has("--schedule")) schedule = circulation::trip_schedule(system, mud_weight, settings);
+    const std::vector<circulation::ScheduleRow>* rows = schedule ? &*schedule : nullptr;
+    if (read.has("--json")) {
+        out << app::trip_json(trip, rows) << '\n';
+    } else {
+        out << reports::plain_lines(app::trip_text(system, form, trip, rows)) << '\n';
     }
 }
 

@@ -1,5 +1,6 @@
-// The work of the subcommands that need no report library, "calc", "circulation" and
-// "well-path", which the Linux launcher runs itself. Listed in the table of subcommands (subcommands.h).
+// The work of the subcommands that need no report library, "calc", "circulation", "well-path"
+// and "trip", which the Linux launcher runs itself. Listed in the table of subcommands
+// (subcommands.h).
 #pragma once
 
 #include <ostream>
@@ -18,5 +19,9 @@ void run_circulation(const std::vector<std::string>& arguments, std::ostream& ou
 // The stations of the well's path and the bit's TVD, of a project or of the built-in
 // example's example well.
 void run_well_path(const std::vector<std::string>& arguments, std::ostream& out);
+// Surge and swab, the fastest safe speeds and, with --schedule, the schedule of a project's
+// circulating system, or of the built-in example with its example well, with the project's
+// trip settings where no option is given and the defaults where it has none.
+void run_trip(const std::vector<std::string>& arguments, std::ostream& out);
 
 }  // namespace cli

@@ -13,6 +13,7 @@
 #endif
 
 #include "app/names.h"
+#include "circulation/tripping.h"
 #include "cli/calculation_commands.h"
 #include "cli/command_line.h"
 #include "core/numbers.h"
@@ -153,6 +154,45 @@ std::string well_path_help() {
            "                  \"bit_tvd_ft\", with reals in round-trip text\n";
 }
 
+std::string trip_help() {
+    using core::general_text;
+    return "Calculates the surge and swab of a trip with the project's circulating system (the built-in\n"
+           "example and its example well without PROJECT.json; a project without one is refused) and the\n"
+           "project's mud weight, pump off: each annular section's pressure at the trip speed, the\n"
+           "running and pulling EMW at every judged point against the pressure window, and the fastest\n"
+           "safe running and pulling speeds (whole ft/min up to 1,000) with their limiting points. What is\n"
+           "not given takes the project's trip settings, or these defaults:\n"
+           "\n"
+           "  --speed FTMIN       the average speed of a stand, 1 to 1,000 ft/min (" +
+           general_text(circulation::DEFAULT_TRIP_SPEED_FTMIN) +
+           ")\n"
+           "  --pipe closed|open  the pipe's end: closed (a float valve or a plugged bit), or open, the\n"
+           "                      displaced steel split between the annulus and the bore (closed)\n"
+           "  --clinging KC       the clinging constant, the share of the pipe's speed that the mud\n"
+           "                      beside it takes, 0 to 1 (" +
+           general_text(circulation::DEFAULT_CLINGING_CONSTANT) +
+           ")\n"
+           "  --peak-factor F     the peak speed of a stand over its average, 1 to 3 (" +
+           general_text(circulation::DEFAULT_PEAK_FACTOR) +
+           ")\n"
+           "  --margin PPG        the safety margin kept from the fracture and pore values, 0 to 5 (" +
+           general_text(circulation::DEFAULT_SAFETY_MARGIN_PPG) +
+           ")\n"
+           "  --stand-length FT   the stand's length for the seconds per stand, 1 to 200 (" +
+           general_text(circulation::DEFAULT_STAND_LENGTH_FT) +
+           ")\n"
+           "  --schedule STEP_FT  also the fastest safe speeds at bit depths from the bit upward every\n"
+           "                      STEP_FT, 10 to 10,000, the string shortened from its top\n"
+           "  --survey FILE       the survey from a CSV or text file in place of the project's, read as\n"
+           "                      well-path reads it\n"
+           "  --json              print one JSON object instead: the sections, the judged points, the\n"
+           "                      fastest speeds (\"none\", \"no limit\" or \"1000 or more\" where they are no\n"
+           "                      number) and their limiting points, and with --schedule the schedule,\n"
+           "                      with reals in round-trip text and null where a figure does not apply\n"
+           "\n" +
+           std::string(circulation::TRIP_CAVEAT) + "\n";
+}
+
 // ---- The work of help and --version --------------------------------------------------------
 
 void run_help(const std::vector<std::string>& arguments, std::ostream& out);
@@ -167,6 +207,8 @@ constexpr std::string_view OPTIMISE_HELP_BREAKS[] = {"[--min-margin PSI]", "[--l
                                                      "[--max-pump-power HP]"};
 constexpr std::string_view OPTIMISE_LISTED_BREAKS[] = {"[--exponent M]", "[--max-ecd PPG]", "[--fracture-margin PPG]"};
 constexpr std::string_view CIRCULATION_HELP_BREAKS[] = {"[--survey FILE]"};
+constexpr std::string_view TRIP_HELP_BREAKS[] = {"[--peak-factor F]", "[--schedule STEP_FT]"};
+constexpr std::string_view TRIP_LISTED_BREAKS[] = {"[--margin PPG]"};
 constexpr std::string_view STUDY_BREAKS[] = {"[--losses entered|scaled|model]"};
 
 constexpr Subcommand SUBCOMMANDS[] = {
@@ -207,8 +249,17 @@ constexpr Subcommand SUBCOMMANDS[] = {
      .summary = "the well path's stations by minimum curvature and the bit's TVD",
      .help = well_path_help,
      .work = run_well_path},
+    {.name = "trip",
+     .usage = "[PROJECT.json] [--speed FTMIN] [--pipe closed|open] [--clinging KC] [--peak-factor F] [--margin PPG] "
+              "[--stand-length FT] [--schedule STEP_FT] [--survey FILE] [--json]",
+     .help_breaks = TRIP_HELP_BREAKS,
+     .listed_breaks = TRIP_LISTED_BREAKS,
+     .options = TRIP_OPTIONS,
+     .summary = "surge and swab, the fastest safe running and pulling speeds, and their schedule by bit depth",
+     .help = trip_help,
+     .work = run_trip},
     {.name = HELP_NAME,
-     .usage = "[calc | study | optimise | circulation | well-path]",
+     .usage = "[calc | study | optimise | circulation | well-path | trip]",
      .listed_usage = "[SUBCOMMAND]",
      .summary = "this text, or one subcommand's",
      .work = run_help},

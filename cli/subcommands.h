@@ -39,6 +39,15 @@ inline constexpr std::array<OptionRule, 5> CIRCULATION_OPTIONS{{{"--flow", true,
                                                                 {"--profile", false, false},
                                                                 {"--json", false, false}}};
 inline constexpr std::array<OptionRule, 2> WELL_PATH_OPTIONS{{{"--survey", true, false}, {"--json", false, false}}};
+inline constexpr std::array<OptionRule, 9> TRIP_OPTIONS{{{"--speed", true, false},
+                                                         {"--pipe", true, false},
+                                                         {"--clinging", true, false},
+                                                         {"--peak-factor", true, false},
+                                                         {"--margin", true, false},
+                                                         {"--stand-length", true, false},
+                                                         {"--schedule", true, false},
+                                                         {"--survey", true, false},
+                                                         {"--json", false, false}}};
 
 // A subcommand's work on the arguments after its name: it prints its result to out, throws a
 // UsageError for a command line it does not take and any other exception, with the sentence

@@ -1,12 +1,14 @@
 // Every control ID of the windows, in one space with explicit values: the main window's
-// input fields (100 to 112), buttons (200 to 209), the losses' source (220, 221), result panes
+// input fields (100 to 112), buttons (200 to 210), the losses' source (220, 221), result panes
 // (300 to 302) and header band (900); the study lab window's range boxes (500 to 509), buttons
 // (600 to 603), summary box (610), preview (611) and losses' choice (620 to 623); the
 // optimiser window's boxes (700 to 709), buttons (710 to 714), result pane (720), preview
 // (721) and loss choice (730, 731); the circulating-system window's rheology buttons (800 to
 // 802), boxes (810 to 871), buttons (880 to 883), pane (890) and preview (891); the well-path
 // window's paste boxes (1000 to 1002), buttons (1010 to 1012), panes (1020, 1021) and
-// previews (1030, 1031). A command reaches its handler by the same ID from every button.
+// previews (1030, 1031); the trip-speeds window's boxes (1100 to 1105), pipe-end buttons (1110,
+// 1111), buttons (1120 to 1122), pane (1130) and preview (1131). A command reaches its handler
+// by the same ID from every button.
 #pragma once
 
 #include <cstddef>
@@ -39,6 +41,7 @@ inline constexpr int STUDY_LAB_ID = 206;
 inline constexpr int NOZZLE_OPTIMISER_ID = 207;
 inline constexpr int CIRCULATING_SYSTEM_ID = 208;
 inline constexpr int WELL_PATH_ID = 209;
+inline constexpr int TRIP_SPEEDS_ID = 210;
 // "Open…" and "Save as…": a project file chosen in the system's dialogs.
 inline constexpr int OPEN_PROJECT_ID = 211;
 inline constexpr int SAVE_PROJECT_AS_ID = 212;
@@ -185,5 +188,26 @@ inline constexpr int PROFILE_PANE_ID = 1021;
 
 inline constexpr int WELL_PATH_PREVIEW_ID = 1030;
 inline constexpr int PRESSURE_WINDOW_PREVIEW_ID = 1031;
+
+// ---- Trip-speeds window ---------------------------------------------------------------------
+
+inline constexpr int TRIP_SPEEDS_FIRST_ID = 1100;
+inline constexpr int TRIP_SPEEDS_LAST_ID = 1199;
+
+// The boxes of circulation::TRIP_SETTING_FIELDS, in their order: the speed, the clinging
+// constant, the peak factor, the stand length, the safety margin and the schedule's step.
+inline constexpr int TRIP_SPEED_BOX_ID = 1100;
+[[nodiscard]] constexpr int trip_box_id(std::size_t index) { return TRIP_SPEED_BOX_ID + static_cast<int>(index); }
+
+// The pipe's end, one group of radio buttons.
+inline constexpr int PIPE_CLOSED_ID = 1110;
+inline constexpr int PIPE_OPEN_ID = 1111;
+
+inline constexpr int CALCULATE_TRIP_ID = 1120;
+inline constexpr int EXPORT_TRIP_ID = 1121;
+inline constexpr int CLOSE_TRIP_ID = 1122;
+
+inline constexpr int TRIP_RESULT_ID = 1130;
+inline constexpr int TRIP_PREVIEW_ID = 1131;
 
 }  // namespace win_app

@@ -64,6 +64,12 @@ void Figure::set_subtitle(std::string text, double size_pt, Color color) {
     subtitle_color_ = color;
 }
 
+void Figure::set_footnote(std::string text, double size_pt, Color color) {
+    footnote_ = std::move(text);
+    footnote_size_pt_ = size_pt;
+    footnote_color_ = color;
+}
+
 Drawing Figure::draw(double dpi) const {
     const int width = static_cast<int>(std::lround(width_in_ * dpi));
     const int height = static_cast<int>(std::lround(height_in_ * dpi));
@@ -86,11 +92,14 @@ Drawing Figure::draw(double dpi) const {
         const TextSize subtitle_size = subtitle_.empty() ? TextSize{} : painter.measure(subtitle_, subtitle_style);
         const double subtitle_block = subtitle_.empty() ? 0.0 : subtitle_size.height;
         const double title_block = (title_.empty() ? 0.0 : title_size.height + outer) + subtitle_block;
+        const TextStyle footnote_style{footnote_size_pt_, false, footnote_color_};
+        const TextSize footnote_size = footnote_.empty() ? TextSize{} : painter.measure(footnote_, footnote_style);
+        const double footnote_block = footnote_.empty() ? 0.0 : footnote_size.height + outer;
 
         // Decorations depend on the tick choice and the tick choice on the area, so the
         // layout is solved a few times until the sizes settle.
         double w = width / static_cast<double>(columns_) * 0.7;
-        double h = (height - title_block) / static_cast<double>(rows_) * 0.7;
+        double h = (height - title_block - footnote_block) / static_cast<double>(rows_) * 0.7;
         std::vector<detail::PanelPlan> plans(panels_.size());
         std::vector<double> lefts(columns_), rights(columns_), tops(rows_), bottoms(rows_);
         for (int pass = 0; pass < 4; ++pass) {
@@ -111,7 +120,7 @@ Drawing Figure::draw(double dpi) const {
             }
             double across = 2 * outer + (columns_ - 1) * gap;
             for (int c = 0; c < columns_; ++c) across += lefts[c] + rights[c];
-            double down = 2 * outer + title_block + (rows_ - 1) * gap;
+            double down = 2 * outer + title_block + footnote_block + (rows_ - 1) * gap;
             for (int r = 0; r < rows_; ++r) down += tops[r] + bottoms[r];
             const double new_w = (width - across) / columns_;
             const double new_h = (height - down) / rows_;
@@ -133,6 +142,11 @@ Drawing Figure::draw(double dpi) const {
             const double top = outer + title_size.height;
             painter.draw(subtitle_, subtitle_style, x, top);
             drawing.texts.push_back({subtitle_, {x, top, x + subtitle_size.width, top + subtitle_size.height}});
+        }
+        if (!footnote_.empty()) {
+            const double y = height - outer - footnote_size.height;
+            painter.draw(footnote_, footnote_style, outer, y);
+            drawing.texts.push_back({footnote_, {outer, y, outer + footnote_size.width, y + footnote_size.height}});
         }
         double y = outer + title_block;
         for (int r = 0; r < rows_; ++r) {

@@ -167,6 +167,8 @@ public:
     void set_title(std::string text, double size_pt, bool bold, Color color);
     // A line under the title, centred like it; a figure without one is laid out as before.
     void set_subtitle(std::string text, double size_pt, Color color);
+    // One line of text at the foot of the figure, left-aligned, below every panel.
+    void set_footnote(std::string text, double size_pt, Color color);
 
     // Lays the panels out so that no titles, tick labels, axis titles or colour bars overlap,
     // and draws the figure at `dpi` on the figure background.
@@ -185,6 +187,9 @@ private:
     std::string subtitle_;
     double subtitle_size_pt_ = 10.0;
     Color subtitle_color_{};
+    std::string footnote_;
+    double footnote_size_pt_ = 8.0;
+    Color footnote_color_{};
     std::vector<Panel> panels_;
 };
 

@@ -387,4 +387,143 @@ TEST(WellPathMembers, EachFaultRefusedWithOneSentence) {
     }
 }
 
+// The surveyed well with trip settings of its own.
+CirculatingSystem tripping_well() {
+    CirculatingSystem system = surveyed_well();
+    circulation::TripSettings trip;
+    trip.speed_ftmin = 75.5;
+    trip.pipe_end = circulation::PipeEnd::open;
+    trip.clinging_constant = 0.5;
+    trip.peak_factor = 2.0;
+    trip.stand_length_ft = 62.0;
+    trip.safety_margin_ppg = 0.2;
+    trip.schedule_step_ft = 250.0;
+    system.trip = trip;
+    return system;
+}
+
+// After the pressure window, which ends the member without them.
+const std::string TRIP_MEMBER = R"(    },
+    "trip": {
+      "speed_ftmin": 75.5,
+      "pipe_end": "open",
+      "clinging_constant": 0.5,
+      "peak_factor": 2.0,
+      "stand_length_ft": 62.0,
+      "safety_margin_ppg": 0.2,
+      "schedule_step_ft": 250.0
+    }
+  }
+})";
+
+TEST(TripMember, WrittenLastOnlyWhenTheSystemHasIt) {
+    const std::string text = app::project_json(EXAMPLE_FORM, tripping_well());
+    const std::string window_end = R"("emw_ppg": 12.9
+        }
+      ]
+)";
+    const auto at = text.find(window_end);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(text.substr(at + window_end.size()), TRIP_MEMBER);
+
+    // Without it the member is as before.
+    CirculatingSystem plain = tripping_well();
+    plain.trip.reset();
+    EXPECT_EQ(app::project_json(EXAMPLE_FORM, plain), app::project_json(EXAMPLE_FORM, surveyed_well()));
+    // The settings as they come: the defaults are written too.
+    CirculatingSystem defaults = small_well();
+    defaults.trip = circulation::TripSettings{};
+    const std::string written = app::project_json(EXAMPLE_FORM, defaults);
+    EXPECT_NE(written.find(R"("trip": {
+      "speed_ftmin": 90.0,
+      "pipe_end": "closed",
+      "clinging_constant": 0.45,
+      "peak_factor": 1.5,
+      "stand_length_ft": 93.0,
+      "safety_margin_ppg": 0.0,
+      "schedule_step_ft": 500.0
+    })"),
+              std::string::npos);
+}
+
+TEST(TripMember, ReadBackAsWritten) {
+    CirculatingSystem defaults = small_well();
+    defaults.trip = circulation::TripSettings{};
+    for (const CirculatingSystem& system : {tripping_well(), defaults}) {
+        const app::ProjectContents read = app::project_contents(app::project_json(EXAMPLE_FORM, system), "fallback");
+        ASSERT_TRUE(read.circulating_system);
+        EXPECT_EQ(*read.circulating_system, system);
+    }
+}
+
+// The tripping well's project text with one piece replaced.
+std::string tripping_with(const std::string& from, const std::string& to) {
+    std::string text = app::project_json(EXAMPLE_FORM, tripping_well());
+    const auto at = text.find(from);
+    if (at == std::string::npos) throw std::logic_error("no " + from + " in the project text");
+    text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(TripMember, WhatAReaderMayTakeBeyondTheWriter) {
+    const auto read = [](const std::string& text) {
+        return app::project_contents(text, "fallback").circulating_system->trip;
+    };
+    const std::string trip_start = R"("trip": {)";
+    EXPECT_FALSE(read(tripping_with(trip_start, R"("trip": null, "unused": {)")));
+    EXPECT_FALSE(read(tripping_with(trip_start, R"("no_trip": {)")));
+    // A setting absent or null is its default; numbers as text; members the reader does not know.
+    const auto defaults = read(tripping_with(trip_start, R"("trip": {}, "unused": {)"));
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(*defaults, circulation::TripSettings{});
+    const auto partly = read(tripping_with(R"("pipe_end": "open")", R"("pipe_end": null)"));
+    ASSERT_TRUE(partly);
+    EXPECT_EQ(partly->pipe_end, circulation::PipeEnd::closed);
+    const auto no_speed = read(tripping_with(R"("speed_ftmin": 75.5,)", R"("note": [1, {"a": 2}],)"));
+    ASSERT_TRUE(no_speed);
+    EXPECT_EQ(no_speed->speed_ftmin, circulation::DEFAULT_TRIP_SPEED_FTMIN);
+    EXPECT_EQ(no_speed->stand_length_ft, 62.0);
+    const auto text = read(tripping_with(R"("peak_factor": 2.0)", R"("peak_factor": " 1.75 ")"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->peak_factor, 1.75);
+}
+
+TEST(TripMember, EachFaultRefusedWithOneSentence) {
+    struct Case {
+        std::string from;
+        std::string to;
+        std::string sentence;
+    };
+    const std::vector<Case> cases{
+        {R"("trip": {)", R"("trip": [], "unused": {)",
+         "The 'trip' member of the circulating system is neither an object nor null."},
+        {R"("pipe_end": "open")", R"("pipe_end": "half")",
+         "The 'pipe_end' member of the trip settings of the circulating system must be closed or open."},
+        {R"("pipe_end": "open")", R"("pipe_end": 1)",
+         "The 'pipe_end' member of the trip settings of the circulating system must be closed or open."},
+        {R"("speed_ftmin": 75.5)", R"("speed_ftmin": "fast")",
+         "The 'speed_ftmin' member of the trip settings of the circulating system does not read as a number."},
+        {R"("clinging_constant": 0.5)", R"("clinging_constant": true)",
+         "The 'clinging_constant' member of the trip settings of the circulating system is neither a number nor "
+         "null."},
+        {R"("speed_ftmin": 75.5)", R"("speed_ftmin": 1500)",
+         "The 'speed_ftmin' member of the trip settings of the circulating system must be from 1 to 1,000 ft/min."},
+        {R"("clinging_constant": 0.5)", R"("clinging_constant": 1.5)",
+         "The 'clinging_constant' member of the trip settings of the circulating system must be from 0 to 1."},
+        {R"("peak_factor": 2.0)", R"("peak_factor": 0.5)",
+         "The 'peak_factor' member of the trip settings of the circulating system must be from 1 to 3."},
+        {R"("stand_length_ft": 62.0)", R"("stand_length_ft": 0)",
+         "The 'stand_length_ft' member of the trip settings of the circulating system must be from 1 to 200 ft."},
+        {R"("safety_margin_ppg": 0.2)", R"("safety_margin_ppg": -1)",
+         "The 'safety_margin_ppg' member of the trip settings of the circulating system must be from 0 to 5 ppg."},
+        {R"("schedule_step_ft": 250.0)", R"("schedule_step_ft": 1)",
+         "The 'schedule_step_ft' member of the trip settings of the circulating system must be from 10 to 10,000 ft."},
+    };
+    for (const Case& c : cases) {
+        const std::string text = tripping_with(c.from, c.to);
+        EXPECT_THROW_MESSAGE(app::project_contents(text, "fallback"), std::runtime_error, c.sentence) << c.to;
+        EXPECT_THROW_MESSAGE(app::project_form_texts(text, "fallback"), std::runtime_error, c.sentence);
+    }
+}
+
 }  // namespace

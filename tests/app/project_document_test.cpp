@@ -59,6 +59,35 @@ TEST(ProjectDocument, EachChangeBumpsTheRevisionAndSaysWhatItChangedAndWho) {
     EXPECT_EQ(document.project(), loaded);
 }
 
+// The trip settings are a part of their own, so that a window that shows the well is not told
+// of a change that leaves it as it was.
+TEST(ProjectDocument, TheTripSettingsAreAPartOfTheirOwn) {
+    ProjectDocument document;
+    Recorder recorder;
+    static_cast<void>(document.subscribe(recorder.subscriber()));
+    circulation::CirculatingSystem well = circulation::example_system();
+    circulation::CirculatingSystem tripping = well;
+    tripping.trip = circulation::TripSettings{};
+    circulation::CirculatingSystem deeper = tripping;
+    deeper.string[0].length_ft += 100.0;
+
+    document.set_circulating_system(tripping);  // none to a well with trip settings
+    document.set_circulating_system(well);      // the settings go
+    document.set_circulating_system(tripping);  // and come back
+    document.set_circulating_system(deeper);    // the well alone
+    document.replace(app::Project{});           // both go
+
+    const unsigned both =
+        static_cast<unsigned>(ProjectPart::circulating_system) | static_cast<unsigned>(ProjectPart::trip);
+    ASSERT_EQ(recorder.changes.size(), 5u);
+    EXPECT_EQ(recorder.changes[0].parts, both);
+    EXPECT_EQ(recorder.changes[1].parts, static_cast<unsigned>(ProjectPart::trip));
+    EXPECT_EQ(recorder.changes[2].parts, static_cast<unsigned>(ProjectPart::trip));
+    EXPECT_EQ(recorder.changes[3].parts, static_cast<unsigned>(ProjectPart::circulating_system));
+    EXPECT_EQ(recorder.changes[4].parts, both);
+    EXPECT_EQ(document.revision(), 5u);
+}
+
 TEST(ProjectDocument, AnEqualValueChangesNothingAndTellsNoOne) {
     ProjectDocument document;
     Recorder recorder;

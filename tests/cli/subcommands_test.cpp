@@ -150,10 +150,10 @@ TEST(Subcommands, TheVersionAndHelpHaveNoHelpOfTheirOwn) {
     EXPECT_EQ(version.status, cli::COMMAND_USAGE_ERROR);
     EXPECT_EQ(version.err,
               "orifexa help: no subcommand '--version'\nUsage: orifexa help [calc | study | optimise | circulation | "
-              "well-path]\n");
+              "well-path | trip]\n");
     EXPECT_EQ(run({"help", "--help"}).err,
               "orifexa help: no subcommand '--help'\nUsage: orifexa help [calc | study | optimise | circulation | "
-              "well-path]\n");
+              "well-path | trip]\n");
 }
 
 }  // namespace

@@ -102,6 +102,25 @@ TEST(ChartLayout, CrowdedPanelsStayClear) {
     }
 }
 
+// A footnote stands below every panel's texts, at the figure's left, clear of them all.
+TEST(ChartLayout, AFootnoteStandsBelowThePanels) {
+    chart::text_defaults() = {"DejaVu Sans", 9.0, true};
+    chart::Figure figure = crowded_figure();
+    const std::string note = "A footnote that is said beside every figure, in one line.";
+    figure.set_footnote(note, 8.0, reports::parse_color("#607482"));
+    const auto drawing = figure.draw(120.0);
+    expect_clear_layout(drawing);
+    const auto found = std::find_if(drawing.texts.begin(), drawing.texts.end(),
+                                    [&](const chart::PlacedText& text) { return text.text == note; });
+    ASSERT_NE(found, drawing.texts.end());
+    for (const auto& text : drawing.texts) {
+        if (&text == &*found) continue;
+        EXPECT_LE(text.box.y1, found->box.y0) << text.text;
+    }
+    for (const auto& area : drawing.plot_areas) EXPECT_LE(area.y1, found->box.y0);
+    EXPECT_LT(found->box.x0, drawing.surface.width() * 0.05);
+}
+
 // The colour of the pixel at a point of a drawing.
 std::array<int, 3> pixel(const chart::Drawing& drawing, double x, double y) {
     const auto view = drawing.surface.pixels();

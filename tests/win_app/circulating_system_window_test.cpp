@@ -313,12 +313,14 @@ TEST_F(CirculatingSystemWindow, LossesFromAnOlderProjectAreRefused) {
     EXPECT_EQ(text(win_app::SURFACE_LOSS_ID), "350");
 }
 
-// The window's boxes do not show the survey and the pressure window: calculating and saving
-// with the window open keep the project's.
+// The window's boxes do not show the survey, the pressure window and the trip settings:
+// calculating and saving with the window open keep the project's.
 TEST_F(CirculatingSystemWindow, ItsBoxesKeepTheProjectsSurveyAndPressureWindow) {
     circulation::CirculatingSystem surveyed = circulation::example_system();
     surveyed.survey = {{0.0, 0.0, 0.0}, {5000.0, 0.0, 0.0}, {10000.0, 30.0, 45.0}};
     surveyed.pressure_window.fracture = {{1000.0, 14.0}, {9000.0, 15.5}};
+    surveyed.trip = circulation::TripSettings{};
+    surveyed.trip->speed_ftmin = 60.0;
     win_app::app().document.set_circulating_system(surveyed);
     open();
     press_window(win_app::CALCULATE_LOSSES_ID);
@@ -329,6 +331,7 @@ TEST_F(CirculatingSystemWindow, ItsBoxesKeepTheProjectsSurveyAndPressureWindow) 
     ASSERT_TRUE(read.circulating_system);
     EXPECT_EQ(read.circulating_system->survey, surveyed.survey);
     EXPECT_EQ(read.circulating_system->pressure_window, surveyed.pressure_window);
+    EXPECT_EQ(read.circulating_system->trip, surveyed.trip);
 }
 
 }  // namespace

@@ -243,10 +243,10 @@ TEST_F(CommandLine, UsageErrorsExitTwoWithAHintAndWriteNothing) {
          OPTIMISE_USAGE},
         {{"help", "optimize"},
          "orifexa help: no subcommand 'optimize'",
-         "Usage: orifexa help [calc | study | optimise | circulation | well-path]"},
+         "Usage: orifexa help [calc | study | optimise | circulation | well-path | trip]"},
         {{"help", "calc", "study"},
          "orifexa help: unexpected argument 'study'",
-         "Usage: orifexa help [calc | study | optimise | circulation | well-path]"},
+         "Usage: orifexa help [calc | study | optimise | circulation | well-path | trip]"},
     };
     const auto before = listing(root());
     for (const UsageCase& usage : cases) {

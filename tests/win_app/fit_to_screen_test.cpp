@@ -1,7 +1,7 @@
 // The windows on a laptop's screen of 1366 x 768 (tests/private_display.sh at that size): the
-// main window (1250 x 885 at full size) and the nozzle optimiser, circulating-system and well-path
-// windows beside it scale to fit the work area, with every control and the fonts scaled alike, so
-// nothing lies off screen.
+// main window (1250 x 885 at full size) and the nozzle optimiser, circulating-system, well-path
+// and trip-speeds windows beside it scale to fit the work area, with every control and the fonts
+// scaled alike, so nothing lies off screen.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include "win_app/circulating_system_window.h"
 #include "win_app/optimiser_window.h"
 #include "win_app/well_path_window.h"
+#include "win_app/trip_speeds_window.h"
 #include "tests/win32/private_display.h"
 
 namespace {
@@ -87,6 +88,17 @@ TEST(FitToWorkAreaOnScreen, WindowsScaleToTheLaptopScreen) {
     EXPECT_LE(well_path_outer.right, work.right);
     EXPECT_LE(well_path_outer.bottom, work.bottom);
     expect_controls_inside(well_path, win_app::find_owned_window(win_app::WELL_PATH_WINDOW)->controls);
+
+    // The trip-speeds window, of the main window's size too.
+    const HWND trip = win_app::create_trip_speeds_window(false);
+    ASSERT_NE(trip, nullptr);
+    const RECT trip_outer = rect_of(trip);
+    EXPECT_EQ(trip_outer.bottom - trip_outer.top, 768);
+    EXPECT_GE(trip_outer.left, work.left);
+    EXPECT_GE(trip_outer.top, work.top);
+    EXPECT_LE(trip_outer.right, work.right);
+    EXPECT_LE(trip_outer.bottom, work.bottom);
+    expect_controls_inside(trip, win_app::find_owned_window(win_app::TRIP_SPEEDS_WINDOW)->controls);
     DestroyWindow(main);
 }
 
