@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "app/form.h"
 #include "core/numbers.h"
@@ -16,19 +17,11 @@ constexpr double HIGHEST_FLOW_GPM = 5000.0;
 // The bisection stops when the flow is known this closely, well inside the 0.1 gpm asked for.
 constexpr double FLOW_TOLERANCE_GPM = 0.01;
 
-core::EngineeringInputs with_losses(core::EngineeringInputs inputs, const circulation::Totals& totals) {
-    inputs.surface_loss_psi = totals.surface_loss_psi;
-    inputs.drillstring_loss_psi = totals.drillstring_loss_psi;
-    inputs.annular_loss_psi = totals.annular_loss_psi;
-    return inputs;
-}
-
 // The SPP at a flow with the model's losses at that flow.
 double model_spp_psi(core::EngineeringInputs inputs, const circulation::CirculatingSystem& system, double flow_gpm) {
-    inputs.flow_gpm = flow_gpm;
     const std::array<double, 1> flows{flow_gpm};
     const circulation::Totals totals = circulation::evaluate_flows(system, inputs.mud_weight_ppg, flows).front();
-    return core::calculate_figures(with_losses(inputs, totals)).estimated_spp_psi;
+    return core::calculate_figures(core::with_losses_at_flow(std::move(inputs), totals)).estimated_spp_psi;
 }
 
 }  // namespace
@@ -36,7 +29,7 @@ double model_spp_psi(core::EngineeringInputs inputs, const circulation::Circulat
 core::EngineeringInputs with_model_losses(const core::EngineeringInputs& inputs,
                                           const circulation::CirculatingSystem& system) {
     const std::array<double, 1> flows{inputs.flow_gpm};
-    return with_losses(inputs, circulation::evaluate_flows(system, inputs.mud_weight_ppg, flows).front());
+    return core::with_losses_at_flow(inputs, circulation::evaluate_flows(system, inputs.mud_weight_ppg, flows).front());
 }
 
 std::optional<double> model_max_flow_gpm(const core::EngineeringInputs& inputs,

@@ -14,6 +14,10 @@ bool Arguments::has(std::string_view name) const {
     return std::any_of(options.begin(), options.end(), [&](const auto& option) { return option.first == name; });
 }
 
+void Arguments::fill(std::string_view name, std::string& box) const {
+    if (const std::optional<std::string> given = value(name)) box = *given;
+}
+
 std::optional<std::string> Arguments::value(std::string_view name) const {
     for (const auto& [option, value] : options) {
         if (option == name) return value;

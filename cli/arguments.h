@@ -40,6 +40,9 @@ struct Arguments {
     std::vector<std::pair<std::string, std::string>> options;
 
     [[nodiscard]] bool has(std::string_view name) const;
+    // The option's value into a window's box text, as if typed there; the box keeps its
+    // default without the option.
+    void fill(std::string_view name, std::string& box) const;
     [[nodiscard]] std::optional<std::string> value(std::string_view name) const;
 };
 

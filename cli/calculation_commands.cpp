@@ -36,15 +36,12 @@ circulation::TripSettings trip_settings(const Arguments& read, std::optional<cir
                                         const circulation::CirculatingSystem& system) {
     app::TripBoxes boxes = app::trip_boxes(app::project_trip_settings(system));
     if (end) boxes.pipe_end = *end;
-    const auto given = [&](std::string_view option, std::string& box) {
-        if (const auto value = read.value(option)) box = *value;
-    };
-    given("--speed", boxes.speed_ftmin);
-    given("--clinging", boxes.clinging_constant);
-    given("--peak-factor", boxes.peak_factor);
-    given("--margin", boxes.safety_margin_ppg);
-    given("--stand-length", boxes.stand_length_ft);
-    given("--schedule", boxes.schedule_step_ft);
+    read.fill("--speed", boxes.speed_ftmin);
+    read.fill("--clinging", boxes.clinging_constant);
+    read.fill("--peak-factor", boxes.peak_factor);
+    read.fill("--margin", boxes.safety_margin_ppg);
+    read.fill("--stand-length", boxes.stand_length_ft);
+    read.fill("--schedule", boxes.schedule_step_ft);
     return app::read_trip_boxes(boxes);
 }
 

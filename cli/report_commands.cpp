@@ -126,22 +126,19 @@ void run_study_command(const std::vector<std::string>& arguments, std::ostream& 
 app::OptimiserBoxes optimiser_boxes(const Arguments& arguments, const app::FormInputs& form,
                                     const std::optional<circulation::CirculatingSystem>& well) {
     app::OptimiserBoxes boxes = app::default_optimiser_boxes(form.inputs.nozzle_sizes_32.size(), well);
-    const auto given = [&](std::string_view option, std::string& box) {
-        if (const auto value = arguments.value(option)) box = *value;
-    };
-    given("--count", boxes.nozzle_count);
+    arguments.fill("--count", boxes.nozzle_count);
     if (const auto sizes = arguments.value("--sizes")) {  // one colon, checked with the command line
         const auto colon = sizes->find(':');
         boxes.smallest_32 = sizes->substr(0, colon);
         boxes.largest_32 = sizes->substr(colon + 1);
     }
-    given("--flows", boxes.flows_gpm);
-    given("--min-margin", boxes.minimum_margin_psi);
-    given("--exponent", boxes.loss_exponent);
-    given("--max-ecd", boxes.max_ecd_ppg);
-    given("--min-annular-velocity", boxes.min_annular_velocity_ftmin);
-    given("--max-pump-power", boxes.max_pump_power_hp);
-    given("--fracture-margin", boxes.fracture_margin_ppg);
+    arguments.fill("--flows", boxes.flows_gpm);
+    arguments.fill("--min-margin", boxes.minimum_margin_psi);
+    arguments.fill("--exponent", boxes.loss_exponent);
+    arguments.fill("--max-ecd", boxes.max_ecd_ppg);
+    arguments.fill("--min-annular-velocity", boxes.min_annular_velocity_ftmin);
+    arguments.fill("--max-pump-power", boxes.max_pump_power_hp);
+    arguments.fill("--fracture-margin", boxes.fracture_margin_ppg);
     return boxes;
 }
 
