@@ -67,6 +67,12 @@ void ProjectDocument::replace(const Project& given, const void* origin) {
     changed(parts, origin);
 }
 
+void ProjectDocument::set_units(UnitSet units, const void* origin) {
+    if (units == units_) return;
+    units_ = units;
+    tell({static_cast<unsigned>(ProjectPart::units), revision_, origin});
+}
+
 void ProjectDocument::mark_saved(std::optional<std::filesystem::path> file) {
     file_ = std::move(file);
     saved_revision_ = revision_;
@@ -84,7 +90,10 @@ void ProjectDocument::unsubscribe(Subscription subscription) {
 
 void ProjectDocument::changed(unsigned parts, const void* origin) {
     ++revision_;
-    const ProjectChange change{parts, revision_, origin};
+    tell({parts, revision_, origin});
+}
+
+void ProjectDocument::tell(const ProjectChange& change) {
     // A subscriber may subscribe or leave while it is told (a window closing itself), so the
     // list is walked by subscription, and one that has left is not told.
     const std::vector<Subscription> told = [&] {

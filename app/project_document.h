@@ -18,6 +18,7 @@
 
 #include "app/form.h"
 #include "app/model_losses.h"
+#include "app/units.h"
 #include "circulation/circulation.h"
 
 namespace app {
@@ -42,6 +43,8 @@ enum class ProjectPart : unsigned {
     circulating_system = 1u << 1,
     losses_source = 1u << 2,
     trip = 1u << 3,
+    // Not a part of the project: the unit set the windows show (see ProjectDocument::units).
+    units = 1u << 4,
 };
 
 // What one change did: the parts it changed, the revision it made, and who made it (the view
@@ -82,6 +85,14 @@ public:
     // The whole project at once, as "Load" and "Reset example" replace it.
     void replace(const Project& project, const void* origin = nullptr);
 
+    // The unit set the windows show and read. It is the person's choice, kept in their settings
+    // file, not the project's: it is never saved with the project, a change of it makes no
+    // revision (a result computed before it is still the project's) and leaves the project as
+    // saved or changed as it was. It travels with the document's notifications (parts
+    // ProjectPart::units) so that a change of set is one notification every window follows.
+    [[nodiscard]] UnitSet units() const { return units_; }
+    void set_units(UnitSet units, const void* origin = nullptr);
+
     // The file the project was last opened from or saved to (none for the built-in example),
     // and whether the project has changed since then: its revision differs from the one saved.
     [[nodiscard]] const std::optional<std::filesystem::path>& file() const { return file_; }
@@ -96,8 +107,10 @@ public:
 
 private:
     void changed(unsigned parts, const void* origin);
+    void tell(const ProjectChange& change);
 
     Project project_;
+    UnitSet units_ = UnitSet::oilfield;
     std::uint64_t revision_ = 0;
     std::optional<std::filesystem::path> file_;
     std::uint64_t saved_revision_ = 0;

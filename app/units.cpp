@@ -131,6 +131,34 @@ std::string grouped_figure_text(UnitSet set, Quantity quantity, double oilfield_
                                     figure_decimals(set, quantity, todays_decimals));
 }
 
+std::string text_in_set(UnitSet set, Quantity quantity, std::string_view oilfield_text) {
+    std::string text(oilfield_text);
+    const std::string_view from = unit_of(UnitSet::oilfield, quantity).symbol;
+    const std::string_view to = unit_of(set, quantity).symbol;
+    if (from == to) return text;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1)) {
+        const bool opens = (at >= 1 && text[at - 1] == '(') || (at >= 2 && text.compare(at - 2, 2, ", ") == 0);
+        const std::size_t after = at + from.size();
+        const bool closes = after == text.size() || text[after] == ')' || text[after] == ',' || text[after] == ' ';
+        if (opens && closes) return text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::optional<std::string> typed_text_in_set(UnitSet from, UnitSet to, Quantity quantity, std::string_view text) {
+    if (from == to || core::trimmed(text).empty()) return std::string(text);
+    std::string shown;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find_first_of(":,", start);
+        const std::optional<double> value = read_typed(from, quantity, text.substr(start, end - start));
+        if (!value) return std::nullopt;
+        shown += box_text(to, quantity, *value);
+        if (end == std::string_view::npos) return shown;
+        shown += text[end];
+        start = end + 1;
+    }
+}
+
 std::string name_in_set(UnitSet set, Quantity quantity, std::string_view oilfield_name) {
     const std::string_view from = unit_of(UnitSet::oilfield, quantity).name_part;
     const std::string_view to = unit_of(set, quantity).name_part;

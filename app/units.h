@@ -101,6 +101,18 @@ struct Unit {
 [[nodiscard]] std::string grouped_figure_text(UnitSet set, Quantity quantity, double oilfield_value,
                                               int todays_decimals);
 
+// A label or heading in the set: the oilfield unit's symbol where it stands as the unit of the
+// text, after "(" or ", " and before ")", ",", " " or the end ("Flow (gpm)", "Flows, gpm"),
+// replaced by the set's ("Flow (L/min)"). Texts without it are returned as they are.
+[[nodiscard]] std::string text_in_set(UnitSet set, Quantity quantity, std::string_view oilfield_text);
+
+// A box's typed text read in one set and shown again in another: each number of it (one value,
+// a start:end:step range or comma-separated values) read by read_typed in `from` and written by
+// box_text in `to`, the ":" and "," between them kept. A blank text stays as it is; nullopt when
+// a part is no number, so that the caller leaves the text as typed for its reader to refuse.
+[[nodiscard]] std::optional<std::string> typed_text_in_set(UnitSet from, UnitSet to, Quantity quantity,
+                                                           std::string_view text);
+
 // A CSV column, JSON member or study key in the set: the oilfield name's unit part ("_gpm",
 // "_psi", "_in2", "_per_in2") replaced by the set's ("flow_gpm" → "flow_lpm", "spp_psi" →
 // "spp_kpa"), or, where the name only implies its unit, the set's written out after it ("hhp" →

@@ -14,6 +14,7 @@
 
 #include "app/form.h"
 #include "app/project_reader.h"
+#include "app/units.h"
 #include "circulation/circulation.h"
 
 namespace cli {
@@ -33,6 +34,12 @@ struct OptionRule {
     bool repeatable;
 };
 
+// "--units oilfield|metric|si": the unit set a subcommand reads its values in and writes its
+// texts and names in. Every subcommand takes it; without it the command line is in US oilfield
+// units whatever the windows show, so a script gives the same files on every machine.
+inline constexpr OptionRule UNITS_OPTION{"--units", true, false};
+inline constexpr std::string_view UNITS_USAGE = "[--units oilfield|metric|si]";
+
 // What a subcommand's arguments say: the project file (at most one) and its options, each
 // with its value ("" for a switch), in the order given.
 struct Arguments {
@@ -44,7 +51,12 @@ struct Arguments {
     // default without the option.
     void fill(std::string_view name, std::string& box) const;
     [[nodiscard]] std::optional<std::string> value(std::string_view name) const;
+    // The set "--units" names, US oilfield without it; another name is a UsageError.
+    [[nodiscard]] app::UnitSet units() const;
 };
+
+// The set a text names as "--units" takes it; another name is a UsageError.
+[[nodiscard]] app::UnitSet units_named(std::string_view name);
 
 // "--name VALUE" and "--name=VALUE" both give a value; a value is never empty. Anything else
 // starting with "-" is an unknown option; the one other argument is the project file.

@@ -79,9 +79,10 @@ struct Subcommand {
     std::span<const OptionRule> options{};
     // Its line under the usage in the general help.
     std::string_view summary;
-    // Its own help after the usage, or nullptr for none ("help" is answered by the general
-    // help, "--version" by the version).
-    std::string (*help)() = nullptr;
+    // Its own help after the usage, with the option values, keys and names of the unit set
+    // asked for, or nullptr for none ("help" is answered by the general help, "--version" by
+    // the version).
+    std::string (*help)(app::UnitSet units) = nullptr;
     // What runs it: a function that needs no report library, or its place in ReportWork.
     Work work = nullptr;
     Work ReportWork::*report_work = nullptr;

@@ -62,6 +62,7 @@ struct Theme {
 // ---- Windows ------------------------------------------------------------------------------
 
 struct WindowDescription;
+struct ControlDescription;
 
 // An owned window while it exists: its description, handle, controls by ID, the preview
 // bitmaps it holds and its subscription to the project document.
@@ -71,6 +72,9 @@ struct OwnedWindow {
     std::map<int, HWND> controls;
     std::map<int, HBITMAP> previews;  // by preview control; none while a control shows nothing
     app::ProjectDocument::Subscription subscription = 0;
+    // The unit set its captions and boxes show, and the captions that name a unit, by handle.
+    app::UnitSet units = app::UnitSet::oilfield;
+    std::vector<std::pair<HWND, const ControlDescription*>> unit_captions;
 
     // One of its controls by ID; fails with the description's closed_text when it has none.
     [[nodiscard]] HWND control(int id) const;

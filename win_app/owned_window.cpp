@@ -41,33 +41,78 @@ DWORD style_of(ControlKind kind) {
     return WS_CHILD | WS_VISIBLE;
 }
 
+// Whether the control's caption names its unit, rather than its text holding figures in it.
+bool caption_names_unit(const ControlDescription& control) {
+    return control.quantity && control.kind != ControlKind::box && control.kind != ControlKind::paste_box;
+}
+
+std::string caption_in_units(const OwnedWindow& state, const ControlDescription& control) {
+    if (!caption_names_unit(control)) return std::string(control.caption);
+    return app::text_in_set(state.units, *control.quantity, control.caption);
+}
+
 void build_control(HWND window, OwnedWindow& state, const ControlDescription& control) {
     const Place& at = control.place;
+    const std::string caption = caption_in_units(state, control);
+    HWND created = nullptr;
     switch (control.kind) {
         case ControlKind::label:
-            create_label(app().theme, control.caption, at.x, at.y, at.width, at.height, window, control.font);
-            return;
-        case ControlKind::section:
-            create_label(app().theme, control.caption, at.x, at.y, at.width, at.height, window, Font::section,
-                         ACCENT_ROLE);
-            return;
-        case ControlKind::hint:
-            create_label(app().theme, control.caption, at.x, at.y, at.width, at.height, window, Font::small,
-                         MUTED_ROLE);
-            return;
-        default:
+            created = create_label(app().theme, caption, at.x, at.y, at.width, at.height, window, control.font);
             break;
+        case ControlKind::section:
+            created = create_label(app().theme, caption, at.x, at.y, at.width, at.height, window, Font::section,
+                                   ACCENT_ROLE);
+            break;
+        case ControlKind::hint:
+            created = create_label(app().theme, caption, at.x, at.y, at.width, at.height, window, Font::small,
+                                   MUTED_ROLE);
+            break;
+        default: {
+            const bool pane = control.kind == ControlKind::pane || control.kind == ControlKind::table;
+            const bool edit = control.kind == ControlKind::box || control.kind == ControlKind::paste_box || pane;
+            const std::string_view class_name =
+                edit ? "EDIT" : control.kind == ControlKind::preview ? "STATIC" : "BUTTON";
+            created = create_control(app().theme, class_name, caption, style_of(control.kind) | control.extra_style,
+                                     at.x, at.y, at.width, at.height, window, control.id,
+                                     pane ? Font::mono : control.font);
+            if (control.id != 0) state.controls[control.id] = created;
+        }
     }
-    const bool pane = control.kind == ControlKind::pane || control.kind == ControlKind::table;
-    const bool edit = control.kind == ControlKind::box || control.kind == ControlKind::paste_box || pane;
-    const std::string_view class_name = edit ? "EDIT" : control.kind == ControlKind::preview ? "STATIC" : "BUTTON";
-    const HWND created =
-        create_control(app().theme, class_name, control.caption, style_of(control.kind) | control.extra_style, at.x,
-                       at.y, at.width, at.height, window, control.id, pane ? Font::mono : control.font);
-    if (control.id != 0) state.controls[control.id] = created;
+    if (caption_names_unit(control)) state.unit_captions.emplace_back(created, &control);
+}
+
+// The captions and boxes in the new set; a box whose text is no number keeps it as typed.
+void show_in_units(OwnedWindow& state, app::UnitSet units) {
+    if (units == state.units) return;
+    for (const ControlDescription& control : state.description->controls) {
+        if (!control.quantity || caption_names_unit(control) || control.id == 0) continue;
+        if (const auto text = app::typed_text_in_set(state.units, units, *control.quantity, state.text(control.id))) {
+            state.set_text(control.id, *text);
+        }
+    }
+    state.units = units;
+    for (const auto& [handle, control] : state.unit_captions) {
+        set_window_text(handle, caption_in_units(state, *control));
+    }
 }
 
 }  // namespace
+
+std::string read_box_text(const OwnedWindow& window, const ControlDescription& control) {
+    std::string text = window.text(control.id);
+    if (!control.quantity) return text;
+    return app::typed_text_in_set(window.units, app::UnitSet::oilfield, *control.quantity, text).value_or(text);
+}
+
+void show_box_text(const OwnedWindow& window, const ControlDescription& control, std::string_view oilfield_text) {
+    if (!control.quantity) {
+        window.set_text(control.id, oilfield_text);
+        return;
+    }
+    window.set_text(control.id, app::typed_text_in_set(app::UnitSet::oilfield, window.units, *control.quantity,
+                                                       oilfield_text)
+                                    .value_or(std::string(oilfield_text)));
+}
 
 OwnedWindow* owned_window_of(HWND window) {
     auto* const state = reinterpret_cast<OwnedWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -89,6 +134,7 @@ LRESULT on_create(HWND window, const CREATESTRUCTW& create) {
     OwnedWindow& state = *app().owned_windows.emplace_back(std::make_unique<OwnedWindow>());
     state.description = description;
     state.window = window;
+    state.units = app().document.units();
     attach_state(window, &state);
     return build_or_keep_failure([&] {
         try {
@@ -96,10 +142,10 @@ LRESULT on_create(HWND window, const CREATESTRUCTW& create) {
             build_header_band(window, header.title, header.subtitle, header.subtitle_width, header.band_width);
             for (const ControlDescription& control : description->controls) build_control(window, state, control);
             if (description->opened != nullptr) description->opened(state);
-            if (description->project_changed != nullptr) {
-                state.subscription = app().document.subscribe(
-                    [&state](const app::ProjectChange& change) { state.description->project_changed(state, change); });
-            }
+            state.subscription = app().document.subscribe([&state](const app::ProjectChange& change) {
+                if (change.touches(app::ProjectPart::units)) show_in_units(state, app().document.units());
+                if (state.description->project_changed != nullptr) state.description->project_changed(state, change);
+            });
         } catch (...) {
             attach_state(window, nullptr);
             release_colour_roles(window);

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "app/project_document.h"
+#include "app/units.h"
 #include "win_app/app.h"
 #include "win_app/platform.h"
 #include "win_app/shell.h"
@@ -61,6 +63,11 @@ struct ControlDescription {
     Font font = Font::body;
     DWORD extra_style = 0;  // WS_GROUP on the box that ends a radio group
     int text = NO_TEXT;     // the box text it shows
+    // What its figures measure, when they have a unit: a label, heading or button then shows
+    // its caption in the window's unit set (app::text_in_set), and a box shows the document's
+    // oilfield text in that set and gives back what is typed as oilfield text; both follow a
+    // change of set.
+    std::optional<app::Quantity> quantity{};
 };
 
 // The rows of a description, by kind.
@@ -92,6 +99,13 @@ struct ControlDescription {
     return {id, ControlKind::preview, text, at};
 }
 
+// The row with its unit: a label, heading or button whose caption names it, or a box whose
+// figures are in it.
+[[nodiscard]] constexpr ControlDescription in_units(ControlDescription control, app::Quantity quantity) {
+    control.quantity = quantity;
+    return control;
+}
+
 // The rows of several tables as one.
 template <std::size_t... Sizes>
 [[nodiscard]] constexpr auto join(const std::array<ControlDescription, Sizes>&... tables) {
@@ -112,6 +126,18 @@ template <std::size_t N>
         const int top = 166 + row_pitch * static_cast<int>(i);
         rows[2 * i] = label(labels[i], {20, top + 4, 230, 22});
         rows[2 * i + 1] = box(first_id + static_cast<int>(i), {250, top, 130, 26}, static_cast<int>(i));
+    }
+    return rows;
+}
+// The same with each row's unit: box i and its label measure quantities[i], or nothing.
+template <std::size_t N>
+[[nodiscard]] constexpr std::array<ControlDescription, 2 * N> labelled_boxes(
+    const std::array<std::string_view, N>& labels, int first_id,
+    const std::array<std::optional<app::Quantity>, N>& quantities, int row_pitch = BOX_ROW_PITCH) {
+    std::array<ControlDescription, 2 * N> rows = labelled_boxes(labels, first_id, row_pitch);
+    for (std::size_t i = 0; i < N; ++i) {
+        rows[2 * i].quantity = quantities[i];
+        rows[2 * i + 1].quantity = quantities[i];
     }
     return rows;
 }
@@ -188,15 +214,22 @@ LRESULT CALLBACK owned_window_proc(HWND window, UINT message, WPARAM w_param, LP
 // the Windows error or the failure that stopped its controls being built.
 HWND show_or_create_owned_window(const WindowDescription& description, bool show);
 
+// A box's text as its reader takes it: in oilfield units, converted from the window's set when
+// the box has a quantity and its text is made of numbers (else as typed, for the reader to
+// refuse with its sentence); and an oilfield text shown in the window's set the same way.
+[[nodiscard]] std::string read_box_text(const OwnedWindow& window, const ControlDescription& control);
+void show_box_text(const OwnedWindow& window, const ControlDescription& control, std::string_view oilfield_text);
+
 // The window's box texts into a Boxes record, and a record's texts into the boxes: each
 // control whose description names a text (ControlDescription::text) reads or shows
 // fields(boxes)[text], fields giving pointers to the record's texts in the window's own order.
+// The record holds oilfield texts (read_box_text, show_box_text).
 template <typename Boxes, typename Fields>
 [[nodiscard]] Boxes read_box_texts(const OwnedWindow& window, Fields&& fields) {
     Boxes boxes;
     const auto texts = fields(boxes);
     for (const ControlDescription& control : window.description->controls) {
-        if (control.text != NO_TEXT) *texts[static_cast<std::size_t>(control.text)] = window.text(control.id);
+        if (control.text != NO_TEXT) *texts[static_cast<std::size_t>(control.text)] = read_box_text(window, control);
     }
     return boxes;
 }
@@ -204,7 +237,7 @@ template <typename Boxes, typename Fields>
 void show_box_texts(const OwnedWindow& window, Boxes boxes, Fields&& fields) {
     const auto texts = fields(boxes);
     for (const ControlDescription& control : window.description->controls) {
-        if (control.text != NO_TEXT) window.set_text(control.id, *texts[static_cast<std::size_t>(control.text)]);
+        if (control.text != NO_TEXT) show_box_text(window, control, *texts[static_cast<std::size_t>(control.text)]);
     }
 }
 

@@ -157,4 +157,27 @@ TEST(ProjectDocument, KnowsItsFileAndWhetherItChangedSinceItWasSaved) {
     EXPECT_FALSE(document.changed_since_saved());
 }
 
+// The unit set is the person's, not the project's: a change of it tells every view, but makes
+// no revision, leaves a result current and the project as saved as it was.
+TEST(ProjectDocument, AChangeOfUnitSetTellsEveryViewButChangesNoRevision) {
+    ProjectDocument document;
+    document.set_form(with_flow("510"));
+    document.mark_saved(std::filesystem::path("/projects/Well A.json"));
+    Recorder recorder;
+    static_cast<void>(document.subscribe(recorder.subscriber()));
+    const int view = 0;
+
+    document.set_units(app::UnitSet::metric, &view);
+    document.set_units(app::UnitSet::metric);
+
+    ASSERT_EQ(recorder.changes.size(), 1u) << "the same set again is no change";
+    EXPECT_EQ(recorder.changes[0].parts, static_cast<unsigned>(ProjectPart::units));
+    EXPECT_EQ(recorder.changes[0].revision, 1u);
+    EXPECT_TRUE(recorder.changes[0].made_by(&view));
+    EXPECT_EQ(document.units(), app::UnitSet::metric);
+    EXPECT_EQ(document.revision(), 1u);
+    EXPECT_FALSE(document.changed_since_saved());
+    EXPECT_EQ(document.project().form.flow, "510");
+}
+
 }  // namespace

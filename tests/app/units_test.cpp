@@ -282,6 +282,52 @@ TEST(Units, NamesInFilesCarryTheSetsUnit) {
     }
 }
 
+TEST(Units, LabelsCarryTheSetsUnitWhereTheOilfieldUnitStands) {
+    struct Case {
+        UnitSet set;
+        Quantity quantity;
+        const char* oilfield;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {UnitSet::metric, Quantity::flow_rate, "Flow rate (gpm)", "Flow rate (L/min)"},
+        {UnitSet::si, Quantity::flow_rate, "Flows, gpm", "Flows, m\u00b3/min"},
+        {UnitSet::metric, Quantity::pressure, "Min margin (psi, blank for none)", "Min margin (bar, blank for none)"},
+        {UnitSet::si, Quantity::density, "Mud weight (ppg)", "Mud weight (kg/m\u00b3)"},
+        {UnitSet::metric, Quantity::diameter, "Diameter in the string (in)", "Diameter in the string (mm)"},
+        {UnitSet::metric, Quantity::pressure, "Losses", "Losses"},
+        {UnitSet::metric, Quantity::nozzle_size, "Sensitivity minimum (32nds)", "Sensitivity minimum (32nds)"},
+        {UnitSet::oilfield, Quantity::flow_rate, "Flow rate (gpm)", "Flow rate (gpm)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(app::text_in_set(c.set, c.quantity, c.oilfield), c.shown) << c.oilfield;
+}
+
+TEST(Units, ATypedTextIsShownAgainInAnotherSetNumberByNumber) {
+    struct Case {
+        UnitSet from;
+        UnitSet to;
+        Quantity quantity;
+        const char* typed;
+        std::optional<std::string> shown;
+    };
+    const Case cases[] = {
+        {UnitSet::oilfield, UnitSet::metric, Quantity::density, "10", "1.1982642731689663"},
+        {UnitSet::metric, UnitSet::oilfield, Quantity::density, "1.1982642731689663", "10"},
+        {UnitSet::metric, UnitSet::oilfield, Quantity::density, "1.2", "10.014485342423198"},
+        {UnitSet::oilfield, UnitSet::metric, Quantity::flow_rate, "400:600:50", "1514.1647136:2271.2470704:189.2705892"},
+        {UnitSet::metric, UnitSet::oilfield, Quantity::flow_rate, "1514.1647136:2271.2470704:189.2705892",
+         "400:600:50"},
+        {UnitSet::oilfield, UnitSet::si, Quantity::pressure, "100,200", "689.4757293168361,1378.9514586336723"},
+        {UnitSet::oilfield, UnitSet::metric, Quantity::flow_rate, "  ", "  "},
+        {UnitSet::metric, UnitSet::metric, Quantity::flow_rate, "abc", "abc"},
+        {UnitSet::oilfield, UnitSet::metric, Quantity::flow_rate, "400:abc", std::nullopt},
+        {UnitSet::oilfield, UnitSet::metric, Quantity::flow_rate, "400,", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(app::typed_text_in_set(c.from, c.to, c.quantity, c.typed), c.shown) << c.typed;
+    }
+}
+
 TEST(Units, TheSetsByLabelAndName) {
     const struct {
         UnitSet set;
