@@ -14,6 +14,11 @@ namespace {
 constexpr double WIDTH_IN = 6.0;
 constexpr double HEIGHT_IN = 4.8;
 
+// A figure of the chart's texts as its units write it.
+std::string figure_text(double value, const std::optional<int>& decimals) {
+    return decimals ? core::grouped_fixed_text(value, *decimals) : core::general_text(value);
+}
+
 // One panel: the curve against flow, the form's flow marked on it, the limit as a dashed line.
 void draw_panel(chart::Panel& panel, const CirculationChartData& data, const std::vector<double>& values,
                 std::string_view colour, const std::string& curve_label, double form_value,
@@ -39,7 +44,9 @@ void draw_panel(chart::Panel& panel, const CirculationChartData& data, const std
     panel.plot(std::move(mark));
 
     if (limit) panel.reference_line({*limit, parse_color(RED), 1.4, chart::LineStyle::dashed, limit_label});
-    panel.set_x_title("Flow (gpm) \u00B7 \u25C6 the main form's " + core::general_text(data.form_flow_gpm) + " gpm");
+    const std::string& flow = data.units.flow;
+    panel.set_x_title("Flow (" + flow + ") \u00B7 \u25C6 the main form's " +
+                      figure_text(data.form_flow_gpm, data.units.flow_decimals) + " " + flow);
     panel.set_grid(chart::Grid::both, GRID_OPACITY);
     panel.show_legend();
 }
@@ -59,19 +66,24 @@ chart::Figure circulation_figure(const CirculationChartData& data) {
         house_figure(2, 1, WIDTH_IN, HEIGHT_IN, "Circulating system: SPP and ECD against flow", 14.0);
     if (!data.note.empty()) figure.set_subtitle(data.note, 7.0, parse_color(GRAY));
 
+    const CirculationChartUnits& units = data.units;
+    const auto pressure_text = [&](double value) {
+        return core::grouped_fixed_text(value, units.pressure_decimals) + " " + units.pressure;
+    };
     chart::Panel& pressure = figure.panel(0, 0);
-    draw_panel(pressure, data, data.spp_psi, CYAN,
-               "Estimated SPP (motor " + core::grouped_fixed_text(data.motor_loss_psi, 0) + " psi)",
+    draw_panel(pressure, data, data.spp_psi, CYAN, "Estimated SPP (motor " + pressure_text(data.motor_loss_psi) + ")",
                at_form_flow(data, data.spp_psi), data.max_spp_psi,
-               data.max_spp_psi ? "Maximum SPP " + core::grouped_fixed_text(*data.max_spp_psi, 0) + " psi" : "");
+               data.max_spp_psi ? "Maximum SPP " + pressure_text(*data.max_spp_psi) : "");
     pressure.set_title("Estimated SPP with " + data.nozzles);
-    pressure.set_y_title("Standpipe pressure (psi)");
+    pressure.set_y_title("Standpipe pressure (" + units.pressure + ")");
 
     chart::Panel& ecd = figure.panel(1, 0);
     draw_panel(ecd, data, data.ecd_ppg, GRAY, "ECD at the bit", at_form_flow(data, data.ecd_ppg), data.max_ecd_ppg,
-               data.max_ecd_ppg ? "Maximum ECD " + core::general_text(*data.max_ecd_ppg) + " ppg" : "");
+               data.max_ecd_ppg
+                   ? "Maximum ECD " + figure_text(*data.max_ecd_ppg, units.density_decimals) + " " + units.density
+                   : "");
     ecd.set_title("ECD at the bit");
-    ecd.set_y_title("ECD (ppg)");
+    ecd.set_y_title("ECD (" + units.density + ")");
     return figure;
 }
 
