@@ -108,6 +108,12 @@ std::string with_symbol(UnitSet units, Quantity quantity, const std::string& fig
     return figure + " " + std::string(unit_of(units, quantity).symbol);
 }
 
+// An ECD with two decimals, as today's oilfield texts write it; grouped in the other sets
+// ("1,247" kg/m³).
+std::string ecd_text(UnitSet units, double ppg) {
+    return units == UnitSet::oilfield ? fixed_text(ppg, 2) : grouped_figure_text(units, Quantity::density, ppg, 2);
+}
+
 // "CIRCULATING SYSTEM · Herschel–Bulkley (API RP 13D 2010) · 10 ppg"
 std::string title(const CirculatingSystem& system, const FormInputs& form, UnitSet units) {
     return "CIRCULATING SYSTEM · " + std::string(circulation::rheology_model_label(system.mud.model)) + " · " +
@@ -268,7 +274,7 @@ std::string circulation_flow_text(const CirculatingSystem& system, const FormInp
     lines.push_back("");
     lines.push_back("SURFACE " + loss(totals.surface_loss_psi) + " · DRILLSTRING " + loss(totals.drillstring_loss_psi) +
                     " · ANNULUS " + loss(totals.annular_loss_psi));
-    lines.push_back("ECD " + with_symbol(units, Quantity::density, figure_text(units, Quantity::density, totals.ecd_ppg, 2)) +
+    lines.push_back("ECD " + with_symbol(units, Quantity::density, ecd_text(units, totals.ecd_ppg)) +
                     " at " + with_symbol(units, Quantity::length, figure(Quantity::length, tvd_ft, 0)) +
                     " TVD · MINIMUM ANNULAR VELOCITY " +
                     with_symbol(units, Quantity::annular_velocity,
@@ -313,7 +319,7 @@ std::string circulation_flows_text(const CirculatingSystem& system, const FormIn
                         figure(Quantity::pressure, totals.drillstring_loss_psi, 1),
                         figure(Quantity::pressure, totals.annular_loss_psi, 1),
                         figure(Quantity::pressure, flow.bit.estimated_spp_psi, 1),
-                        figure_text(units, Quantity::density, totals.ecd_ppg, 2),
+                        ecd_text(units, totals.ecd_ppg),
                         figure(Quantity::annular_velocity, totals.min_annular_velocity_ftmin, 1)});
     }
     for (std::string& line : table_lines(rows, {})) lines.push_back(std::move(line));

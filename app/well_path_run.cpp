@@ -14,9 +14,11 @@ namespace {
 using core::fixed_text;
 using core::grouped_fixed_text;
 
-// The pressure profile's figures in a set: densities with two decimals in oilfield, depths in
-// whole feet.
-std::string density_text(UnitSet units, double ppg) { return figure_text(units, Quantity::density, ppg, 2); }
+// The pressure profile's figures in a set: densities with two decimals in oilfield as today,
+// grouped in the other sets ("1,247" kg/m³); depths in whole feet.
+std::string density_text(UnitSet units, double ppg) {
+    return units == UnitSet::oilfield ? fixed_text(ppg, 2) : grouped_figure_text(units, Quantity::density, ppg, 2);
+}
 std::string depth_text(UnitSet units, double ft) { return grouped_figure_text(units, Quantity::length, ft, 0); }
 std::string symbol(UnitSet units, Quantity quantity) { return std::string(unit_of(units, quantity).symbol); }
 

@@ -12,11 +12,13 @@
 #include <windows.h>
 #endif
 
+#include "app/bounds_text.h"
 #include "app/names.h"
 #include "circulation/tripping.h"
 #include "cli/calculation_commands.h"
 #include "cli/command_line.h"
 #include "core/numbers.h"
+#include "core/ranges.h"
 #include "core/version.h"
 #include "study/study.h"
 
@@ -113,28 +115,50 @@ std::string optimise_help(app::UnitSet) {
            "  --csv FILE          write the optimiser CSV of every case there as well\n";
 }
 
-std::string circulation_help(app::UnitSet) {
+std::string circulation_help(app::UnitSet units) {
+    using app::Quantity;
+    const auto symbol = [units](Quantity quantity) { return std::string(app::unit_of(units, quantity).symbol); };
+    const std::string flow = symbol(Quantity::flow_rate);
+    const std::string flow_bounds = app::bound_text(units, Quantity::flow_rate, core::MIN_FLOW_GPM) + " to " +
+                                    app::bound_text(units, Quantity::flow_rate, core::MAX_FLOW_GPM);
     return "Calculates the project's circulating system (the built-in example and its example well\n"
            "without PROJECT.json; a project without one is refused) at the project's flow and mud\n"
            "weight, and prints every section of the surface equipment, the string and the annulus\n"
            "(MD, geometry, velocity, Re, regime, loss), the three sums, the ECD at the bit, the\n"
            "smallest annular velocity and each annular section's hole cleaning.\n"
            "\n"
-           "  --flow GPM      one flow in gpm instead of the project's\n"
-           "  --flows RANGE   several flows in gpm, start:end:step or comma-separated values as the\n"
-           "                  study lab reads them, 1 to 5000: one line per flow with the three losses,\n"
+           "  --flow GPM      one flow in " +
+           flow +
+           " instead of the project's\n"
+           "  --flows RANGE   several flows in " +
+           flow +
+           ", start:end:step or comma-separated values as the\n"
+           "                  study lab reads them, " +
+           flow_bounds +
+           ": one line per flow with the three losses,\n"
            "                  the SPP with the project's nozzles and motor differential, the ECD and\n"
            "                  the smallest annular velocity\n"
            "  --survey FILE   the survey from a CSV or text file in place of the project's, read as\n"
            "                  well-path reads it\n"
            "  --profile       print the pressure profile at each flow after the table: at every\n"
            "                  judged point the MD, TVD, pore pressure, fracture gradient, ECD,\n"
-           "                  fracture margin and overbalance (ppg), and the tightest points\n"
+           "                  fracture margin and overbalance (" +
+           symbol(Quantity::density) +
+           "), and the tightest points\n"
            "  --json          print one JSON object instead: the rheology model and, per flow, every\n"
            "                  section, the sums, the ECD, the smallest annular velocity and the SPP,\n"
            "                  with reals in round-trip text and null where a figure does not apply;\n"
            "                  for a well with a survey or a pressure window (any well with --profile)\n"
-           "                  also the profile at every judged point and the tightest points\n";
+           "                  also the profile at every judged point and the tightest points" +
+           (units == app::UnitSet::oilfield ? std::string()
+                                            : ";\n                  members named in the set's units (\"" +
+                                                  app::name_in_set(units, Quantity::flow_rate, "flow_gpm") +
+                                                  "\", \"" + app::name_in_set(units, Quantity::density, "ecd_ppg") +
+                                                  "\")") +
+           "\n"
+           "  --units SET     the set --flow and --flows are read in and every figure is written in:\n"
+           "                  oilfield (gpm, psi, ppg, ft; without it), metric (L/min, bar, SG, m)\n"
+           "                  or si (m\u00b3/min, kPa, kg/m\u00b3, m)\n";
 }
 
 std::string well_path_help(app::UnitSet) {
@@ -206,7 +230,8 @@ void print_version(const std::vector<std::string>&, std::ostream& out) { out << 
 constexpr std::string_view OPTIMISE_HELP_BREAKS[] = {"[--min-margin PSI]", "[--losses model|scaled]",
                                                      "[--max-pump-power HP]"};
 constexpr std::string_view OPTIMISE_LISTED_BREAKS[] = {"[--exponent M]", "[--max-ecd PPG]", "[--fracture-margin PPG]"};
-constexpr std::string_view CIRCULATION_HELP_BREAKS[] = {"[--survey FILE]"};
+constexpr std::string_view CIRCULATION_HELP_BREAKS[] = {"[--survey FILE]", "[--units oilfield|metric|si]"};
+constexpr std::string_view CIRCULATION_LISTED_BREAKS[] = {"[--units oilfield|metric|si]"};
 constexpr std::string_view TRIP_HELP_BREAKS[] = {"[--peak-factor F]", "[--schedule STEP_FT]"};
 constexpr std::string_view TRIP_LISTED_BREAKS[] = {"[--margin PPG]"};
 constexpr std::string_view STUDY_BREAKS[] = {"[--losses entered|scaled|model]"};
@@ -237,8 +262,10 @@ constexpr Subcommand SUBCOMMANDS[] = {
      .help = optimise_help,
      .report_work = &ReportWork::optimise},
     {.name = "circulation",
-     .usage = "[PROJECT.json] [--flow GPM | --flows RANGE] [--survey FILE] [--profile] [--json]",
+     .usage = "[PROJECT.json] [--flow GPM | --flows RANGE] [--survey FILE] [--profile] [--json] "
+              "[--units oilfield|metric|si]",
      .help_breaks = CIRCULATION_HELP_BREAKS,
+     .listed_breaks = CIRCULATION_LISTED_BREAKS,
      .options = CIRCULATION_OPTIONS,
      .summary = "the circulating system's section losses, ECD and hole cleaning, at one flow or several",
      .help = circulation_help,

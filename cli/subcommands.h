@@ -33,11 +33,12 @@ inline constexpr std::array<OptionRule, 13> OPTIMISE_OPTIONS{{{"--count", true, 
                                                               {"--fracture-margin", true, false},
                                                               {"--survey", true, false},
                                                               {"--csv", true, false}}};
-inline constexpr std::array<OptionRule, 5> CIRCULATION_OPTIONS{{{"--flow", true, false},
+inline constexpr std::array<OptionRule, 6> CIRCULATION_OPTIONS{{{"--flow", true, false},
                                                                 {"--flows", true, false},
                                                                 {"--survey", true, false},
                                                                 {"--profile", false, false},
-                                                                {"--json", false, false}}};
+                                                                {"--json", false, false},
+                                                                UNITS_OPTION}};
 inline constexpr std::array<OptionRule, 2> WELL_PATH_OPTIONS{{{"--survey", true, false}, {"--json", false, false}}};
 inline constexpr std::array<OptionRule, 9> TRIP_OPTIONS{{{"--speed", true, false},
                                                          {"--pipe", true, false},
