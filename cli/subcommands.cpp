@@ -119,8 +119,11 @@ std::string circulation_help(app::UnitSet units) {
     using app::Quantity;
     const auto symbol = [units](Quantity quantity) { return std::string(app::unit_of(units, quantity).symbol); };
     const std::string flow = symbol(Quantity::flow_rate);
-    const std::string flow_bounds = app::bound_text(units, Quantity::flow_rate, core::MIN_FLOW_GPM) + " to " +
-                                    app::bound_text(units, Quantity::flow_rate, core::MAX_FLOW_GPM);
+    const auto bound = [units](double gpm) {
+        return units == app::UnitSet::oilfield ? core::general_text(gpm)
+                                               : app::bound_text(units, Quantity::flow_rate, gpm);
+    };
+    const std::string flow_bounds = bound(core::MIN_FLOW_GPM) + " to " + bound(core::MAX_FLOW_GPM);
     return "Calculates the project's circulating system (the built-in example and its example well\n"
            "without PROJECT.json; a project without one is refused) at the project's flow and mud\n"
            "weight, and prints every section of the surface equipment, the string and the annulus\n"
