@@ -28,7 +28,8 @@ std::string bound_text(UnitSet set, Quantity quantity, double oilfield_bound) {
     const double shown = shown_value(set, quantity, oilfield_bound);
     int decimals = figure_decimals(set, quantity, 0);
     std::string text = core::grouped_fixed_text(shown, decimals);
-    while (shown != 0.0 && decimals < MOST_BOUND_DECIMALS && core::read_real(core::fixed_text(shown, decimals)) == 0.0) {
+    while (shown != 0.0 && decimals < MOST_BOUND_DECIMALS &&
+           core::read_real(core::fixed_text(shown, decimals)) == 0.0) {
         text = core::grouped_fixed_text(shown, ++decimals);
     }
     return without_trailing_zeros(text);

@@ -85,8 +85,7 @@ CirculatingSystemBoxes circulating_system_boxes(const CirculatingSystem& system)
 }
 
 CirculatingSystem read_circulating_system_boxes(const CirculatingSystemBoxes& boxes,
-                                                const std::optional<CirculatingSystem>& project_system,
-                                                UnitSet units) {
+                                                const std::optional<CirculatingSystem>& project_system, UnitSet units) {
     CirculatingSystem system;
     if (project_system) {
         system.survey = project_system->survey;
@@ -151,14 +150,13 @@ std::string circulation_pane_text(const CirculationCalculation& calculation, Uni
         return figure + " " + std::string(unit_of(units, quantity).symbol);
     };
     // What the window computed with, from the main form, so that the pane says which case it is.
-    std::string text = "Computed with the main form's " +
-                       with_symbol(Quantity::flow_rate,
-                                   grouped_figure_text(units, Quantity::flow_rate, form.inputs.flow_gpm, 0)) +
-                       ", " +
-                       with_symbol(Quantity::density,
-                                   general_figure_text(units, Quantity::density, form.inputs.mud_weight_ppg)) +
-                       " and " + calculation.at_form_flow().bit.configuration + " nozzles\r\n\r\n" +
-                       circulation_flow_text(calculation.system, form, calculation.at_form_flow(), units);
+    std::string text =
+        "Computed with the main form's " +
+        with_symbol(Quantity::flow_rate, grouped_figure_text(units, Quantity::flow_rate, form.inputs.flow_gpm, 0)) +
+        ", " +
+        with_symbol(Quantity::density, general_figure_text(units, Quantity::density, form.inputs.mud_weight_ppg)) +
+        " and " + calculation.at_form_flow().bit.configuration + " nozzles\r\n\r\n" +
+        circulation_flow_text(calculation.system, form, calculation.at_form_flow(), units);
     if (const std::optional<std::string> note = annular_loss_drop_note(calculation.system, calculation.flows, units)) {
         text += "\r\n\r\n" + *note;
     }
@@ -237,8 +235,8 @@ reports::CirculationCsvUnits circulation_csv_units(UnitSet units) {
     return csv;
 }
 
-CirculationFiles write_circulation_files(const std::filesystem::path& folder,
-                                         const CirculationCalculation& calculation, UnitSet units) {
+CirculationFiles write_circulation_files(const std::filesystem::path& folder, const CirculationCalculation& calculation,
+                                         UnitSet units) {
     CirculationFiles files{folder / reports::CIRCULATION_CSV_NAME, {}};
     reports::export_circulation_csv(files.csv, calculation.at_form_flow().result, circulation_csv_units(units));
     files.chart = reports::write_circulation_chart(folder, circulation_chart_data(calculation, units));

@@ -144,8 +144,7 @@ struct CirculationFiles {
 [[nodiscard]] reports::CirculationCsvUnits circulation_csv_units(UnitSet units);
 
 // Writes the CSV of the sections at the form's flow and the chart PNG into folder, in the set.
-CirculationFiles write_circulation_files(const std::filesystem::path& folder,
-                                         const CirculationCalculation& calculation,
+CirculationFiles write_circulation_files(const std::filesystem::path& folder, const CirculationCalculation& calculation,
                                          UnitSet units = UnitSet::oilfield);
 
 }  // namespace app

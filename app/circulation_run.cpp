@@ -29,8 +29,8 @@ public:
     void add(core::json::Object& object, std::string_view name, Quantity quantity,
              const std::optional<double>& value) const {
         object.emplace_back(name_in_set(units_, quantity, name),
-                            core::json::optional_real(value ? std::optional<double>(shown_value(units_, quantity, *value))
-                                                            : std::nullopt));
+                            core::json::optional_real(
+                                value ? std::optional<double>(shown_value(units_, quantity, *value)) : std::nullopt));
     }
 
 private:
@@ -117,7 +117,8 @@ std::string ecd_text(UnitSet units, double ppg) {
 // "CIRCULATING SYSTEM · Herschel–Bulkley (API RP 13D 2010) · 10 ppg"
 std::string title(const CirculatingSystem& system, const FormInputs& form, UnitSet units) {
     return "CIRCULATING SYSTEM · " + std::string(circulation::rheology_model_label(system.mud.model)) + " · " +
-           with_symbol(units, Quantity::density, general_figure_text(units, Quantity::density, form.inputs.mud_weight_ppg));
+           with_symbol(units, Quantity::density,
+                       general_figure_text(units, Quantity::density, form.inputs.mud_weight_ppg));
 }
 
 // "0–9,100", or nothing for the surface equipment.
@@ -193,9 +194,8 @@ double read_circulation_flow(std::string_view text, UnitSet units) {
     const std::optional<double> flow = read_typed(units, Quantity::flow_rate, text);
     if (!flow || *flow < core::MIN_FLOW_GPM || *flow > core::MAX_FLOW_GPM) {
         if (units == UnitSet::oilfield) {
-            throw core::ValidationError("Flow must be a number of gpm from " +
-                                        core::general_text(core::MIN_FLOW_GPM) + " to " +
-                                        core::general_text(core::MAX_FLOW_GPM) + ".");
+            throw core::ValidationError("Flow must be a number of gpm from " + core::general_text(core::MIN_FLOW_GPM) +
+                                        " to " + core::general_text(core::MAX_FLOW_GPM) + ".");
         }
         throw core::ValidationError("Flow must be a number of " +
                                     std::string(unit_of(units, Quantity::flow_rate).symbol) + " from " +
@@ -242,8 +242,8 @@ std::string circulation_json(const CirculatingSystem& system, const std::vector<
     return core::json::write(core::json::Value(std::move(object)));
 }
 
-std::string circulation_flow_text(const CirculatingSystem& system, const FormInputs& form,
-                                  const CirculationFlow& flow, UnitSet units) {
+std::string circulation_flow_text(const CirculatingSystem& system, const FormInputs& form, const CirculationFlow& flow,
+                                  UnitSet units) {
     const circulation::CirculationResult& result = flow.result;
     const circulation::Totals& totals = result.totals;
     const auto symbol = [units](Quantity quantity) { return std::string(unit_of(units, quantity).symbol); };
@@ -270,12 +270,14 @@ std::string circulation_flow_text(const CirculatingSystem& system, const FormInp
     for (std::string& line : table_lines(rows, {0, 5})) lines.push_back(std::move(line));
 
     const double tvd_ft = circulation::bit_tvd_ft(system);
-    const auto loss = [&](double psi) { return with_symbol(units, Quantity::pressure, figure(Quantity::pressure, psi, 1)); };
+    const auto loss = [&](double psi) {
+        return with_symbol(units, Quantity::pressure, figure(Quantity::pressure, psi, 1));
+    };
     lines.push_back("");
     lines.push_back("SURFACE " + loss(totals.surface_loss_psi) + " · DRILLSTRING " + loss(totals.drillstring_loss_psi) +
                     " · ANNULUS " + loss(totals.annular_loss_psi));
-    lines.push_back("ECD " + with_symbol(units, Quantity::density, ecd_text(units, totals.ecd_ppg)) +
-                    " at " + with_symbol(units, Quantity::length, figure(Quantity::length, tvd_ft, 0)) +
+    lines.push_back("ECD " + with_symbol(units, Quantity::density, ecd_text(units, totals.ecd_ppg)) + " at " +
+                    with_symbol(units, Quantity::length, figure(Quantity::length, tvd_ft, 0)) +
                     " TVD · MINIMUM ANNULAR VELOCITY " +
                     with_symbol(units, Quantity::annular_velocity,
                                 figure(Quantity::annular_velocity, totals.min_annular_velocity_ftmin, 1)));
@@ -318,8 +320,7 @@ std::string circulation_flows_text(const CirculatingSystem& system, const FormIn
                         figure(Quantity::pressure, totals.surface_loss_psi, 1),
                         figure(Quantity::pressure, totals.drillstring_loss_psi, 1),
                         figure(Quantity::pressure, totals.annular_loss_psi, 1),
-                        figure(Quantity::pressure, flow.bit.estimated_spp_psi, 1),
-                        ecd_text(units, totals.ecd_ppg),
+                        figure(Quantity::pressure, flow.bit.estimated_spp_psi, 1), ecd_text(units, totals.ecd_ppg),
                         figure(Quantity::annular_velocity, totals.min_annular_velocity_ftmin, 1)});
     }
     for (std::string& line : table_lines(rows, {})) lines.push_back(std::move(line));
@@ -351,7 +352,8 @@ std::optional<std::string> annular_loss_drop_note(const CirculatingSystem& syste
         std::string note = "The annular loss falls from " + loss(before.annular_loss_psi) + " to " +
                            with_symbol(units, Quantity::pressure, loss(after.annular_loss_psi)) + " between " +
                            flow(before.flow_gpm) + " and " +
-                           with_symbol(units, Quantity::flow_rate, flow(after.flow_gpm)) + ", where a section turns turbulent, as the " +
+                           with_symbol(units, Quantity::flow_rate, flow(after.flow_gpm)) +
+                           ", where a section turns turbulent, as the " +
                            std::string(circulation::rheology_model_label(system.mud.model)) + " method has it";
         if (system.mud.model != circulation::RheologyModel::herschel_bulkley) {
             note += "; the " +

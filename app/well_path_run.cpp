@@ -32,9 +32,9 @@ std::string tightest_line(std::string_view lead, const std::optional<circulation
                           std::string_view list, UnitSet units) {
     if (!point) return std::string(lead) + " none: the " + std::string(list) + " covers no judged point";
     const std::string length = symbol(units, Quantity::length);
-    return std::string(lead) + " " + density_text(units, point->ppg) + " " + symbol(units, Quantity::density) +
-           " at " + depth_text(units, point->md_ft) + " " + length + " MD · " + depth_text(units, point->tvd_ft) + " " +
-           length + " TVD";
+    return std::string(lead) + " " + density_text(units, point->ppg) + " " + symbol(units, Quantity::density) + " at " +
+           depth_text(units, point->md_ft) + " " + length + " MD · " + depth_text(units, point->tvd_ft) + " " + length +
+           " TVD";
 }
 
 }  // namespace
@@ -112,16 +112,16 @@ std::string well_path_json(const WellPathRun& run) {
 }
 
 std::string pressure_profile_text(const circulation::PressureProfile& profile, double mud_weight_ppg, UnitSet units) {
-    const std::string flow = units == UnitSet::oilfield ? core::general_text(profile.flow_gpm)
-                                                        : grouped_figure_text(units, Quantity::flow_rate,
-                                                                              profile.flow_gpm, 0);
-    const std::string mud_weight = units == UnitSet::oilfield ? core::general_text(mud_weight_ppg)
-                                                              : density_text(units, mud_weight_ppg);
+    const std::string flow = units == UnitSet::oilfield
+                                 ? core::general_text(profile.flow_gpm)
+                                 : grouped_figure_text(units, Quantity::flow_rate, profile.flow_gpm, 0);
+    const std::string mud_weight =
+        units == UnitSet::oilfield ? core::general_text(mud_weight_ppg) : density_text(units, mud_weight_ppg);
     const std::string density = symbol(units, Quantity::density);
     const std::string length = symbol(units, Quantity::length);
-    std::vector<std::string> lines{"PRESSURE PROFILE · " + flow + " " + symbol(units, Quantity::flow_rate) + " · " +
-                                       mud_weight + " " + density,
-                                   ""};
+    std::vector<std::string> lines{
+        "PRESSURE PROFILE · " + flow + " " + symbol(units, Quantity::flow_rate) + " · " + mud_weight + " " + density,
+        ""};
     std::vector<std::vector<std::string>> rows{
         {"MD", "TVD", "Pore", "Fracture", "ECD", "Fracture margin", "Overbalance"},
         {length, length, density, density, density, density, density},

@@ -155,9 +155,8 @@ std::string circulation_help(app::UnitSet units) {
            "                  also the profile at every judged point and the tightest points" +
            (units == app::UnitSet::oilfield ? std::string()
                                             : ";\n                  members named in the set's units (\"" +
-                                                  app::name_in_set(units, Quantity::flow_rate, "flow_gpm") +
-                                                  "\", \"" + app::name_in_set(units, Quantity::density, "ecd_ppg") +
-                                                  "\")") +
+                                                  app::name_in_set(units, Quantity::flow_rate, "flow_gpm") + "\", \"" +
+                                                  app::name_in_set(units, Quantity::density, "ecd_ppg") + "\")") +
            "\n"
            "  --units SET     the set --flow and --flows are read in and every figure is written in:\n"
            "                  oilfield (gpm, psi, ppg, ft; without it), metric (L/min, bar, SG, m)\n"

@@ -44,7 +44,7 @@ std::vector<std::string> section_row(double flow_gpm, const circulation::Section
 }  // namespace
 
 std::vector<std::vector<std::string>> circulation_csv_rows(const circulation::CirculationResult& result,
-                                                          const CirculationCsvUnits& units) {
+                                                           const CirculationCsvUnits& units) {
     std::vector<std::vector<std::string>> rows;
     rows.reserve(result.sections.size() + 1);
     rows.push_back({units.flow.name, "kind", "section", units.top_md.name, units.bottom_md.name, units.length.name,

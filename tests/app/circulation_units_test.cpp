@@ -99,20 +99,24 @@ TEST(CirculationUnits, ThePaneInMetric) {
     const std::vector<std::string> lines = lines_of(app::circulation_pane_text(example(), UnitSet::metric));
     ASSERT_GE(lines.size(), 20u);
     EXPECT_EQ(lines[0], "Computed with the main form's 1,893 L/min, 1.198 SG and 12/32 + 12/32 + 12/32 in nozzles");
-    EXPECT_EQ(lines[2], "CIRCULATING SYSTEM \u00b7 Herschel\u2013Bulkley (API RP 13D 2010) \u00b7 1.198 SG \u00b7 1,893 L/min");
-    EXPECT_EQ(lines[4],
-              "Section                                   MD from\u2013to       Geometry  Velocity      Re  Regime     Loss");
+    EXPECT_EQ(lines[2],
+              "CIRCULATING SYSTEM \u00b7 Herschel\u2013Bulkley (API RP 13D 2010) \u00b7 1.198 SG \u00b7 1,893 L/min");
+    EXPECT_EQ(
+        lines[4],
+        "Section                                   MD from\u2013to       Geometry  Velocity      Re  Regime     Loss");
     EXPECT_EQ(lines[5],
               "                                                   m             mm     m/min                      bar");
     // 2.764 in = 70.2 mm; 1,604.1 ft/min = 488.9 m/min; 217.96 psi = 15.0 bar.
     EXPECT_EQ(lines[6],
               "Surface equipment                                              70.2     488.9  21,839  turbulent  15.0");
     // 9,100 ft = 2,773.7 m; 4.276 in = 108.6 mm; 663.28 psi = 45.7 bar.
-    EXPECT_EQ(lines[7],
-              "Drill pipe                               0.0\u20132,773.7          108.6     204.3   8,446  turbulent  45.7");
+    EXPECT_EQ(
+        lines[7],
+        "Drill pipe                               0.0\u20132,773.7          108.6     204.3   8,446  turbulent  45.7");
     // 8.835 x 5 in = 224.4 x 127.0 mm; 231.0 ft/min = 70.4 m/min; 128.59 psi = 8.9 bar.
-    EXPECT_EQ(lines[10],
-              "Casing x Drill pipe                      0.0\u20132,133.6  224.4 x 127.0      70.4   1,304  laminar     8.9");
+    EXPECT_EQ(
+        lines[10],
+        "Casing x Drill pipe                      0.0\u20132,133.6  224.4 x 127.0      70.4   1,304  laminar     8.9");
     EXPECT_EQ(lines[15], "SURFACE 15.0 bar \u00b7 DRILLSTRING 69.6 bar \u00b7 ANNULUS 14.5 bar");
     EXPECT_EQ(lines[16], "ECD 1.247 SG at 3,048.0 m TVD \u00b7 MINIMUM ANNULAR VELOCITY 70.4 m/min");
     EXPECT_EQ(lines[19], "Casing x Drill pipe                  CCI 1.99  good");
@@ -202,7 +206,8 @@ TEST(CirculationUnits, TheFlowsTextInMetric) {
 TEST(CirculationUnits, TheJsonNamesItsMembersInTheSet) {
     const app::CirculationCalculation& calculation = example();
     const std::vector<app::CirculationFlow> flows{calculation.at_form_flow()};
-    const auto json = nlohmann::ordered_json::parse(app::circulation_json(calculation.system, flows, {}, UnitSet::metric));
+    const auto json =
+        nlohmann::ordered_json::parse(app::circulation_json(calculation.system, flows, {}, UnitSet::metric));
     const auto& flow = json["flows"][0];
     const circulation::Totals& totals = calculation.at_form_flow().result.totals;
     EXPECT_EQ(flow["flow_lpm"].get<double>(), app::shown_value(UnitSet::metric, Quantity::flow_rate, 500.0));
@@ -226,8 +231,8 @@ TEST(CirculationUnits, TheCsvInTheSet) {
     const circulation::CirculationResult& result = example().at_form_flow().result;
     const auto rows = reports::circulation_csv_rows(result, app::circulation_csv_units(UnitSet::metric));
     EXPECT_EQ(rows[0], (std::vector<std::string>{"flow_lpm", "kind", "section", "top_md_m", "bottom_md_m", "length_m",
-                                                 "outer_mm", "inner_mm", "velocity_mmin", "reynolds",
-                                                 "friction_factor", "regime", "loss_bar", "cci", "hole_cleaning"}));
+                                                 "outer_mm", "inner_mm", "velocity_mmin", "reynolds", "friction_factor",
+                                                 "regime", "loss_bar", "cci", "hole_cleaning"}));
     // 437 ft = 133.2 m, 2.764 in = 70.2 mm, 1,604.1 ft/min = 488.9 m/min, 217.96 psi = 15.0 bar.
     EXPECT_EQ(rows[1], (std::vector<std::string>{"1893", "surface", "Surface equipment", "", "", "133.2", "", "70.2",
                                                  "488.9", "21839", "0.004979", "turbulent", "15.0", "", ""}));
@@ -260,8 +265,8 @@ TEST(CirculationUnits, TheChartInTheSet) {
 
     circulation::CirculatingSystem system = circulation::example_system();
     system.max_ecd_ppg = 11.5;
-    auto si = reports::circulation_figure(app::circulation_chart_data(
-        app::calculate_circulation(example().form, system), UnitSet::si));
+    auto si = reports::circulation_figure(
+        app::circulation_chart_data(app::calculate_circulation(example().form, system), UnitSet::si));
     // 11.5 ppg = 1,378 kg/m³.
     EXPECT_EQ(si.panel(1, 0).content().references.at(0).label, "Maximum ECD 1,378 kg/m\u00b3");
     EXPECT_EQ(si.panel(0, 0).content().x_title, "Flow (m\u00b3/min) \u00b7 \u25c6 the main form's 1.893 m\u00b3/min");

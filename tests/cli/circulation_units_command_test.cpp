@@ -53,14 +53,15 @@ TEST(CirculationCommandUnits, TheExampleInMetric) {
 TEST(CirculationCommandUnits, FlowsInSi) {
     const Outcome outcome = run({"circulation", "--units", "si", "--flows", "1.5,1.9"});
     EXPECT_EQ(outcome.status, cli::COMMAND_SUCCEEDED) << outcome.err;
-    EXPECT_EQ(outcome.out,
-              "CIRCULATING SYSTEM \u00b7 Herschel\u2013Bulkley (API RP 13D 2010) \u00b7 1,198 kg/m\u00b3 \u00b7 2 FLOWS\n"
-              "SPP with 12/32 + 12/32 + 12/32 in and the entered motor differential of 4,482 kPa\n"
-              "\n"
-              "  Flow  Surface  Drillstring  Annulus     SPP    ECD  Min AV\n"
-              "m\u00b3/min      kPa          kPa      kPa     kPa  kg/m\u00b3   m/min\n"
-              " 1.500    1,029        4,783    1,285  20,670  1,241    55.8\n"
-              " 1.900    1,512        7,007    1,452  29,039  1,247    70.7\n");
+    EXPECT_EQ(
+        outcome.out,
+        "CIRCULATING SYSTEM \u00b7 Herschel\u2013Bulkley (API RP 13D 2010) \u00b7 1,198 kg/m\u00b3 \u00b7 2 FLOWS\n"
+        "SPP with 12/32 + 12/32 + 12/32 in and the entered motor differential of 4,482 kPa\n"
+        "\n"
+        "  Flow  Surface  Drillstring  Annulus     SPP    ECD  Min AV\n"
+        "m\u00b3/min      kPa          kPa      kPa     kPa  kg/m\u00b3   m/min\n"
+        " 1.500    1,029        4,783    1,285  20,670  1,241    55.8\n"
+        " 1.900    1,512        7,007    1,452  29,039  1,247    70.7\n");
 }
 
 // 1500:2300:100 L/min is nine flows, stepped in L/min.

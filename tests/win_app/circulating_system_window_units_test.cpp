@@ -116,10 +116,11 @@ TEST_F(CirculatingSystemWindowUnits, TheCsvIsExportedInTheSet) {
     const fs::path folder = temp_.path() / "exported";
     const win_app::ExportedCirculationFiles exported = win_app::export_circulation_files(folder);
     const std::string csv = core::read_file(exported.files.csv);
-    EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBF"
-                                "flow_m3min,kind,section,top_md_m,bottom_md_m,length_m,outer_mm,inner_mm,"
-                                "velocity_mmin,reynolds,friction_factor,regime,loss_kpa,cci,hole_cleaning\r\n"
-                                "1.893,surface,Surface equipment,,,133.2,,70.2,488.9,21839,"))
+    EXPECT_TRUE(
+        csv.starts_with("\xEF\xBB\xBF"
+                        "flow_m3min,kind,section,top_md_m,bottom_md_m,length_m,outer_mm,inner_mm,"
+                        "velocity_mmin,reynolds,friction_factor,regime,loss_kpa,cci,hole_cleaning\r\n"
+                        "1.893,surface,Surface equipment,,,133.2,,70.2,488.9,21839,"))
         << csv;
 }
 
