@@ -234,7 +234,7 @@ HWND show_or_create_owned_window(const WindowDescription& description, bool show
     }
     return create_top_level_window(
         {description.class_name, owned_window_proc, description.title, description.width, description.height,
-         app().main_window.window, const_cast<WindowDescription*>(&description)},
+         app().main_window.window, const_cast<WindowDescription*>(&description), description.place},
         show);
 }
 

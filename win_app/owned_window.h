@@ -168,6 +168,8 @@ struct WindowDescription {
     std::span<const ControlDescription> controls;
     std::span<const CommandDescription> commands;
     int preview_id = 0;  // the preview control show_preview fills, 0 for none
+    // Where the window opens, given its outer size (scaled); nullptr for the default place.
+    POINT (*place)(int width, int height) = nullptr;
 
     // After the controls are built: show what the window shows of the project.
     void (*opened)(OwnedWindow& window) = nullptr;
