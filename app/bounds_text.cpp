@@ -6,6 +6,9 @@
 
 namespace app {
 
+using core::Quantity;
+using core::UnitSet;
+
 namespace {
 
 // The most decimals a bound is given to show a digit: the smallest bound, 0.01 ft, needs 3.

@@ -15,6 +15,8 @@ namespace {
 
 using circulation::Bounds;
 using circulation::CirculatingSystem;
+using core::Quantity;
+using core::UnitSet;
 
 std::string optional_text(const std::optional<double>& value) { return value ? exact_text(*value) : std::string(); }
 
@@ -163,44 +165,28 @@ std::string circulation_pane_text(const CirculationCalculation& calculation, Uni
     return text;
 }
 
-reports::CirculationChartUnits circulation_chart_units(UnitSet units) {
-    reports::CirculationChartUnits chart;
-    if (units == UnitSet::oilfield) return chart;
-    chart.flow = unit_of(units, Quantity::flow_rate).symbol;
-    chart.pressure = unit_of(units, Quantity::pressure).symbol;
-    chart.density = unit_of(units, Quantity::density).symbol;
-    chart.flow_decimals = unit_of(units, Quantity::flow_rate).decimals;
-    chart.pressure_decimals = unit_of(units, Quantity::pressure).decimals;
-    chart.density_decimals = unit_of(units, Quantity::density).decimals;
-    return chart;
-}
-
 reports::CirculationChartData circulation_chart_data(const CirculationCalculation& calculation, UnitSet units) {
-    const auto flow = [units](double gpm) { return shown_value(units, Quantity::flow_rate, gpm); };
-    const auto pressure = [units](double psi) { return shown_value(units, Quantity::pressure, psi); };
-    const auto density = [units](double ppg) { return shown_value(units, Quantity::density, ppg); };
     reports::CirculationChartData data;
-    for (const CirculationFlow& at : calculation.flows) {
-        data.flows_gpm.push_back(flow(at.result.totals.flow_gpm));
-        data.spp_psi.push_back(pressure(at.bit.estimated_spp_psi));
-        data.ecd_ppg.push_back(density(at.result.totals.ecd_ppg));
+    for (const CirculationFlow& flow : calculation.flows) {
+        data.flows_gpm.push_back(flow.result.totals.flow_gpm);
+        data.spp_psi.push_back(flow.bit.estimated_spp_psi);
+        data.ecd_ppg.push_back(flow.result.totals.ecd_ppg);
     }
-    const core::EngineeringInputs& inputs = calculation.form.inputs;
-    data.form_flow_gpm = flow(inputs.flow_gpm);
+    data.form_flow_gpm = calculation.form.inputs.flow_gpm;
     data.nozzles = calculation.at_form_flow().bit.configuration;
-    data.motor_loss_psi = pressure(inputs.motor_loss_psi);
+    data.motor_loss_psi = calculation.form.inputs.motor_loss_psi;
     // A maximum SPP of 0 is no limit.
-    if (inputs.max_spp_psi != 0.0) data.max_spp_psi = pressure(inputs.max_spp_psi);
-    if (calculation.system.max_ecd_ppg) data.max_ecd_ppg = density(*calculation.system.max_ecd_ppg);
+    if (calculation.form.inputs.max_spp_psi != 0.0) data.max_spp_psi = calculation.form.inputs.max_spp_psi;
+    data.max_ecd_ppg = calculation.system.max_ecd_ppg;
     if (const std::optional<AnnularLossDrop> drop = annular_loss_drop(calculation.flows)) {
         const auto flow_text = [units](const CirculationFlow* at) {
-            return grouped_figure_text(units, Quantity::flow_rate, at->result.totals.flow_gpm, 0);
+            return core::grouped_figure_text(units, Quantity::flow_rate, at->result.totals.flow_gpm, 0);
         };
         data.note = "The annular loss falls at " + flow_text(drop->before) + "\u2013" + flow_text(drop->after) + " " +
-                    std::string(unit_of(units, Quantity::flow_rate).symbol) +
+                    std::string(core::unit_of(units, Quantity::flow_rate).symbol) +
                     ", a section turning turbulent; Herschel\u2013Bulkley rises with flow";
     }
-    data.units = circulation_chart_units(units);
+    data.units = units;
     return data;
 }
 
@@ -217,28 +203,10 @@ LossTexts loss_texts(const core::EngineeringInputs& inputs) {
     return loss_texts(totals);
 }
 
-reports::CirculationCsvUnits circulation_csv_units(UnitSet units) {
-    reports::CirculationCsvUnits csv;
-    const auto in_set = [units](reports::CsvColumnUnit& column, Quantity quantity) {
-        column.name = name_in_set(units, quantity, column.name);
-        column.factor = unit_of(units, quantity).factor;
-        column.decimals = figure_decimals(units, quantity, column.decimals);
-    };
-    in_set(csv.flow, Quantity::flow_rate);
-    in_set(csv.top_md, Quantity::length);
-    in_set(csv.bottom_md, Quantity::length);
-    in_set(csv.length, Quantity::length);
-    in_set(csv.outer, Quantity::diameter);
-    in_set(csv.inner, Quantity::diameter);
-    in_set(csv.velocity, Quantity::annular_velocity);
-    in_set(csv.loss, Quantity::pressure);
-    return csv;
-}
-
 CirculationFiles write_circulation_files(const std::filesystem::path& folder, const CirculationCalculation& calculation,
                                          UnitSet units) {
     CirculationFiles files{folder / reports::CIRCULATION_CSV_NAME, {}};
-    reports::export_circulation_csv(files.csv, calculation.at_form_flow().result, circulation_csv_units(units));
+    reports::export_circulation_csv(files.csv, calculation.at_form_flow().result, units);
     files.chart = reports::write_circulation_chart(folder, circulation_chart_data(calculation, units));
     return files;
 }

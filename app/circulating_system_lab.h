@@ -13,7 +13,7 @@
 
 #include "app/circulation_run.h"
 #include "app/form.h"
-#include "app/units.h"
+#include "core/units.h"
 #include "circulation/circulation.h"
 #include "reports/circulation_report.h"
 
@@ -75,7 +75,7 @@ struct CirculatingSystemBoxes {
 [[nodiscard]] circulation::CirculatingSystem read_circulating_system_boxes(
     const CirculatingSystemBoxes& boxes,
     const std::optional<circulation::CirculatingSystem>& project_system = std::nullopt,
-    UnitSet units = UnitSet::oilfield);
+    core::UnitSet units = core::UnitSet::oilfield);
 
 // The system the window opens with: the project's, or the example well when it has none.
 [[nodiscard]] circulation::CirculatingSystem system_or_example(
@@ -101,17 +101,17 @@ struct CirculationCalculation {
 // engine's sentence (the model's range of mud weights named in the set).
 [[nodiscard]] CirculationCalculation calculate_circulation(const FormInputs& form,
                                                            const circulation::CirculatingSystem& system,
-                                                           UnitSet units = UnitSet::oilfield);
+                                                           core::UnitSet units = core::UnitSet::oilfield);
 
 // The pane's text: circulation_flow_text at the form's flow, in the set.
 [[nodiscard]] std::string circulation_pane_text(const CirculationCalculation& calculation,
-                                                UnitSet units = UnitSet::oilfield);
+                                                core::UnitSet units = core::UnitSet::oilfield);
 
 // The chart's figures: the estimated SPP and the ECD at each flow, the form's flow, the
-// form's maximum SPP when one is entered and the well's maximum ECD when it has one; shown
-// values in the set, with its units and decimals.
+// form's maximum SPP when one is entered and the well's maximum ECD when it has one, to be
+// drawn in the set; the note under the title is in it.
 [[nodiscard]] reports::CirculationChartData circulation_chart_data(const CirculationCalculation& calculation,
-                                                                   UnitSet units = UnitSet::oilfield);
+                                                                   core::UnitSet units = core::UnitSet::oilfield);
 
 // What "Use these losses" says of a calculation from an older revision of the project.
 inline constexpr std::string_view STALE_CIRCULATION_TEXT =
@@ -139,12 +139,8 @@ struct CirculationFiles {
     std::filesystem::path chart;
 };
 
-// The CSV's columns with a unit in the set: named in it (name_in_set), with its factor and
-// decimals.
-[[nodiscard]] reports::CirculationCsvUnits circulation_csv_units(UnitSet units);
-
 // Writes the CSV of the sections at the form's flow and the chart PNG into folder, in the set.
 CirculationFiles write_circulation_files(const std::filesystem::path& folder, const CirculationCalculation& calculation,
-                                         UnitSet units = UnitSet::oilfield);
+                                         core::UnitSet units = core::UnitSet::oilfield);
 
 }  // namespace app

@@ -9,6 +9,9 @@
 
 namespace app {
 
+using core::Quantity;
+using core::UnitSet;
+
 namespace {
 
 using core::fixed_text;

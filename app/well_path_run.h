@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/form.h"
-#include "app/units.h"
+#include "core/units.h"
 #include "circulation/circulation.h"
 #include "circulation/pressure_profile.h"
 #include "circulation/well_path.h"
@@ -47,6 +47,6 @@ struct WellPathRun {
 // tightest points, a line each. Lines joined with CR LF. Depths, densities and the flow in the
 // set, the columns as wide as their widest cell.
 [[nodiscard]] std::string pressure_profile_text(const circulation::PressureProfile& profile, double mud_weight_ppg,
-                                                UnitSet units = UnitSet::oilfield);
+                                                core::UnitSet units = core::UnitSet::oilfield);
 
 }  // namespace app

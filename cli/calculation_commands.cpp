@@ -90,7 +90,7 @@ void run_circulation(const std::vector<std::string>& arguments, std::ostream& ou
     if (!system) {
         throw std::runtime_error("The project file " + *read.project + " holds no circulating system to calculate.");
     }
-    const app::UnitSet units = read.units();
+    const core::UnitSet units = read.units();
     std::vector<double> flows{form.inputs.flow_gpm};
     if (const auto flow = read.value("--flow")) flows = {app::read_circulation_flow(*flow, units)};
     if (const auto range = read.value("--flows")) flows = app::read_circulation_flows(*range, units);

@@ -33,7 +33,7 @@ constexpr std::array<std::string_view, 2> HELP_SWITCHES{"--help", "-h"};
 
 // ---- The subcommands' own help, after the usage -------------------------------------------
 
-std::string calc_help(app::UnitSet) {
+std::string calc_help(core::UnitSet) {
     return "Calculates the project's inputs (the built-in example without PROJECT.json) as \"Calculate &\n"
            "review\" does and prints its three panes: the selected case, the nozzle-size sensitivity\n"
            "table and the review notes.\n"
@@ -49,7 +49,7 @@ std::string calc_help(app::UnitSet) {
            "                  it, the project's own choice (entered for the built-in example)\n";
 }
 
-std::string study_help(app::UnitSet) {
+std::string study_help(core::UnitSet) {
     std::string text =
         "Runs the study lab's multi-parameter study around the project's inputs (the built-in\n"
         "example without PROJECT.json), writes its comprehensive report package (dashboard, CSV,\n"
@@ -79,7 +79,7 @@ std::string study_help(app::UnitSet) {
     return text;
 }
 
-std::string optimise_help(app::UnitSet) {
+std::string optimise_help(core::UnitSet) {
     return "Runs the nozzle optimiser on the project's inputs (the built-in example without\n"
            "PROJECT.json) as the optimiser window does and prints its result pane. What is not given\n"
            "takes the window's default:\n"
@@ -115,13 +115,13 @@ std::string optimise_help(app::UnitSet) {
            "  --csv FILE          write the optimiser CSV of every case there as well\n";
 }
 
-std::string circulation_help(app::UnitSet units) {
-    using app::Quantity;
-    const auto symbol = [units](Quantity quantity) { return std::string(app::unit_of(units, quantity).symbol); };
+std::string circulation_help(core::UnitSet units) {
+    using core::Quantity;
+    const auto symbol = [units](Quantity quantity) { return std::string(core::unit_of(units, quantity).symbol); };
     const std::string flow = symbol(Quantity::flow_rate);
     const auto bound = [units](double gpm) {
-        return units == app::UnitSet::oilfield ? core::general_text(gpm)
-                                               : app::bound_text(units, Quantity::flow_rate, gpm);
+        return units == core::UnitSet::oilfield ? core::general_text(gpm)
+                                                : app::bound_text(units, Quantity::flow_rate, gpm);
     };
     const std::string flow_bounds = bound(core::MIN_FLOW_GPM) + " to " + bound(core::MAX_FLOW_GPM);
     return "Calculates the project's circulating system (the built-in example and its example well\n"
@@ -153,17 +153,18 @@ std::string circulation_help(app::UnitSet units) {
            "                  with reals in round-trip text and null where a figure does not apply;\n"
            "                  for a well with a survey or a pressure window (any well with --profile)\n"
            "                  also the profile at every judged point and the tightest points" +
-           (units == app::UnitSet::oilfield ? std::string()
-                                            : ";\n                  members named in the set's units (\"" +
-                                                  app::name_in_set(units, Quantity::flow_rate, "flow_gpm") + "\", \"" +
-                                                  app::name_in_set(units, Quantity::density, "ecd_ppg") + "\")") +
+           (units == core::UnitSet::oilfield
+                ? std::string()
+                : ";\n                  members named in the set's units (\"" +
+                      core::name_in_set(units, Quantity::flow_rate, "flow_gpm") + "\", \"" +
+                      core::name_in_set(units, Quantity::density, "ecd_ppg") + "\")") +
            "\n"
            "  --units SET     the set --flow and --flows are read in and every figure is written in:\n"
            "                  oilfield (gpm, psi, ppg, ft; without it), metric (L/min, bar, SG, m)\n"
            "                  or si (m\u00b3/min, kPa, kg/m\u00b3, m)\n";
 }
 
-std::string well_path_help(app::UnitSet) {
+std::string well_path_help(core::UnitSet) {
     return "Prints the stations of the project's well path (the built-in example's example well, a\n"
            "vertical one, without PROJECT.json; a project without a circulating system is refused),\n"
            "worked by minimum curvature: MD, inclination, azimuth, TVD, north, east and the dog-leg\n"
@@ -180,7 +181,7 @@ std::string well_path_help(app::UnitSet) {
            "                  \"bit_tvd_ft\", with reals in round-trip text\n";
 }
 
-std::string trip_help(app::UnitSet) {
+std::string trip_help(core::UnitSet) {
     using core::general_text;
     return "Calculates the surge and swab of a trip with the project's circulating system (the built-in\n"
            "example and its example well without PROJECT.json; a project without one is refused) and the\n"
@@ -340,7 +341,7 @@ std::string laid_out(std::string_view name, std::string_view usage, std::span<co
 // What a subcommand's own help and the hint after a usage error start with.
 constexpr std::string_view USAGE_LEAD = "Usage: orifexa ";
 
-std::string own_help(const Subcommand& subcommand, app::UnitSet units) {
+std::string own_help(const Subcommand& subcommand, core::UnitSet units) {
     return std::string(USAGE_LEAD) +
            laid_out(subcommand.name, subcommand.usage, subcommand.help_breaks, USAGE_LEAD.size()) + "\n\n" +
            subcommand.help(units);
@@ -348,7 +349,7 @@ std::string own_help(const Subcommand& subcommand, app::UnitSet units) {
 
 // The set a help asks for among its arguments ("--units NAME" or "--units=NAME"), US oilfield
 // without one.
-app::UnitSet help_units(std::span<const std::string> arguments) {
+core::UnitSet help_units(std::span<const std::string> arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument.starts_with(std::string(UNITS_OPTION.name) + "=")) {
@@ -359,7 +360,7 @@ app::UnitSet help_units(std::span<const std::string> arguments) {
             return units_named(arguments[i + 1]);
         }
     }
-    return app::UnitSet::oilfield;
+    return core::UnitSet::oilfield;
 }
 
 const Subcommand* find_subcommand(std::string_view name) {
@@ -375,7 +376,7 @@ bool is_help_switch(std::string_view argument) {
 }
 
 void run_help(const std::vector<std::string>& given, std::ostream& out) {
-    const app::UnitSet units = help_units(given);
+    const core::UnitSet units = help_units(given);
     std::vector<std::string> arguments;
     for (std::size_t i = 0; i < given.size(); ++i) {
         if (given[i] == UNITS_OPTION.name) {
@@ -453,7 +454,7 @@ std::optional<int> dispatch(const std::vector<std::string>& arguments, const Rep
     const std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
     if (subcommand.help != nullptr && std::any_of(rest.begin(), rest.end(), is_help_switch)) {
         try {
-            const app::UnitSet units = help_units(rest);
+            const core::UnitSet units = help_units(rest);
             out << own_help(subcommand, units);
             return COMMAND_SUCCEEDED;
         } catch (const UsageError& usage) {

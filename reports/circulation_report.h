@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "circulation/circulation.h"
-#include "core/exact_ratio.h"
+#include "core/units.h"
 #include "reports/chart/figure.h"
 #include "reports/reports.h"
 
@@ -21,52 +21,22 @@ inline constexpr const char* CIRCULATION_PREVIEW_NAME = "circulating-system-prev
 inline constexpr int CIRCULATION_PREVIEW_WIDTH = 420;
 inline constexpr int CIRCULATION_PREVIEW_HEIGHT = 336;
 
-// A CSV column whose figures have a unit: its name, the factor that turns the oilfield figure
-// into the unit the name says (shown = oilfield x factor, rounded once) and its decimals.
-struct CsvColumnUnit {
-    std::string name;
-    core::ExactRatio factor{};
-    int decimals = 0;
-};
-// The columns with a unit, in the set the person reads; US oilfield's names and decimals as
-// they have always been by default.
-struct CirculationCsvUnits {
-    CsvColumnUnit flow{"flow_gpm", {}, 1};
-    CsvColumnUnit top_md{"top_md_ft", {}, 1};
-    CsvColumnUnit bottom_md{"bottom_md_ft", {}, 1};
-    CsvColumnUnit length{"length_ft", {}, 1};
-    CsvColumnUnit outer{"outer_in", {}, 4};
-    CsvColumnUnit inner{"inner_in", {}, 4};
-    CsvColumnUnit velocity{"velocity_ftmin", {}, 1};
-    CsvColumnUnit loss{"loss_psi", {}, 1};
-};
-
 // The header and one row per section, in the result's order (the surface equipment, the
 // string top down, the annulus top down), at the result's flow. A figure that does not apply
 // (the surface equipment's depths, a pipe's hole ID, Bingham plastic's friction factor, a
 // pipe's CCI and grade) is an empty cell.
+// In another set the columns with a unit are named in it (core::name_in_set: "flow_lpm",
+// "loss_bar") and their figures are its shown values with its decimals.
 [[nodiscard]] std::vector<std::vector<std::string>> circulation_csv_rows(const circulation::CirculationResult& result,
-                                                                         const CirculationCsvUnits& units = {});
+                                                                         core::UnitSet units = core::UnitSet::oilfield);
 // Writes those rows in the house CSV dialect, replacing the file as a whole.
 void export_circulation_csv(const std::filesystem::path& path, const circulation::CirculationResult& result,
-                            const CirculationCsvUnits& units = {});
-
-// The units of a chart's figures and how its texts write them: US oilfield's by default. A
-// decimals of nullopt writes the figure as today's texts do (core::general_text: "525",
-// "11.5"); another count writes it with that many, grouped ("1,987").
-struct CirculationChartUnits {
-    std::string flow = "gpm";
-    std::string pressure = "psi";
-    std::string density = "ppg";
-    std::optional<int> flow_decimals;
-    int pressure_decimals = 0;  // of the motor differential and the maximum SPP
-    std::optional<int> density_decimals;
-};
+                            core::UnitSet units = core::UnitSet::oilfield);
 
 // What the chart draws: at each flow (ascending) the estimated SPP with the form's nozzles and
 // motor differential and the ECD at the bit; the form's own flow, marked on both curves; the
-// limits drawn as lines when there are any. The figures are in units' units, whatever the
-// members' names say.
+// limits drawn as lines when there are any. The figures are oilfield ones; the chart plots
+// and writes them in units.
 struct CirculationChartData {
     std::vector<double> flows_gpm;
     std::vector<double> spp_psi;
@@ -77,7 +47,7 @@ struct CirculationChartData {
     std::optional<double> max_spp_psi;
     std::optional<double> max_ecd_ppg;
     std::string note;  // one line under the title, or none
-    CirculationChartUnits units;
+    core::UnitSet units = core::UnitSet::oilfield;
 };
 
 // The chart: two panels against flow, one above the other, the estimated SPP and the ECD at

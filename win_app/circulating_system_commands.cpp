@@ -21,13 +21,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // The window's set, in which its sentences name ranges and its files are written.
-app::UnitSet window_units() { return open_owned_window(CIRCULATING_SYSTEM_WINDOW).units; }
+core::UnitSet window_units() { return open_owned_window(CIRCULATING_SYSTEM_WINDOW).units; }
 
 // The form and the boxes read, the model run over the chart's flows.
 app::CirculationCalculation calculate_from_windows() {
     // The main form first, as the other windows read it before their own boxes.
     const app::FormInputs form = read_form();
-    const app::UnitSet units = window_units();
+    const core::UnitSet units = window_units();
     return app::calculate_circulation(
         form,
         app::read_circulating_system_boxes(circulating_system_window_boxes(),

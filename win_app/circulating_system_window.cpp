@@ -1,5 +1,6 @@
 #include "win_app/circulating_system_window.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -21,16 +22,16 @@ struct Column {
     std::string_view heading;
     int x;
     int width;
-    std::optional<app::Quantity> quantity{};  // of its heading and boxes, when they have a unit
+    std::optional<core::Quantity> quantity{};  // of its heading and boxes, when they have a unit
 };
 // The string's columns (name, OD, ID, length) and the hole's (name, ID, bottom MD).
 constexpr std::array<Column, 4> STRING_COLUMNS{{{"String section", 350, 185},
-                                                {"OD (in)", 540, 70, app::Quantity::diameter},
-                                                {"ID (in)", 615, 70, app::Quantity::diameter},
-                                                {"Length (ft)", 690, 80, app::Quantity::length}}};
+                                                {"OD (in)", 540, 70, core::Quantity::diameter},
+                                                {"ID (in)", 615, 70, core::Quantity::diameter},
+                                                {"Length (ft)", 690, 80, core::Quantity::length}}};
 constexpr std::array<Column, 3> HOLE_COLUMNS{{{"Hole section", 350, 185},
-                                              {"ID (in)", 540, 70, app::Quantity::diameter},
-                                              {"Bottom MD (ft)", 615, 100, app::Quantity::length}}};
+                                              {"ID (in)", 540, 70, core::Quantity::diameter},
+                                              {"Bottom MD (ft)", 615, 100, core::Quantity::length}}};
 constexpr int ROW_PITCH = 30;
 constexpr int STRING_TOP = 166;
 constexpr int HOLE_TOP = 372;
@@ -65,13 +66,13 @@ constexpr auto surface_and_depth_controls() {
         std::string_view label;
         int id;
         CirculatingSystemText text;
-        app::Quantity quantity;
+        core::Quantity quantity;
     };
     constexpr std::array<Field, 4> FIELDS{
-        {{"Surface length (ft)", SURFACE_LENGTH_ID, CirculatingSystemText::surface_length, app::Quantity::length},
-         {"Surface ID (in)", SURFACE_ID_ID, CirculatingSystemText::surface_id, app::Quantity::diameter},
-         {"TVD of the bit (ft)", TVD_ID, CirculatingSystemText::tvd, app::Quantity::length},
-         {"Maximum ECD (ppg)", MAX_ECD_ID, CirculatingSystemText::max_ecd, app::Quantity::density}}};
+        {{"Surface length (ft)", SURFACE_LENGTH_ID, CirculatingSystemText::surface_length, core::Quantity::length},
+         {"Surface ID (in)", SURFACE_ID_ID, CirculatingSystemText::surface_id, core::Quantity::diameter},
+         {"TVD of the bit (ft)", TVD_ID, CirculatingSystemText::tvd, core::Quantity::length},
+         {"Maximum ECD (ppg)", MAX_ECD_ID, CirculatingSystemText::max_ecd, core::Quantity::density}}};
     std::array<ControlDescription, 1 + 2 * FIELDS.size()> rows{};
     rows[0] = section("SURFACE AND DEPTH", {20, 292, 310, 24});
     for (std::size_t i = 0; i < FIELDS.size(); ++i) {
@@ -160,6 +161,36 @@ void project_changed(OwnedWindow& window, const app::ProjectChange& change) {
     show_circulating_system(window, app::system_or_example(app().document.project().circulating_system));
 }
 
+// Room left between the main form's fields and this window.
+constexpr int BESIDE_GAP = 8;
+
+// Beside the main window rather than over it, at the main window's top: entirely to its right
+// where the work area has room, else just right of the form's loss fields and maximum SPP, whose
+// figures "Use these losses" changes, so that they stay in view, else as far right as the work
+// area allows (a screen narrower than the two windows' sum of width cannot show both).
+POINT beside_main_window(int width, int height) {
+    const MainWindowState& main = app().main_window;
+    RECT work{};
+    RECT main_rect{};
+    if (main.window == nullptr || SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0) == FALSE ||
+        GetWindowRect(main.window, &main_rect) == FALSE) {
+        return {CW_USEDEFAULT, CW_USEDEFAULT};
+    }
+    LONG fields_right = main_rect.left;
+    for (const int id : {SURFACE_LOSS_ID, DRILLSTRING_LOSS_ID, MOTOR_LOSS_ID, ANNULAR_LOSS_ID, MAX_SPP_ID}) {
+        RECT field{};
+        const auto found = main.controls.find(id);
+        if (found != main.controls.end() && GetWindowRect(found->second, &field) != FALSE) {
+            fields_right = std::max(fields_right, field.right);
+        }
+    }
+    const LONG rightmost = work.right - width;
+    const LONG left =
+        main_rect.right <= rightmost ? main_rect.right : std::min<LONG>(fields_right + BESIDE_GAP, rightmost);
+    const LONG top = std::min<LONG>(main_rect.top, work.bottom - height);
+    return {std::max(left, work.left), std::max(top, work.top)};
+}
+
 // "Save project" with the window open saves what its boxes show.
 void commit(OwnedWindow& window) { store_boxes_system(window); }
 
@@ -181,6 +212,7 @@ const WindowDescription CIRCULATING_SYSTEM_WINDOW{
     .controls = CONTROLS,
     .commands = COMMANDS,
     .preview_id = CIRCULATION_PREVIEW_ID,
+    .place = beside_main_window,
     .opened = opened,
     .project_changed = project_changed,
     .commit = commit,

@@ -19,8 +19,8 @@
 
 namespace {
 
-using app::Quantity;
-using app::UnitSet;
+using core::Quantity;
+using core::UnitSet;
 
 const app::CirculationCalculation& example() {
     static const app::CirculationCalculation calculation =
@@ -147,12 +147,12 @@ TEST(CirculationUnits, FlowsTypedInTheSet) {
     ASSERT_EQ(flows.size(), 9u);
     for (std::size_t i = 0; i < flows.size(); ++i) {
         const std::string typed = std::to_string(1500 + 100 * i);
-        EXPECT_EQ(flows[i], app::read_typed(UnitSet::metric, Quantity::flow_rate, typed)) << typed;
+        EXPECT_EQ(flows[i], core::read_typed(UnitSet::metric, Quantity::flow_rate, typed)) << typed;
     }
     EXPECT_EQ(app::read_circulation_flows("1.5:2.3:0.1", UnitSet::si), flows);
     EXPECT_EQ(app::read_circulation_flows("1893, 2000", UnitSet::metric),
-              (std::vector<double>{*app::read_typed(UnitSet::metric, Quantity::flow_rate, "1893"),
-                                   *app::read_typed(UnitSet::metric, Quantity::flow_rate, "2000")}));
+              (std::vector<double>{*core::read_typed(UnitSet::metric, Quantity::flow_rate, "1893"),
+                                   *core::read_typed(UnitSet::metric, Quantity::flow_rate, "2000")}));
     EXPECT_EQ(app::read_circulation_flows("300:700:100"), (std::vector<double>{300, 400, 500, 600, 700}));
     EXPECT_EQ(app::read_circulation_flow("1892.705892", UnitSet::metric), 500.0);
 
@@ -210,11 +210,11 @@ TEST(CirculationUnits, TheJsonNamesItsMembersInTheSet) {
         nlohmann::ordered_json::parse(app::circulation_json(calculation.system, flows, {}, UnitSet::metric));
     const auto& flow = json["flows"][0];
     const circulation::Totals& totals = calculation.at_form_flow().result.totals;
-    EXPECT_EQ(flow["flow_lpm"].get<double>(), app::shown_value(UnitSet::metric, Quantity::flow_rate, 500.0));
+    EXPECT_EQ(flow["flow_lpm"].get<double>(), core::shown_value(UnitSet::metric, Quantity::flow_rate, 500.0));
     EXPECT_NEAR(flow["flow_lpm"].get<double>(), 1892.705892, 1e-9);
     EXPECT_EQ(flow["surface_loss_bar"].get<double>(),
-              app::shown_value(UnitSet::metric, Quantity::pressure, totals.surface_loss_psi));
-    EXPECT_EQ(flow["ecd_sg"].get<double>(), app::shown_value(UnitSet::metric, Quantity::density, totals.ecd_ppg));
+              core::shown_value(UnitSet::metric, Quantity::pressure, totals.surface_loss_psi));
+    EXPECT_EQ(flow["ecd_sg"].get<double>(), core::shown_value(UnitSet::metric, Quantity::density, totals.ecd_ppg));
     EXPECT_TRUE(flow.contains("min_annular_velocity_mmin"));
     EXPECT_TRUE(flow.contains("estimated_spp_bar"));
     const auto& pipe = flow["sections"][1];
@@ -229,38 +229,42 @@ TEST(CirculationUnits, TheJsonNamesItsMembersInTheSet) {
 
 TEST(CirculationUnits, TheCsvInTheSet) {
     const circulation::CirculationResult& result = example().at_form_flow().result;
-    const auto rows = reports::circulation_csv_rows(result, app::circulation_csv_units(UnitSet::metric));
+    const auto rows = reports::circulation_csv_rows(result, UnitSet::metric);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"flow_lpm", "kind", "section", "top_md_m", "bottom_md_m", "length_m",
                                                  "outer_mm", "inner_mm", "velocity_mmin", "reynolds", "friction_factor",
                                                  "regime", "loss_bar", "cci", "hole_cleaning"}));
     // 437 ft = 133.2 m, 2.764 in = 70.2 mm, 1,604.1 ft/min = 488.9 m/min, 217.96 psi = 15.0 bar.
     EXPECT_EQ(rows[1], (std::vector<std::string>{"1893", "surface", "Surface equipment", "", "", "133.2", "", "70.2",
                                                  "488.9", "21839", "0.004979", "turbulent", "15.0", "", ""}));
-    const auto si = reports::circulation_csv_rows(result, app::circulation_csv_units(UnitSet::si));
+    const auto si = reports::circulation_csv_rows(result, UnitSet::si);
     EXPECT_EQ(si[0][0], "flow_m3min");
     EXPECT_EQ(si[0][12], "loss_kpa");
     EXPECT_EQ(si[1][0], "1.893");
     EXPECT_EQ(si[1][12], "1503");
-    EXPECT_EQ(reports::circulation_csv_rows(result, app::circulation_csv_units(UnitSet::oilfield)),
-              reports::circulation_csv_rows(result));
+    EXPECT_EQ(reports::circulation_csv_rows(result, UnitSet::oilfield), reports::circulation_csv_rows(result));
 }
 
 TEST(CirculationUnits, TheChartInTheSet) {
     const reports::CirculationChartData data = app::circulation_chart_data(example(), UnitSet::metric);
     ASSERT_EQ(data.flows_gpm.size(), app::CIRCULATION_CHART_FLOWS);
-    EXPECT_EQ(data.flows_gpm[10], app::shown_value(UnitSet::metric, Quantity::flow_rate, 500.0));
-    EXPECT_EQ(data.form_flow_gpm, data.flows_gpm[10]);
-    EXPECT_EQ(data.spp_psi[10],
-              app::shown_value(UnitSet::metric, Quantity::pressure, example().at_form_flow().bit.estimated_spp_psi));
+    EXPECT_EQ(data.units, UnitSet::metric);
+    // The data stays oilfield; the chart plots its shown values.
+    EXPECT_EQ(data.flows_gpm, app::circulation_chart_data(example()).flows_gpm);
     auto figure = reports::circulation_figure(data);
     const auto& pressure = figure.panel(0, 0).content();
+    ASSERT_EQ(pressure.lines.size(), 2u);
+    EXPECT_EQ(pressure.lines[0].x[10], core::shown_value(UnitSet::metric, Quantity::flow_rate, 500.0));
+    EXPECT_EQ(pressure.lines[1].x, std::vector<double>{pressure.lines[0].x[10]});
+    EXPECT_EQ(pressure.lines[0].y[10],
+              core::shown_value(UnitSet::metric, Quantity::pressure, example().at_form_flow().bit.estimated_spp_psi));
+    EXPECT_EQ(pressure.lines[1].y, std::vector<double>{pressure.lines[0].y[10]});
+    EXPECT_EQ(pressure.references.at(0).y, core::shown_value(UnitSet::metric, Quantity::pressure, 5000.0));
     EXPECT_EQ(pressure.x_title, "Flow (L/min) \u00b7 \u25c6 the main form's 1,893 L/min");
     EXPECT_EQ(pressure.y_title, "Standpipe pressure (bar)");
     // 650 psi = 44.8 bar; 5,000 psi = 344.7 bar.
     EXPECT_EQ(pressure.lines[0].label, "Estimated SPP (motor 44.8 bar)");
     ASSERT_EQ(pressure.references.size(), 1u);
     EXPECT_EQ(pressure.references[0].label, "Maximum SPP 344.7 bar");
-    EXPECT_EQ(pressure.lines[1].y, std::vector<double>{data.spp_psi[10]});
     EXPECT_EQ(figure.panel(1, 0).content().y_title, "ECD (SG)");
 
     circulation::CirculatingSystem system = circulation::example_system();

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/units.h"
+#include "core/units.h"
 #include "cli/command_line.h"
 #include "tests/cli/command_outcome.h"
 
@@ -78,7 +78,7 @@ TEST(CirculationCommandUnits, JsonMembersAndFiguresInTheSet) {
     ASSERT_EQ(outcome.status, cli::COMMAND_SUCCEEDED) << outcome.err;
     const auto json = nlohmann::ordered_json::parse(outcome.out);
     const auto& flow = json["flows"][0];
-    EXPECT_EQ(flow["flow_lpm"].get<double>(), app::shown_value(app::UnitSet::metric, app::Quantity::flow_rate, 500));
+    EXPECT_EQ(flow["flow_lpm"].get<double>(), core::shown_value(core::UnitSet::metric, core::Quantity::flow_rate, 500));
     EXPECT_NEAR(flow["surface_loss_bar"].get<double>(), 15.0277, 1e-4);
     EXPECT_NEAR(flow["ecd_sg"].get<double>(), 1.2467, 1e-4);
     EXPECT_NEAR(flow["sections"][1]["bottom_md_m"].get<double>(), 2773.68, 1e-9);

@@ -29,7 +29,7 @@ TEST(CirculatingSystemWindowMetricOnScreen, CalculateTheExampleInMetric) {
     // leaves the user's list of recent projects alone.
     win_app::app().ask_about_unsaved_changes = false;
     win_app::app().keep_recent_projects = false;
-    win_app::app().document.set_units(app::UnitSet::metric);
+    win_app::app().document.set_units(core::UnitSet::metric);
     win_app::create_main_window(true);
 
     // The screenshot stays beside the test program, where a person can look at it.
@@ -45,7 +45,7 @@ TEST(CirculatingSystemWindowMetricOnScreen, CalculateTheExampleInMetric) {
     EXPECT_TRUE(fs::exists(shots / "circulating-system-metric.png"));
     // The calculation went with the window; the document still shows metric.
     EXPECT_FALSE(win_app::app().circulation_calculation.has_value());
-    EXPECT_EQ(win_app::app().document.units(), app::UnitSet::metric);
+    EXPECT_EQ(win_app::app().document.units(), core::UnitSet::metric);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using app::Quantity;
-using app::UnitSet;
+using core::Quantity;
+using core::UnitSet;
 
 class CirculatingSystemWindowUnits : public app_test::OwnedWindowTest {
 protected:
@@ -83,9 +83,9 @@ TEST_F(CirculatingSystemWindowUnits, AWellTypedInMetricSavesTheOilfieldProject) 
     const fs::path metric_file = win_app::save_project(home() / "metric.json");
     ASSERT_TRUE(boxes().empty()) << boxes()[0].text;
     const circulation::CirculatingSystem& saved = *win_app::app().document.project().circulating_system;
-    EXPECT_EQ(saved.string[0].length_ft, app::read_typed(UnitSet::metric, Quantity::length, "3000"));
+    EXPECT_EQ(saved.string[0].length_ft, core::read_typed(UnitSet::metric, Quantity::length, "3000"));
     EXPECT_EQ(saved.surface.id_in, 3.0);  // 76.2 mm
-    EXPECT_EQ(saved.max_ecd_ppg, app::read_typed(UnitSet::metric, Quantity::density, "1.4"));
+    EXPECT_EQ(saved.max_ecd_ppg, core::read_typed(UnitSet::metric, Quantity::density, "1.4"));
 
     const auto json = nlohmann::json::parse(core::read_file(metric_file));
     const auto& member = json.at("circulating_system");
@@ -143,7 +143,7 @@ TEST_F(CirculatingSystemWindowUnits, AChangeOfSetRedrawsThePaneAndTheChart) {
         EXPECT_EQ(window.text(win_app::CIRCULATION_RESULT_ID), app::circulation_pane_text(expected, set));
         EXPECT_NE(shown_preview(), nullptr);
         EXPECT_NE(shown_preview(), before) << "the chart is drawn again in the new set";
-        EXPECT_TRUE(shows_caption("Maximum ECD (" + std::string(app::unit_of(set, Quantity::density).symbol) + ")"));
+        EXPECT_TRUE(shows_caption("Maximum ECD (" + std::string(core::unit_of(set, Quantity::density).symbol) + ")"));
         EXPECT_EQ(window.text(win_app::hole_box_id(1, 2)), "3048");
     }
     EXPECT_NE(window.text(win_app::CIRCULATION_RESULT_ID).find("SURFACE 1,503 kPa"), std::string::npos);
