@@ -26,13 +26,14 @@ std::vector<double> shown(UnitSet units, Quantity quantity, const std::vector<do
     return converted;
 }
 
-// A figure with its unit as the chart's texts write it: the form of today's oilfield text
-// (core::general_text, or whole and grouped), the set's decimals grouped in the others.
+// A figure and its unit as the chart's texts write it: in oilfield as today's texts do
+// (core::general_text, "525 gpm"), with the set's decimals and grouped in the others.
 std::string general_figure(UnitSet units, Quantity quantity, double value) {
     const std::string figure =
         units == UnitSet::oilfield ? core::general_text(value) : core::grouped_figure_text(units, quantity, value, 0);
     return figure + " " + std::string(core::unit_of(units, quantity).symbol);
 }
+// The same for a figure that oilfield writes whole and grouped ("4,500 psi").
 std::string grouped_figure(UnitSet units, Quantity quantity, double value) {
     return core::grouped_figure_text(units, quantity, value, 0) + " " +
            std::string(core::unit_of(units, quantity).symbol);
