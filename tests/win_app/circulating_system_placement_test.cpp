@@ -94,8 +94,10 @@ TEST_F(CirculatingSystemPlacement, OnAWideScreenRightOfTheLossFieldsAndMaximumSp
     EXPECT_GT(placed.circulating.right, placed.main.right) << "beside the main window, over its right part only";
 }
 
+// A screen with room for both wherever the system's default placement cascades the main window
+// (each new window a step further from the top left).
 TEST_F(CirculatingSystemPlacement, WhereBothFitEntirelyBesideTheMainWindow) {
-    const Placed placed = open_on(RECT{0, 0, 2560, 1440});
+    const Placed placed = open_on(RECT{0, 0, 3840, 2160});
     expect_within(placed.circulating, placed.work);
     EXPECT_EQ(placed.circulating.left, placed.main.right);
     EXPECT_EQ(placed.circulating.top, placed.main.top);
