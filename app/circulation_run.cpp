@@ -175,14 +175,16 @@ std::vector<double> read_circulation_flows(std::string_view text, UnitSet units)
         }
         for (const double flow : flows) {
             if (flow < core::MIN_FLOW_GPM) {
-                throw core::ValidationError("Values cannot be below " +
-                                            bound_text(units, Quantity::flow_rate, core::MIN_FLOW_GPM) + ".");
+                throw core::ValidationError(
+                    "Values cannot be below " +
+                    core::bound_text(units, Quantity::flow_rate, core::MIN_FLOW_GPM, core::BoundSide::lowest) + ".");
             }
         }
         for (const double flow : flows) {
             if (flow > core::MAX_FLOW_GPM) {
-                throw core::ValidationError("Values cannot exceed " +
-                                            bound_text(units, Quantity::flow_rate, core::MAX_FLOW_GPM) + ".");
+                throw core::ValidationError(
+                    "Values cannot exceed " +
+                    core::bound_text(units, Quantity::flow_rate, core::MAX_FLOW_GPM, core::BoundSide::highest) + ".");
             }
         }
         core::refuse_repeated_values(typed);
@@ -200,10 +202,10 @@ double read_circulation_flow(std::string_view text, UnitSet units) {
             throw core::ValidationError("Flow must be a number of gpm from " + core::general_text(core::MIN_FLOW_GPM) +
                                         " to " + core::general_text(core::MAX_FLOW_GPM) + ".");
         }
-        throw core::ValidationError("Flow must be a number of " +
-                                    std::string(unit_of(units, Quantity::flow_rate).symbol) + " from " +
-                                    bound_text(units, Quantity::flow_rate, core::MIN_FLOW_GPM) + " to " +
-                                    bound_text(units, Quantity::flow_rate, core::MAX_FLOW_GPM) + ".");
+        throw core::ValidationError(
+            "Flow must be a number of " + std::string(unit_of(units, Quantity::flow_rate).symbol) + " from " +
+            core::bound_text(units, Quantity::flow_rate, core::MIN_FLOW_GPM, core::BoundSide::lowest) + " to " +
+            core::bound_text(units, Quantity::flow_rate, core::MAX_FLOW_GPM, core::BoundSide::highest) + ".");
     }
     return *flow;
 }

@@ -119,11 +119,12 @@ std::string circulation_help(core::UnitSet units) {
     using core::Quantity;
     const auto symbol = [units](Quantity quantity) { return std::string(core::unit_of(units, quantity).symbol); };
     const std::string flow = symbol(Quantity::flow_rate);
-    const auto bound = [units](double gpm) {
+    const auto bound = [units](double gpm, core::BoundSide side) {
         return units == core::UnitSet::oilfield ? core::general_text(gpm)
-                                                : app::bound_text(units, Quantity::flow_rate, gpm);
+                                                : core::bound_text(units, Quantity::flow_rate, gpm, side);
     };
-    const std::string flow_bounds = bound(core::MIN_FLOW_GPM) + " to " + bound(core::MAX_FLOW_GPM);
+    const std::string flow_bounds = bound(core::MIN_FLOW_GPM, core::BoundSide::lowest) + " to " +
+                                    bound(core::MAX_FLOW_GPM, core::BoundSide::highest);
     return "Calculates the project's circulating system (the built-in example and its example well\n"
            "without PROJECT.json; a project without one is refused) at the project's flow and mud\n"
            "weight, and prints every section of the surface equipment, the string and the annulus\n"

@@ -1,5 +1,6 @@
 #include "core/units.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -155,6 +156,44 @@ std::optional<std::string> typed_text_in_set(UnitSet from, UnitSet to, Quantity 
         shown += text[end];
         start = end + 1;
     }
+}
+
+namespace {
+
+// The significant digits of a decimal text: its digits less the leading zeros.
+int significant_digits(std::string_view text) {
+    int digits = 0;
+    bool leading = true;
+    for (const char c : text) {
+        if (c < '0' || c > '9') continue;
+        if (leading && c == '0') continue;
+        leading = false;
+        ++digits;
+    }
+    return digits;
+}
+
+constexpr int SHORT_BOUND_DIGITS = 6;
+
+}  // namespace
+
+std::string bound_text(UnitSet set, Quantity quantity, double oilfield_bound, BoundSide side) {
+    if (set == UnitSet::oilfield || unit_of(set, quantity).factor == unit_of(UnitSet::oilfield, quantity).factor) {
+        return std::trunc(oilfield_bound) == oilfield_bound ? grouped_fixed_text(oilfield_bound, 0)
+                                                            : general_text(oilfield_bound);
+    }
+    const double shown = shown_value(set, quantity, oilfield_bound);
+    const std::string exact = box_text(set, quantity, oilfield_bound);
+    if (significant_digits(exact) <= SHORT_BOUND_DIGITS && exact.find_first_of("eE") == std::string::npos) {
+        const std::size_t point = exact.find('.');
+        return grouped_fixed_text(shown, point == std::string::npos ? 0 : static_cast<int>(exact.size() - point - 1));
+    }
+    const int decimals = figure_decimals(set, quantity, 0);
+    const double step = std::pow(10.0, -decimals);
+    double rounded = *read_real(fixed_text(shown, decimals));
+    if (side == BoundSide::highest && rounded > shown) rounded -= step;
+    if (side == BoundSide::lowest && rounded < shown) rounded += step;
+    return grouped_fixed_text(rounded, decimals);
 }
 
 std::string name_in_set(UnitSet set, Quantity quantity, std::string_view oilfield_name) {

@@ -47,14 +47,14 @@ TEST(CirculationUnits, TheModelsRangesInEachSet) {
     };
     const Case cases[] = {
         {UnitSet::oilfield, Quantity::density, circulation::MUD_WEIGHT_BOUNDS, "from 0.1 to 30 ppg"},
-        {UnitSet::metric, Quantity::density, circulation::MUD_WEIGHT_BOUNDS, "from 0.012 to 3.595 SG"},
-        {UnitSet::si, Quantity::density, circulation::MUD_WEIGHT_BOUNDS, "from 12 to 3,595 kg/m\u00b3"},
-        {UnitSet::metric, Quantity::diameter, circulation::DIAMETER_BOUNDS, "from 2.5 to 1,524 mm"},
+        {UnitSet::metric, Quantity::density, circulation::MUD_WEIGHT_BOUNDS, "from 0.012 to 3.594 SG"},
+        {UnitSet::si, Quantity::density, circulation::MUD_WEIGHT_BOUNDS, "from 12 to 3,594 kg/m\u00b3"},
+        {UnitSet::metric, Quantity::diameter, circulation::DIAMETER_BOUNDS, "from 2.54 to 1,524 mm"},
         // 0.01 ft is 0.003048 m: the set's one decimal would show 0.0.
-        {UnitSet::metric, Quantity::length, circulation::LENGTH_BOUNDS, "from 0.003 to 18,288 m"},
+        {UnitSet::metric, Quantity::length, circulation::LENGTH_BOUNDS, "from 0.003048 to 18,288 m"},
         {UnitSet::oilfield, Quantity::length, circulation::LENGTH_BOUNDS, "from 0.01 to 60,000 ft"},
-        {UnitSet::metric, Quantity::flow_rate, circulation::FLOW_BOUNDS, "from 0.4 to 37,854 L/min"},
-        {UnitSet::si, Quantity::flow_rate, circulation::FLOW_BOUNDS, "from 0.0004 to 37.854 m\u00b3/min"},
+        {UnitSet::metric, Quantity::flow_rate, circulation::FLOW_BOUNDS, "from 1 to 37,854 L/min"},
+        {UnitSet::si, Quantity::flow_rate, circulation::FLOW_BOUNDS, "from 0.001 to 37.854 m\u00b3/min"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(app::bounds_text(c.set, c.quantity, c.bounds), c.text) << c.text;
@@ -73,13 +73,13 @@ TEST(CirculationUnits, TheBoxesSentencesNameTheirRangeInTheSet) {
     };
     const Case cases[] = {
         {[](app::CirculatingSystemBoxes& b) { b.string[1].od_in = "0.05"; }, UnitSet::metric,
-         "String row 2: OD must be from 2.5 to 1,524 mm."},
+         "String row 2: OD must be from 2.54 to 1,524 mm."},
         {[](app::CirculatingSystemBoxes& b) { b.hole[0].bottom_md_ft = "70000"; }, UnitSet::si,
-         "Hole row 1: bottom MD must be from 0.003 to 18,288 m."},
+         "Hole row 1: bottom MD must be from 0.003048 to 18,288 m."},
         {[](app::CirculatingSystemBoxes& b) { b.max_ecd_ppg = "31"; }, UnitSet::metric,
-         "Maximum ECD must be from 0.012 to 3.595 SG."},
+         "Maximum ECD must be from 0.012 to 3.594 SG."},
         {[](app::CirculatingSystemBoxes& b) { b.max_ecd_ppg = "31"; }, UnitSet::si,
-         "Maximum ECD must be from 12 to 3,595 kg/m\u00b3."},
+         "Maximum ECD must be from 12 to 3,594 kg/m\u00b3."},
         {[](app::CirculatingSystemBoxes& b) { b.max_ecd_ppg = "31"; }, UnitSet::oilfield,
          "Maximum ECD must be from 0.1 to 30 ppg."},
         {[](app::CirculatingSystemBoxes& b) { b.fann[1] = "2000"; }, UnitSet::metric,
@@ -186,7 +186,7 @@ TEST(CirculationUnits, TheModelsMudWeightRangeInTheSet) {
     const app::FormInputs form = app::read_form_texts(texts);
     EXPECT_THROW_MESSAGE(app::calculate_circulation(form, circulation::example_system(), UnitSet::metric),
                          core::ValidationError,
-                         "Mud weight must be from 0.012 to 3.595 SG for the circulating-system model.");
+                         "Mud weight must be from 0.012 to 3.594 SG for the circulating-system model.");
     EXPECT_THROW_MESSAGE(app::calculate_circulation(form, circulation::example_system()), core::ValidationError,
                          "Mud weight must be from 0.1 to 30 ppg for the circulating-system model.");
 }

@@ -328,6 +328,43 @@ TEST(Units, ATypedTextIsShownAgainInAnotherSetNumberByNumber) {
     }
 }
 
+TEST(Units, ABoundIsNamedSoThatTypingItIsNeverRefused) {
+    using core::BoundSide;
+    struct Case {
+        UnitSet set;
+        Quantity quantity;
+        double oilfield;
+        BoundSide side;
+        const char* text;
+    };
+    const Case cases[] = {
+        {UnitSet::oilfield, Quantity::flow_rate, 5000, BoundSide::highest, "5,000"},
+        {UnitSet::oilfield, Quantity::length, 0.01, BoundSide::lowest, "0.01"},
+        {UnitSet::metric, Quantity::flow_rate, 5000, BoundSide::highest, "18,927"},
+        {UnitSet::metric, Quantity::flow_rate, 1, BoundSide::lowest, "4"},
+        {UnitSet::si, Quantity::flow_rate, 5000, BoundSide::highest, "18.927"},
+        {UnitSet::metric, Quantity::density, 30, BoundSide::highest, "3.594"},
+        {UnitSet::metric, Quantity::density, 0.1, BoundSide::lowest, "0.012"},
+        {UnitSet::metric, Quantity::annular_velocity, 1, BoundSide::lowest, "0.3048"},
+        {UnitSet::metric, Quantity::annular_velocity, 1000, BoundSide::highest, "304.8"},
+        {UnitSet::metric, Quantity::diameter, 60, BoundSide::highest, "1,524"},
+        {UnitSet::metric, Quantity::length, 0.01, BoundSide::lowest, "0.003048"},
+        {UnitSet::metric, Quantity::nozzle_size, 64, BoundSide::highest, "64"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = core::bound_text(c.set, c.quantity, c.oilfield, c.side);
+        EXPECT_EQ(text, c.text) << c.oilfield;
+        std::string typed = text;
+        std::erase(typed, ',');
+        const double read = *core::read_typed(c.set, c.quantity, typed);
+        if (c.side == BoundSide::highest) {
+            EXPECT_LE(read, c.oilfield) << text;
+        } else {
+            EXPECT_GE(read, c.oilfield) << text;
+        }
+    }
+}
+
 TEST(Units, TheSetsByLabelAndName) {
     const struct {
         UnitSet set;

@@ -107,7 +107,7 @@ TEST_F(CirculatingSystemWindowUnits, ASentenceNamesItsRangeInTheSet) {
     press_window(win_app::CALCULATE_LOSSES_ID);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].caption, "Circulating system failed");
-    EXPECT_EQ(boxes()[0].text, "String row 1: OD must be from 2.5 to 1,524 mm.");
+    EXPECT_EQ(boxes()[0].text, "String row 1: OD must be from 2.54 to 1,524 mm.");
 }
 
 TEST_F(CirculatingSystemWindowUnits, TheCsvIsExportedInTheSet) {
