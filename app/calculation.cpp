@@ -4,7 +4,6 @@
 
 #include "app/circulating_system_file.h"
 #include "app/model_losses.h"
-#include "app/unit_figures.h"
 #include "core/json.h"
 #include "optimiser/optimiser.h"
 #include "core/record_tables.h"
@@ -15,18 +14,17 @@ namespace app {
 namespace {
 
 // A result figure's member and value in the set; one without a unit as it is.
-void add_figure(core::json::Object& object, UnitSet set, std::string_view key, std::optional<double> value) {
-    const std::optional<reports::Measure> measure = reports::measure_of(key);
-    if (!measure) {
+void add_figure(core::json::Object& object, core::UnitSet set, std::string_view key, std::optional<double> value) {
+    const std::optional<core::Quantity> quantity = core::record_quantity(key);
+    if (!quantity) {
         object.emplace_back(key, core::json::optional_real(value));
         return;
     }
-    const Quantity quantity = quantity_of(*measure);
-    if (value && set != UnitSet::oilfield) value = shown_value(set, quantity, *value);
-    object.emplace_back(name_in_set(set, quantity, key), core::json::optional_real(value));
+    if (value && set != core::UnitSet::oilfield) value = core::shown_value(set, *quantity, *value);
+    object.emplace_back(core::name_in_set(set, *quantity, key), core::json::optional_real(value));
 }
 
-core::json::Value result_json(const core::NozzleResult& result, UnitSet set) {
+core::json::Value result_json(const core::NozzleResult& result, core::UnitSet set) {
     core::json::Object object;
     object.reserve(core::RESULT_FIGURES.size() + 3);
     object.emplace_back("configuration", result.configuration);
@@ -61,28 +59,28 @@ Calculation calculate(const FormInputs& form, const circulation::CirculatingSyst
     return calculation;
 }
 
-std::optional<std::string> losses_note(const Calculation& calculation, UnitSet set) {
+std::optional<std::string> losses_note(const Calculation& calculation, core::UnitSet set) {
     if (calculation.losses_model && calculation.losses_note) {
         return model_losses_note(set, calculation.inputs, *calculation.losses_model);
     }
     return calculation.losses_note;
 }
 
-std::vector<std::string> review_notes(const Calculation& calculation, UnitSet set) {
-    std::vector<std::string> notes = reports::review_notes(calculation.result, calculation.inputs, figure_style(set));
+std::vector<std::string> review_notes(const Calculation& calculation, core::UnitSet set) {
+    std::vector<std::string> notes = reports::review_notes(calculation.result, calculation.inputs, set);
     if (const auto note = losses_note(calculation, set)) notes.push_back(*note);
     return notes;
 }
 
-std::string review_notes_text(const Calculation& calculation, UnitSet set) {
-    std::string text = reports::review_notes_text(calculation.result, calculation.inputs, figure_style(set));
+std::string review_notes_text(const Calculation& calculation, core::UnitSet set) {
+    std::string text = reports::review_notes_text(calculation.result, calculation.inputs, set);
     if (const auto note = losses_note(calculation, set)) text += "\r\n\u2022 " + *note;
     return text;
 }
 
 std::string calculation_json(const FormInputs& form, const Calculation& calculation,
                              const std::optional<circulation::CirculatingSystem>& circulating_system,
-                             LossesSource losses_source, UnitSet set) {
+                             LossesSource losses_source, core::UnitSet set) {
     core::json::Array sweep;
     for (const auto& row : calculation.rows) sweep.push_back(result_json(row, set));
     core::json::Array notes;

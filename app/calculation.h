@@ -8,9 +8,9 @@
 
 #include "app/form.h"
 #include "app/model_losses.h"
-#include "app/units.h"
 #include "circulation/circulation.h"
 #include "core/hydraulics.h"
+#include "core/units.h"
 
 namespace app {
 
@@ -36,13 +36,13 @@ struct Calculation {
 [[nodiscard]] Calculation calculate(const FormInputs& form, const circulation::CirculatingSystem& model);
 
 // The losses' note in a unit set, when there is one.
-[[nodiscard]] std::optional<std::string> losses_note(const Calculation& calculation, UnitSet set);
+[[nodiscard]] std::optional<std::string> losses_note(const Calculation& calculation, core::UnitSet set);
 // The review notes' lines: the engine's, then the losses' note when there is one, their
 // figures in the set.
 [[nodiscard]] std::vector<std::string> review_notes(const Calculation& calculation,
-                                                    UnitSet set = UnitSet::oilfield);
+                                                    core::UnitSet set = core::UnitSet::oilfield);
 // The review pane's text: each note as a bullet, lines joined with CR LF.
-[[nodiscard]] std::string review_notes_text(const Calculation& calculation, UnitSet set = UnitSet::oilfield);
+[[nodiscard]] std::string review_notes_text(const Calculation& calculation, core::UnitSet set = core::UnitSet::oilfield);
 
 // One JSON object: the project name, the sweep bounds, the inputs, the result, the sweep rows
 // and the review notes, reals in round-trip text. A project's circulating system follows the
@@ -53,6 +53,6 @@ struct Calculation {
 [[nodiscard]] std::string calculation_json(
     const FormInputs& form, const Calculation& calculation,
     const std::optional<circulation::CirculatingSystem>& circulating_system = std::nullopt,
-    LossesSource losses_source = LossesSource::entered, UnitSet set = UnitSet::oilfield);
+    LossesSource losses_source = LossesSource::entered, core::UnitSet set = core::UnitSet::oilfield);
 
 }  // namespace app

@@ -9,8 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/units.h"
 #include "core/hydraulics.h"
+#include "core/numbers.h"
+#include "core/units.h"
 
 namespace app {
 
@@ -45,30 +46,30 @@ struct FormField {
     std::string_view label;
     std::string_view message_name;
     double core::EngineeringInputs::*input;
-    std::optional<Quantity> quantity;
+    std::optional<core::Quantity> quantity;
 };
 
 // In screen order, which is also the order of the main window's control IDs.
 inline constexpr std::array<FormField, 13> FORM_FIELDS{{
     {&FormTexts::nozzle_sizes, "Nozzle sizes (32nds, comma separated)", "", nullptr, std::nullopt},
     {&FormTexts::flow, "Circulating flow (gpm)", "Circulating flow", &core::EngineeringInputs::flow_gpm,
-     Quantity::flow_rate},
+     core::Quantity::flow_rate},
     {&FormTexts::mud_weight, "Mud weight (ppg)", "Mud weight", &core::EngineeringInputs::mud_weight_ppg,
-     Quantity::density},
+     core::Quantity::density},
     {&FormTexts::discharge_coefficient, "Discharge coefficient Cd", "Discharge coefficient",
      &core::EngineeringInputs::discharge_coefficient, std::nullopt},
     {&FormTexts::bit_diameter, "Bit diameter (in)", "Bit diameter", &core::EngineeringInputs::bit_diameter_in,
-     Quantity::diameter},
+     core::Quantity::diameter},
     {&FormTexts::surface_loss, "Surface equipment loss (psi)", "Surface equipment loss",
-     &core::EngineeringInputs::surface_loss_psi, Quantity::pressure},
+     &core::EngineeringInputs::surface_loss_psi, core::Quantity::pressure},
     {&FormTexts::drillstring_loss, "Drillstring / BHA loss (psi)", "Drillstring / BHA loss",
-     &core::EngineeringInputs::drillstring_loss_psi, Quantity::pressure},
+     &core::EngineeringInputs::drillstring_loss_psi, core::Quantity::pressure},
     {&FormTexts::motor_loss, "Motor differential (psi)", "Motor differential",
-     &core::EngineeringInputs::motor_loss_psi, Quantity::pressure},
+     &core::EngineeringInputs::motor_loss_psi, core::Quantity::pressure},
     {&FormTexts::annular_loss, "Annular loss (psi)", "Annular loss", &core::EngineeringInputs::annular_loss_psi,
-     Quantity::pressure},
+     core::Quantity::pressure},
     {&FormTexts::max_spp, "Maximum standpipe pressure (psi)", "Maximum SPP", &core::EngineeringInputs::max_spp_psi,
-     Quantity::pressure},
+     core::Quantity::pressure},
     {&FormTexts::sweep_minimum, "Sensitivity minimum (32nds)", "Sensitivity minimum", nullptr, std::nullopt},
     {&FormTexts::sweep_maximum, "Sensitivity maximum (32nds)", "Sensitivity maximum", nullptr, std::nullopt},
     {&FormTexts::project_name, "Project name", "", nullptr, std::nullopt},
@@ -93,8 +94,7 @@ struct FormInputs {
 // The trimmed project name, or the default name when nothing is left.
 [[nodiscard]] std::string project_name_of(std::string_view text);
 
-// A number as a field shows it: the short general text where it reads back as the same number
-// ("525", "2.764"), else round-trip text, so that reading the field gives the number again.
-[[nodiscard]] std::string exact_text(double value);
+// A number as a field shows it (core::exact_text).
+using core::exact_text;
 
 }  // namespace app

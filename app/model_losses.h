@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/units.h"
 #include "circulation/circulation.h"
 #include "core/hydraulics.h"
+#include "core/units.h"
 
 namespace app {
 
@@ -35,7 +35,7 @@ inline constexpr std::string_view ENTERED_SOURCE = "entered";
                                             const circulation::CirculatingSystem& system);
 // The same line in a unit set, of the rheology model the losses came from: "... at 1,893 L/min:
 // surface 15.0, drillstring/BHA 69.6, annular 14.5 bar." in metric; US oilfield as above.
-[[nodiscard]] std::string model_losses_note(UnitSet set, const core::EngineeringInputs& with_model,
+[[nodiscard]] std::string model_losses_note(core::UnitSet set, const core::EngineeringInputs& with_model,
                                             circulation::RheologyModel model);
 
 }  // namespace app

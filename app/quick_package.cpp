@@ -2,7 +2,6 @@
 
 #include "app/folders.h"
 #include "app/project_file.h"
-#include "app/unit_figures.h"
 #include "core/files.h"
 #include "core/time_stamps.h"
 #include "reports/quick_package.h"
@@ -12,15 +11,14 @@ namespace app {
 std::filesystem::path write_quick_package(const FormInputs& form,
                                           const std::optional<circulation::CirculatingSystem>& circulating_system,
                                           const Calculation& calculation,
-                                          const std::optional<std::filesystem::path>& destination, UnitSet set) {
+                                          const std::optional<std::filesystem::path>& destination, core::UnitSet set) {
     const std::filesystem::path folder =
         destination ? *destination : create_export_folder(form.project_name, ExportKind::quick_package);
     core::create_folders(folder);
-    const reports::FigureStyle& style = figure_style(set);
-    reports::write_nozzle_sweep_csv(folder / reports::QUICK_PACKAGE_CSV_NAME, calculation.rows, style);
+    reports::write_nozzle_sweep_csv(folder / reports::QUICK_PACKAGE_CSV_NAME, calculation.rows, set);
     reports::write_engineering_report(folder / reports::QUICK_PACKAGE_REPORT_NAME, form.project_name,
                                       calculation.inputs, calculation.result, calculation.rows, core::local_now(),
-                                      losses_note(calculation, set).value_or(""), style);
+                                      losses_note(calculation, set).value_or(""), set);
     // A calculation with the model's losses is one of a project that takes them from it.
     write_project(folder / reports::QUICK_PACKAGE_PROJECT_NAME, form, circulating_system,
                   calculation.losses_note ? LossesSource::circulating_system : LossesSource::entered);

@@ -7,8 +7,8 @@
 
 #include "app/calculation.h"
 #include "app/form.h"
-#include "app/units.h"
 #include "circulation/circulation.h"
+#include "core/units.h"
 
 namespace app {
 
@@ -20,6 +20,6 @@ std::filesystem::path write_quick_package(const FormInputs& form,
                                           const std::optional<circulation::CirculatingSystem>& circulating_system,
                                           const Calculation& calculation,
                                           const std::optional<std::filesystem::path>& destination = std::nullopt,
-                                          UnitSet set = UnitSet::oilfield);
+                                          core::UnitSet set = core::UnitSet::oilfield);
 
 }  // namespace app

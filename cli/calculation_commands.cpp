@@ -7,7 +7,6 @@
 #include "app/circulation_run.h"
 #include "app/form.h"
 #include "app/trip_run.h"
-#include "app/unit_figures.h"
 #include "app/well_path_run.h"
 #include "cli/arguments.h"
 #include "cli/subcommands.h"
@@ -72,15 +71,14 @@ void run_calc(const std::vector<std::string>& arguments, std::ostream& out) {
     const app::Calculation calculation = losses == app::LossesSource::circulating_system
                                              ? app::calculate(form, *contents.circulating_system)
                                              : app::calculate(form);
-    const app::UnitSet units = read.units();
+    const core::UnitSet units = read.units();
     if (read.has("--json")) {
         out << app::calculation_json(form, calculation, contents.circulating_system, losses, units) << '\n';
         return;
     }
     using reports::plain_lines;
-    const reports::FigureStyle& style = app::figure_style(units);
-    out << plain_lines(reports::selected_case_text(calculation.result, calculation.inputs, style)) << "\n\n"
-        << plain_lines(reports::nozzle_sweep_table_text(calculation.rows, calculation.inputs, style)) << '\n'
+    out << plain_lines(reports::selected_case_text(calculation.result, calculation.inputs, units)) << "\n\n"
+        << plain_lines(reports::nozzle_sweep_table_text(calculation.rows, calculation.inputs, units)) << '\n'
         << plain_lines(app::review_notes_text(calculation, units)) << '\n';
 }
 

@@ -31,9 +31,9 @@ constexpr std::array<std::string_view, 2> HELP_SWITCHES{"--help", "-h"};
 
 // ---- The subcommands' own help, after the usage -------------------------------------------
 
-std::string calc_help(app::UnitSet units) {
-    const auto in_set = [units](app::Quantity quantity, std::string_view name) {
-        return app::name_in_set(units, quantity, name);
+std::string calc_help(core::UnitSet units) {
+    const auto in_set = [units](core::Quantity quantity, std::string_view name) {
+        return core::name_in_set(units, quantity, name);
     };
     return "Calculates the project's inputs (the built-in example without PROJECT.json) as \"Calculate &\n"
            "review\" does and prints its three panes: the selected case, the nozzle-size sensitivity\n"
@@ -50,15 +50,15 @@ std::string calc_help(app::UnitSet units) {
            "                  it, the project's own choice (entered for the built-in example)\n"
            "  --units SET     the unit set of the panes and of the JSON's result, sensitivity rows\n"
            "                  and notes: oilfield (the default), metric or si; in " +
-           std::string(app::unit_set_name(units)) + " the members are\n"
-           "                  " + in_set(app::Quantity::flow_area, "tfa_in2") + ", " +
-           in_set(app::Quantity::pressure, "estimated_spp_psi") + ", " + in_set(app::Quantity::power, "hhp") + ", " +
-           in_set(app::Quantity::flow_rate, "max_flow_at_spp_gpm") + " and\n"
+           std::string(core::unit_set_name(units)) + " the members are\n"
+           "                  " + in_set(core::Quantity::flow_area, "tfa_in2") + ", " +
+           in_set(core::Quantity::pressure, "estimated_spp_psi") + ", " + in_set(core::Quantity::power, "hhp") + ", " +
+           in_set(core::Quantity::flow_rate, "max_flow_at_spp_gpm") + " and\n"
            "                  the like. The project's inputs are read and written in oilfield units\n"
            "                  in every set, so the JSON still loads as a project\n";
 }
 
-std::string study_help(app::UnitSet) {
+std::string study_help(core::UnitSet) {
     std::string text =
         "Runs the study lab's multi-parameter study around the project's inputs (the built-in\n"
         "example without PROJECT.json), writes its comprehensive report package (dashboard, CSV,\n"
@@ -88,7 +88,7 @@ std::string study_help(app::UnitSet) {
     return text;
 }
 
-std::string optimise_help(app::UnitSet) {
+std::string optimise_help(core::UnitSet) {
     return "Runs the nozzle optimiser on the project's inputs (the built-in example without\n"
            "PROJECT.json) as the optimiser window does and prints its result pane. What is not given\n"
            "takes the window's default:\n"
@@ -124,7 +124,7 @@ std::string optimise_help(app::UnitSet) {
            "  --csv FILE          write the optimiser CSV of every case there as well\n";
 }
 
-std::string circulation_help(app::UnitSet) {
+std::string circulation_help(core::UnitSet) {
     return "Calculates the project's circulating system (the built-in example and its example well\n"
            "without PROJECT.json; a project without one is refused) at the project's flow and mud\n"
            "weight, and prints every section of the surface equipment, the string and the annulus\n"
@@ -148,7 +148,7 @@ std::string circulation_help(app::UnitSet) {
            "                  also the profile at every judged point and the tightest points\n";
 }
 
-std::string well_path_help(app::UnitSet) {
+std::string well_path_help(core::UnitSet) {
     return "Prints the stations of the project's well path (the built-in example's example well, a\n"
            "vertical one, without PROJECT.json; a project without a circulating system is refused),\n"
            "worked by minimum curvature: MD, inclination, azimuth, TVD, north, east and the dog-leg\n"
@@ -165,7 +165,7 @@ std::string well_path_help(app::UnitSet) {
            "                  \"bit_tvd_ft\", with reals in round-trip text\n";
 }
 
-std::string trip_help(app::UnitSet) {
+std::string trip_help(core::UnitSet) {
     using core::general_text;
     return "Calculates the surge and swab of a trip with the project's circulating system (the built-in\n"
            "example and its example well without PROJECT.json; a project without one is refused) and the\n"
@@ -322,7 +322,7 @@ std::string laid_out(std::string_view name, std::string_view usage, std::span<co
 // What a subcommand's own help and the hint after a usage error start with.
 constexpr std::string_view USAGE_LEAD = "Usage: orifexa ";
 
-std::string own_help(const Subcommand& subcommand, app::UnitSet units) {
+std::string own_help(const Subcommand& subcommand, core::UnitSet units) {
     return std::string(USAGE_LEAD) +
            laid_out(subcommand.name, subcommand.usage, subcommand.help_breaks, USAGE_LEAD.size()) + "\n\n" +
            subcommand.help(units);
@@ -330,7 +330,7 @@ std::string own_help(const Subcommand& subcommand, app::UnitSet units) {
 
 // The set a help asks for among its arguments ("--units NAME" or "--units=NAME"), US oilfield
 // without one.
-app::UnitSet help_units(std::span<const std::string> arguments) {
+core::UnitSet help_units(std::span<const std::string> arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument.starts_with(std::string(UNITS_OPTION.name) + "=")) {
@@ -341,7 +341,7 @@ app::UnitSet help_units(std::span<const std::string> arguments) {
             return units_named(arguments[i + 1]);
         }
     }
-    return app::UnitSet::oilfield;
+    return core::UnitSet::oilfield;
 }
 
 const Subcommand* find_subcommand(std::string_view name) {
@@ -357,7 +357,7 @@ bool is_help_switch(std::string_view argument) {
 }
 
 void run_help(const std::vector<std::string>& given, std::ostream& out) {
-    const app::UnitSet units = help_units(given);
+    const core::UnitSet units = help_units(given);
     std::vector<std::string> arguments;
     for (std::size_t i = 0; i < given.size(); ++i) {
         if (given[i] == UNITS_OPTION.name) {
@@ -435,7 +435,7 @@ std::optional<int> dispatch(const std::vector<std::string>& arguments, const Rep
     const std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
     if (subcommand.help != nullptr && std::any_of(rest.begin(), rest.end(), is_help_switch)) {
         try {
-            const app::UnitSet units = help_units(rest);
+            const core::UnitSet units = help_units(rest);
             out << own_help(subcommand, units);
             return COMMAND_SUCCEEDED;
         } catch (const UsageError& usage) {

@@ -2,7 +2,6 @@
 
 #include <iterator>
 #include <string_view>
-#include <utility>
 
 #include "core/numbers.h"
 
@@ -44,97 +43,48 @@ std::string divider() {
     return line;
 }
 
-// The measure of a compact column's figure.
-Measure column_measure(double core::NozzleResult::*member) {
-    if (member == &core::NozzleResult::tfa_in2) return Measure::flow_area;
-    if (member == &core::NozzleResult::velocity_fts) return Measure::jet_velocity;
-    if (member == &core::NozzleResult::hsi) return Measure::power_per_area;
-    return Measure::pressure;
+// A figure and its unit in the set: "484.2 ft/s", "147.6 m/s".
+std::string with_unit(core::UnitSet units, core::Quantity quantity, double value, int decimals, bool grouped) {
+    return (grouped ? core::grouped_figure_text(units, quantity, value, decimals)
+                    : core::figure_text(units, quantity, value, decimals)) +
+           " " + std::string(core::unit_of(units, quantity).symbol);
+}
+
+// The quantity of a compact column's figure.
+core::Quantity column_quantity(double core::NozzleResult::*member) {
+    if (member == &core::NozzleResult::tfa_in2) return core::Quantity::flow_area;
+    if (member == &core::NozzleResult::velocity_fts) return core::Quantity::jet_velocity;
+    if (member == &core::NozzleResult::hsi) return core::Quantity::power_per_area;
+    return core::Quantity::pressure;
 }
 
 }  // namespace
 
-std::string FigureStyle::figure(Measure, double value, int todays_decimals, bool grouped) const {
-    return grouped ? core::grouped_fixed_text(value, todays_decimals) : core::fixed_text(value, todays_decimals);
-}
-
-std::string_view FigureStyle::symbol(Measure measure) const {
-    switch (measure) {
-        case Measure::flow_area:
-            return "in\u00b2";
-        case Measure::jet_velocity:
-            return "ft/s";
-        case Measure::pressure:
-            return "psi";
-        case Measure::power:
-            return "hp";
-        case Measure::power_per_area:
-            return "hp/in\u00b2";
-        case Measure::flow_rate:
-            return "gpm";
-        case Measure::density:
-            return "ppg";
-        case Measure::diameter:
-            break;
-    }
-    return "in";
-}
-
-double FigureStyle::shown(Measure, double value) const { return value; }
-
-std::string FigureStyle::name(Measure, std::string_view oilfield_name) const { return std::string(oilfield_name); }
-
-std::optional<Measure> measure_of(std::string_view key) {
-    static constexpr std::pair<std::string_view, Measure> MEASURES[] = {
-        {"tfa_in2", Measure::flow_area},
-        {"velocity_fts", Measure::jet_velocity},
-        {"nozzle_dp_psi", Measure::pressure},
-        {"hhp", Measure::power},
-        {"hsi", Measure::power_per_area},
-        {"estimated_spp_psi", Measure::pressure},
-        {"pressure_margin_psi", Measure::pressure},
-        {"system_hhp", Measure::power},
-        {"max_flow_at_spp_gpm", Measure::flow_rate},
-        {"flow_gpm", Measure::flow_rate},
-        {"mud_weight_ppg", Measure::density},
-        {"bit_diameter_in", Measure::diameter},
-        {"surface_loss_psi", Measure::pressure},
-        {"drillstring_loss_psi", Measure::pressure},
-        {"motor_loss_psi", Measure::pressure},
-        {"annular_loss_psi", Measure::pressure},
-        {"max_spp_psi", Measure::pressure},
-    };
-    for (const auto& [name, measure] : MEASURES) {
-        if (name == key) return measure;
-    }
-    return std::nullopt;
-}
-
 std::string selected_case_text(const core::NozzleResult& result, const core::EngineeringInputs& inputs,
-                               const FigureStyle& style) {
-    // A figure and its unit.
-    const auto with_unit = [&style](Measure measure, double value, int decimals, bool grouped) {
-        return style.figure(measure, value, decimals, grouped) + " " + std::string(style.symbol(measure));
+                               core::UnitSet units) {
+    using core::Quantity;
+    const auto figure = [units](Quantity quantity, double value, int decimals, bool grouped) {
+        return with_unit(units, quantity, value, decimals, grouped);
     };
     const bool within = core::within_limit(inputs, result);
     const std::string max_flow = result.max_flow_at_spp_gpm
-                                     ? with_unit(Measure::flow_rate, *result.max_flow_at_spp_gpm, 0, true)
+                                     ? figure(Quantity::flow_rate, *result.max_flow_at_spp_gpm, 0, true)
                                      : std::string("Not available");
     const std::string lines[] = {
         "CONFIGURATION",
         result.configuration,
         "",
-        summary_line("TOTAL FLOW AREA", with_unit(Measure::flow_area, result.tfa_in2, 5, false)),
-        summary_line("JET VELOCITY", with_unit(Measure::jet_velocity, result.velocity_fts, 1, true)),
-        summary_line("NOZZLE PRESSURE LOSS", with_unit(Measure::pressure, result.nozzle_dp_psi, 0, true)),
-        summary_line("BIT HHP / HSI", with_unit(Measure::power, result.hhp, 1, true) + " / " +
-                                          with_unit(Measure::power_per_area, result.hsi, 2, false)),
-        summary_line("ESTIMATED SPP", with_unit(Measure::pressure, result.estimated_spp_psi, 0, true)),
-        summary_line("PRESSURE MARGIN", with_unit(Measure::pressure, result.pressure_margin_psi, 0, true)),
+        summary_line("TOTAL FLOW AREA", figure(Quantity::flow_area, result.tfa_in2, 5, false)),
+        summary_line("JET VELOCITY", figure(Quantity::jet_velocity, result.velocity_fts, 1, true)),
+        summary_line("NOZZLE PRESSURE LOSS", figure(Quantity::pressure, result.nozzle_dp_psi, 0, true)),
+        summary_line("BIT HHP / HSI", figure(Quantity::power, result.hhp, 1, true) + " / " +
+                                          figure(Quantity::power_per_area, result.hsi, 2, false)),
+        summary_line("ESTIMATED SPP", figure(Quantity::pressure, result.estimated_spp_psi, 0, true)),
+        summary_line("PRESSURE MARGIN", figure(Quantity::pressure, result.pressure_margin_psi, 0, true)),
         summary_line("OPERATING STATUS", within ? "WITHIN LIMIT" : "LIMIT EXCEEDED"),
         summary_line("SPP UTILIZATION", core::fixed_text(result.spp_utilization_pct, 1) + "%"),
         summary_line("BIT PRESSURE SHARE", core::fixed_text(result.bit_pressure_fraction_pct, 1) + "%"),
-        summary_line("SYSTEM HYDRAULIC HP", with_unit(Measure::power, result.system_hhp, 1, true)),
+        summary_line("SYSTEM HYDRAULIC HP", figure(Quantity::power, result.system_hhp, 1, true)),
         summary_line("MAX FLOW @ ENTERED SPP", max_flow),
     };
     std::string text = lines[0];
@@ -146,7 +96,7 @@ std::string selected_case_text(const core::NozzleResult& result, const core::Eng
 }
 
 std::string nozzle_sweep_table_text(const std::vector<core::NozzleResult>& rows,
-                                    const core::EngineeringInputs& inputs, const FigureStyle& style) {
+                                    const core::EngineeringInputs& inputs, core::UnitSet units) {
     std::string text = pad_right("NOZZLES", 15);
     for (const CompactColumn& column : COMPACT_COLUMNS) {
         text += pad_left(column.pane_header, static_cast<std::size_t>(column.pane_width));
@@ -160,7 +110,9 @@ std::string nozzle_sweep_table_text(const std::vector<core::NozzleResult>& rows,
         text += pad_right(row_label(row), 15);
         for (const CompactColumn& column : COMPACT_COLUMNS) {
             const double value = row.*column.member;
-            std::string cell = style.figure(column_measure(column.member), value, column.decimals, column.pane_grouped);
+            const core::Quantity quantity = column_quantity(column.member);
+            std::string cell = column.pane_grouped ? core::grouped_figure_text(units, quantity, value, column.decimals)
+                                                   : core::figure_text(units, quantity, value, column.decimals);
             if (no_limit && column.member == &core::NozzleResult::pressure_margin_psi) cell = "-";
             text += pad_left(cell, static_cast<std::size_t>(column.pane_width));
         }
@@ -180,17 +132,16 @@ std::string plain_lines(std::string_view pane_text) {
 }
 
 std::vector<std::string> review_notes(const core::NozzleResult& result, const core::EngineeringInputs& inputs,
-                                      const FigureStyle& style) {
-    return core::recommendations(result, inputs, [&style](double psi) {
-        return style.figure(Measure::pressure, psi, 0, true) + " " + std::string(style.symbol(Measure::pressure));
-    });
+                                      core::UnitSet units) {
+    return core::recommendations(result, inputs,
+                                 [units](double psi) { return with_unit(units, core::Quantity::pressure, psi, 0, true); });
 }
 
 std::string review_notes_text(const core::NozzleResult& result, const core::EngineeringInputs& inputs,
-                              const FigureStyle& style) {
+                              core::UnitSet units) {
     std::string text;
     bool first = true;
-    for (const auto& note : review_notes(result, inputs, style)) {
+    for (const auto& note : review_notes(result, inputs, units)) {
         if (!first) text += CRLF;
         first = false;
         text += "\u2022 ";

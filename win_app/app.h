@@ -74,7 +74,7 @@ struct OwnedWindow {
     std::map<int, HBITMAP> previews;  // by preview control; none while a control shows nothing
     app::ProjectDocument::Subscription subscription = 0;
     // The unit set its captions and boxes show, and the captions that name a unit, by handle.
-    app::UnitSet units = app::UnitSet::oilfield;
+    core::UnitSet units = core::UnitSet::oilfield;
     std::vector<std::pair<HWND, const ControlDescription*>> unit_captions;
 
     // One of its controls by ID; fails with the description's closed_text when it has none.
@@ -98,7 +98,7 @@ struct MainWindowState {
     std::vector<HWND> field_labels;
     // The unit set the labels, boxes and panes show, and the calculation the panes show, which
     // they show again in another set.
-    app::UnitSet units = app::UnitSet::oilfield;
+    core::UnitSet units = core::UnitSet::oilfield;
     std::optional<app::Calculation> shown_calculation;
     // The warning of an unreadable settings file, until the new window has shown it.
     std::string settings_warning;

@@ -10,9 +10,8 @@
 
 #include "app/calculation.h"
 #include "app/circulating_system_lab.h"
-#include "app/unit_figures.h"
-#include "app/units.h"
 #include "core/numbers.h"
+#include "core/units.h"
 #include "reports/result_texts.h"
 #include "win_app/app.h"
 #include "win_app/command_failures.h"
@@ -47,22 +46,22 @@ namespace {
 
 // An oilfield text of a field as its box shows it in the set: a number in the set's unit ("500"
 // gpm as "1892.705892" L/min), anything else as it is.
-std::string box_text_in(app::UnitSet set, const app::FormField& field, const std::string& oilfield_text) {
-    if (set == app::UnitSet::oilfield || !field.quantity) return oilfield_text;
+std::string box_text_in(core::UnitSet set, const app::FormField& field, const std::string& oilfield_text) {
+    if (set == core::UnitSet::oilfield || !field.quantity) return oilfield_text;
     const std::optional<double> value = core::read_real(oilfield_text);
-    return value ? app::box_text(set, *field.quantity, *value) : oilfield_text;
+    return value ? core::box_text(set, *field.quantity, *value) : oilfield_text;
 }
 
 // What a box holds as its oilfield text: a number typed in the set converted exactly, the text
 // the document holds where it is that same number (so "10.0" ppg shown as "1.19826427" SG is
 // still "10.0"), and text that is no number as typed, for the reader to refuse.
-std::string oilfield_text_of(app::UnitSet set, const app::FormField& field, const std::string& typed,
+std::string oilfield_text_of(core::UnitSet set, const app::FormField& field, const std::string& typed,
                              const std::string& held) {
-    if (set == app::UnitSet::oilfield || !field.quantity) return typed;
-    const std::optional<double> value = app::read_typed(set, *field.quantity, typed);
+    if (set == core::UnitSet::oilfield || !field.quantity) return typed;
+    const std::optional<double> value = core::read_typed(set, *field.quantity, typed);
     if (!value) return typed;
     if (core::read_real(held) == value) return held;
-    return app::box_text(app::UnitSet::oilfield, *field.quantity, *value);
+    return core::box_text(core::UnitSet::oilfield, *field.quantity, *value);
 }
 
 }  // namespace
@@ -72,7 +71,7 @@ std::string field_box_text(std::size_t index, const std::string& oilfield_text) 
 }
 
 app::FormTexts form_texts() {
-    const app::UnitSet set = app().main_window.units;
+    const core::UnitSet set = app().main_window.units;
     const app::FormTexts& held = app().document.project().form;
     app::FormTexts texts;
     for (std::size_t i = 0; i < app::FORM_FIELDS.size(); ++i) {
@@ -107,7 +106,7 @@ bool is_loss_field(int id) {
 
 // A model's loss as its greyed field shows it: one decimal, in the set.
 std::string model_loss_text(double psi) {
-    return app::figure_text(app().main_window.units, app::Quantity::pressure, psi, 1);
+    return core::figure_text(app().main_window.units, core::Quantity::pressure, psi, 1);
 }
 
 }  // namespace
@@ -167,10 +166,9 @@ namespace {
 // another.
 void show_result_panes(const app::Calculation& calculation) {
     MainWindowState& state = app().main_window;
-    const reports::FigureStyle& style = app::figure_style(state.units);
     // The texts are all made before any pane changes.
-    const std::string summary = reports::selected_case_text(calculation.result, calculation.inputs, style);
-    const std::string table = reports::nozzle_sweep_table_text(calculation.rows, calculation.inputs, style);
+    const std::string summary = reports::selected_case_text(calculation.result, calculation.inputs, state.units);
+    const std::string table = reports::nozzle_sweep_table_text(calculation.rows, calculation.inputs, state.units);
     const std::string notes = app::review_notes_text(calculation, state.units);
     set_field_text(RESULT_SUMMARY_ID, summary);
     set_field_text(RESULT_TABLE_ID, table);
@@ -218,9 +216,9 @@ void calculate_and_display() {
     }
 }
 
-void show_form_in_units(app::UnitSet set) {
+void show_form_in_units(core::UnitSet set) {
     MainWindowState& state = app().main_window;
-    const app::UnitSet from = std::exchange(state.units, set);
+    const core::UnitSet from = std::exchange(state.units, set);
     if (from == set) return;
     const app::FormTexts& held = app().document.project().form;
     const bool model = losses_from_model();
@@ -228,7 +226,7 @@ void show_form_in_units(app::UnitSet set) {
         const app::FormField& field = app::FORM_FIELDS[i];
         if (!field.quantity) continue;
         if (i < state.field_labels.size()) {
-            set_window_text(state.field_labels[i], app::text_in_set(set, *field.quantity, field.label));
+            set_window_text(state.field_labels[i], core::text_in_set(set, *field.quantity, field.label));
         }
         const int id = form_field_id(i);
         if (model && is_loss_field(id)) continue;
@@ -237,7 +235,7 @@ void show_form_in_units(app::UnitSet set) {
         const std::string typed = field_text(id);
         if (oilfield_text_of(from, field, typed, held.*field.text) == held.*field.text) {
             set_field_text(id, box_text_in(set, field, held.*field.text));
-        } else if (const auto converted = app::typed_text_in_set(from, set, *field.quantity, typed)) {
+        } else if (const auto converted = core::typed_text_in_set(from, set, *field.quantity, typed)) {
             set_field_text(id, *converted);
         }
     }
@@ -245,7 +243,7 @@ void show_form_in_units(app::UnitSet set) {
         show_model_losses(state.shown_calculation->inputs);
     } else if (model) {
         for (const auto& [id, text] : LOSS_FIELDS) {
-            if (const auto converted = app::typed_text_in_set(from, set, app::Quantity::pressure, field_text(id))) {
+            if (const auto converted = core::typed_text_in_set(from, set, core::Quantity::pressure, field_text(id))) {
                 set_field_text(id, *converted);
             }
         }

@@ -68,7 +68,7 @@ void calculate_and_display();
 // document's number shows it as Load would, one typed into keeps its number converted, text
 // that is no number stays), the model's greyed losses and the three panes, drawn again from
 // the calculation they show: no calculation, no number changed.
-void show_form_in_units(app::UnitSet set);
+void show_form_in_units(core::UnitSet set);
 // "Reset example": the built-in example as the project, the default texts in every field and
 // no circulating system (the built-in example saves without one; an open circulating-system
 // window shows the example well again), then a silent calculation; the project then has no

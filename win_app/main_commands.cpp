@@ -50,7 +50,7 @@ app::SettingsRead start_settings() {
     return app::read_user_settings();
 }
 
-void choose_units(app::UnitSet set) {
+void choose_units(core::UnitSet set) {
     app().document.set_units(set);
     if (!app().keep_recent_projects) return;
     app::Settings settings = app::read_user_settings().settings;

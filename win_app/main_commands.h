@@ -61,7 +61,7 @@ std::string forget_recent_project(const std::filesystem::path& path);
 // the user's settings file, read and written back so that the recent projects and the members
 // this version does not know stay; an unreadable file is replaced only now, when the user has
 // chosen. A failed write throws its sentence; the windows show the set all the same.
-void choose_units(app::UnitSet set);
+void choose_units(core::UnitSet set);
 
 // The line beneath the form: the project's file and whether the project has changed since it
 // was opened or saved.

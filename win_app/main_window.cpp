@@ -8,7 +8,7 @@
 #include "app/resources.h"
 #include "app/names.h"
 #include "app/settings.h"
-#include "app/units.h"
+#include "core/units.h"
 #include "core/paths.h"
 #include "win_app/app.h"
 #include "win_app/command_failures.h"
@@ -61,7 +61,7 @@ void create_form(HWND window, MainWindowState& state) {
     for (std::size_t i = 0; i < app::FORM_FIELDS.size(); ++i) {
         const app::FormField& field = app::FORM_FIELDS[i];
         const std::string label =
-            field.quantity ? app::text_in_set(state.units, *field.quantity, field.label) : std::string(field.label);
+            field.quantity ? core::text_in_set(state.units, *field.quantity, field.label) : std::string(field.label);
         state.field_labels.push_back(create_label(app().theme, label, 20, top + 4, 260, 22, window, Font::small));
         state.controls[form_field_id(i)] = create_control(app().theme, "EDIT", field_box_text(i, project.*field.text),
                                                           FIELD_STYLE, 282, top, 192, 27, window, form_field_id(i));
@@ -153,15 +153,15 @@ void create_losses_choice(HWND window, MainWindowState& state) {
     show_losses_source();
 }
 
-// The unit set the windows show, beside the losses' source, in the order of app::UNIT_SETS.
+// The unit set the windows show, beside the losses' source, in the order of core::UNIT_SETS.
 void create_units_choice(HWND window, const MainWindowState& state) {
     create_label(app().theme, "Units:", 930, 819, 45, 22, window, Font::small);
     // Found by its ID (GetDlgItem) rather than among the form's controls.
     const HWND list =
         create_control(app().theme, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
                        978, 815, 237, 120, window, UNITS_ID, Font::small);
-    for (const app::UnitSet set : app::UNIT_SETS) {
-        const std::wstring item = to_wide(app::unit_set_label(set));
+    for (const core::UnitSet set : core::UNIT_SETS) {
+        const std::wstring item = to_wide(core::unit_set_label(set));
         SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     }
     SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(state.units), 0);
@@ -203,7 +203,7 @@ void build_controls(HWND window, MainWindowState& state) {
 // best set") is shown; one the main window made is what the fields already show.
 void main_on_project_changed(const app::ProjectChange& change) {
     if (change.touches(app::ProjectPart::units)) {
-        const app::UnitSet set = app().document.units();
+        const core::UnitSet set = app().document.units();
         SendMessageW(GetDlgItem(app().main_window.window, UNITS_ID), CB_SETCURSEL, static_cast<WPARAM>(set), 0);
         show_form_in_units(set);
     }
@@ -269,8 +269,8 @@ void open_recent_project(HWND window, HWND list) {
 // A unit set chosen in the list: every window shows it, and the settings file keeps it.
 void choose_units_in_list(HWND window, HWND list) {
     const LRESULT index = SendMessageW(list, CB_GETCURSEL, 0, 0);
-    if (index < 0 || static_cast<std::size_t>(index) >= app::UNIT_SETS.size()) return;
-    const app::UnitSet set = app::UNIT_SETS[static_cast<std::size_t>(index)];
+    if (index < 0 || static_cast<std::size_t>(index) >= core::UNIT_SETS.size()) return;
+    const core::UnitSet set = core::UNIT_SETS[static_cast<std::size_t>(index)];
     if (set == app().document.units()) return;
     static_cast<void>(run_command(window, SETTINGS_FAILED_CAPTION, [set] { choose_units(set); }));
 }
