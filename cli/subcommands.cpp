@@ -33,7 +33,10 @@ constexpr std::array<std::string_view, 2> HELP_SWITCHES{"--help", "-h"};
 
 // ---- The subcommands' own help, after the usage -------------------------------------------
 
-std::string calc_help(core::UnitSet) {
+std::string calc_help(core::UnitSet units) {
+    const auto in_set = [units](core::Quantity quantity, std::string_view name) {
+        return core::name_in_set(units, quantity, name);
+    };
     return "Calculates the project's inputs (the built-in example without PROJECT.json) as \"Calculate &\n"
            "review\" does and prints its three panes: the selected case, the nozzle-size sensitivity\n"
            "table and the review notes.\n"
@@ -46,7 +49,15 @@ std::string calc_help(core::UnitSet) {
            "                  entered, the project's three loss fields; model, the project's\n"
            "                  circulating system at the project's flow and mud weight (the example\n"
            "                  well without PROJECT.json; a project without one is refused). Without\n"
-           "                  it, the project's own choice (entered for the built-in example)\n";
+           "                  it, the project's own choice (entered for the built-in example)\n"
+           "  --units SET     the unit set of the panes and of the JSON's result, sensitivity rows\n"
+           "                  and notes: oilfield (the default), metric or si; in " +
+           std::string(core::unit_set_name(units)) + " the members are\n"
+           "                  " + in_set(core::Quantity::flow_area, "tfa_in2") + ", " +
+           in_set(core::Quantity::pressure, "estimated_spp_psi") + ", " + in_set(core::Quantity::power, "hhp") + ", " +
+           in_set(core::Quantity::flow_rate, "max_flow_at_spp_gpm") + " and\n"
+           "                  the like. The project's inputs are read and written in oilfield units\n"
+           "                  in every set, so the JSON still loads as a project\n";
 }
 
 std::string study_help(core::UnitSet) {
@@ -242,7 +253,7 @@ constexpr std::string_view STUDY_BREAKS[] = {"[--losses entered|scaled|model]"};
 
 constexpr Subcommand SUBCOMMANDS[] = {
     {.name = "calc",
-     .usage = "[PROJECT.json] [--json] [--losses entered|model]",
+     .usage = "[PROJECT.json] [--json] [--losses entered|model] [--units oilfield|metric|si]",
      .options = CALC_OPTIONS,
      .summary = "the selected case, the nozzle-size sensitivity table and the review notes",
      .help = calc_help,
