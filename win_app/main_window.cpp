@@ -167,16 +167,13 @@ void create_units_choice(HWND window, const MainWindowState& state) {
     SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(state.units), 0);
 }
 
-// The selected case's lines are up to 46 characters ("612.4 hp / 10.79 hp/in²", "456.7 kW /
-// 12.47 W/mm²"): its pane gives them room in the wider monospaced face that Windows' Consolas
-// falls back to under Wine, so that no line wraps; the review's prose wraps in what is left.
 void create_panes(HWND window, MainWindowState& state) {
-    create_label(app().theme, "SELECTED CASE", 500, 114, 386, 25, window, Font::section, ACCENT_ROLE);
-    create_label(app().theme, "ENGINEERING REVIEW", 900, 114, 315, 25, window, Font::section, ACCENT_ROLE);
-    state.controls[RESULT_SUMMARY_ID] = create_control(app().theme, "EDIT", "", SUMMARY_PANE_STYLE, 500, 143, 386, 300,
+    create_label(app().theme, "SELECTED CASE", 500, 114, 365, 25, window, Font::section, ACCENT_ROLE);
+    create_label(app().theme, "ENGINEERING REVIEW", 880, 114, 335, 25, window, Font::section, ACCENT_ROLE);
+    state.controls[RESULT_SUMMARY_ID] = create_control(app().theme, "EDIT", "", SUMMARY_PANE_STYLE, 500, 143, 365, 300,
                                                        window, RESULT_SUMMARY_ID, Font::mono);
     state.controls[REVIEW_NOTES_ID] =
-        create_control(app().theme, "EDIT", "", SCROLLING_PANE_STYLE, 900, 143, 315, 300, window, REVIEW_NOTES_ID);
+        create_control(app().theme, "EDIT", "", SCROLLING_PANE_STYLE, 880, 143, 335, 300, window, REVIEW_NOTES_ID);
     create_label(app().theme, "NOZZLE-SIZE SENSITIVITY", 500, 458, 715, 25, window, Font::section, ACCENT_ROLE);
     state.controls[RESULT_TABLE_ID] = create_control(app().theme, "EDIT", "", TABLE_PANE_STYLE, 500, 487, 715, 325,
                                                      window, RESULT_TABLE_ID, Font::mono);

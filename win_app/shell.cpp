@@ -120,12 +120,47 @@ HFONT create_font(int height, int weight, std::string_view face, DWORD pitch_and
                        CLEARTYPE_QUALITY, pitch_and_family, wide_face.c_str());
 }
 
+namespace {
+
+constexpr std::string_view MONOSPACED_FACE = "Consolas";
+
+// The panes' monospaced font. Their lines are laid out for Consolas, whose characters advance
+// 0.55 of its character height. Where Consolas is missing (under Wine, say), the face standing
+// in for it may set wider and wrap a pane's longest lines ("612.4 hp / 10.79 hp/in²"), so a
+// stand-in takes the height at which it sets no wider than Consolas would. Our own layer scales
+// its stand-in faces itself.
+HFONT create_monospaced_font(int height) {
+    HFONT font = create_font(height, 400, MONOSPACED_FACE, FIXED_PITCH | FF_MODERN);
+#ifdef _WIN32
+    const HDC screen = GetDC(nullptr);
+    if (screen == nullptr || font == nullptr) return font;
+    const HGDIOBJ before = SelectObject(screen, font);
+    std::array<wchar_t, LF_FACESIZE> face{};
+    TEXTMETRICW metrics{};
+    const bool measured = GetTextFaceW(screen, static_cast<int>(face.size()), face.data()) > 0 &&
+                          GetTextMetricsW(screen, &metrics) != FALSE;
+    SelectObject(screen, before);
+    ReleaseDC(nullptr, screen);
+    constexpr double CONSOLAS_ADVANCE = 0.55;
+    const double advance = CONSOLAS_ADVANCE * height;
+    if (measured && to_utf8(face.data()) != MONOSPACED_FACE && metrics.tmAveCharWidth > advance) {
+        const int narrower = std::max(1, static_cast<int>(height * advance / metrics.tmAveCharWidth));
+        if (const HFONT fitted = create_font(narrower, 400, MONOSPACED_FACE, FIXED_PITCH | FF_MODERN)) {
+            DeleteObject(font);
+            font = fitted;
+        }
+    }
+#endif
+    return font;
+}
+
+}  // namespace
+
 void initialize_theme(Theme& theme) {
     if (theme.created()) return;
     // In the order of the Font and Brush keys.
     theme.fonts = {create_font(scaled(theme, 15)), create_font(scaled(theme, 13)), create_font(scaled(theme, 16), 700),
-                   create_font(scaled(theme, 25), 700),
-                   create_font(scaled(theme, 14), 400, "Consolas", FIXED_PITCH | FF_MODERN)};
+                   create_font(scaled(theme, 25), 700), create_monospaced_font(scaled(theme, 14))};
     theme.brushes = {CreateSolidBrush(NAVY), CreateSolidBrush(BACKGROUND), CreateSolidBrush(WHITE)};
 }
 
