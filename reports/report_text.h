@@ -2,12 +2,14 @@
 // tables and the dashboard use.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "circulation/circulation.h"
+#include "reports/unit_texts.h"
 #include "study/study.h"
 
 namespace reports {
@@ -35,11 +37,14 @@ inline constexpr std::string_view NOTICE =
 [[nodiscard]] double required_value(const study::StudyCase& study_case, std::string_view key);
 
 // The "Well and mud" table's rows below its header ("Item", "Value"): the rheology model, the
-// Fann readings, the string and hole sections, and the TVD of the bit.
+// Fann readings, the string and hole sections, and the TVD of the bit; diameters and lengths in
+// the unit set.
 [[nodiscard]] std::vector<std::pair<std::string, std::string>> well_and_mud_rows(
-    const circulation::CirculatingSystem& system);
+    const circulation::CirculatingSystem& system, const UnitTexts& units = oilfield_texts());
 
-// A sweep's values in their given order, each in general number text, joined by ", ".
-[[nodiscard]] std::string values_text(const std::vector<double>& values);
+// A sweep's values in their given order, each in general number text (in another unit set the
+// set's figure of the measure, when it has one), joined by ", ".
+[[nodiscard]] std::string values_text(const std::vector<double>& values, const UnitTexts& units = oilfield_texts(),
+                                      std::optional<Measure> measure = std::nullopt);
 
 }  // namespace reports

@@ -105,7 +105,9 @@ inline constexpr std::string_view NO_CIRCULATING_SYSTEM_MESSAGE =
 // The one line that the summary, the dashboard and the reports give to losses not as entered:
 // "Losses scaled by (Q/Q0)^1.86 from those at 500 gpm." or "Losses from the circulating system
 // (Herschel–Bulkley (API RP 13D 2010)) at each case's flow and mud weight."; empty as entered.
-[[nodiscard]] std::string losses_line(const StudyLosses& losses, const core::EngineeringInputs& base);
+// The baseline's flow is named by base_flow when given (the flow in another unit set), else in gpm.
+[[nodiscard]] std::string losses_line(const StudyLosses& losses, const core::EngineeringInputs& base,
+                                      std::string_view base_flow = {});
 
 // One computed combination, numbered from 1 in odometer order.
 struct StudyCase {
