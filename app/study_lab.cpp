@@ -36,11 +36,6 @@ StudyBoxes StudyBoxes::blank() {
     return boxes;
 }
 
-std::string parameter_key_in_set(UnitSet set, const study::Parameter& parameter) {
-    const auto measure = reports::parameter_measure(parameter.key);
-    return measure ? name_in_set(set, quantity_of(*measure), parameter.key) : std::string(parameter.key);
-}
-
 std::vector<study::SweepSpec> read_study_boxes(const StudyBoxes& boxes, UnitSet set) {
     std::vector<study::SweepSpec> specs;
     for (std::size_t i = 0; i < study::PARAMETERS.size(); ++i) {

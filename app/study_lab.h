@@ -55,8 +55,12 @@ inline constexpr std::array<std::optional<Quantity>, study::PARAMETERS.size()> S
 }();
 
 // A study parameter's key in the set, as the command line takes it: "flow_lpm" for "flow_gpm"
-// in metric; keys without a unit are the same in every set.
-[[nodiscard]] std::string parameter_key_in_set(UnitSet set, const study::Parameter& parameter);
+// in metric; keys without a unit are the same in every set. Inline, so that the help of the
+// command line's launcher needs none of the study's reports.
+[[nodiscard]] inline std::string parameter_key_in_set(UnitSet set, const study::Parameter& parameter) {
+    const auto measure = reports::parameter_measure(parameter.key);
+    return measure ? name_in_set(set, quantity_of(*measure), parameter.key) : std::string(parameter.key);
+}
 
 // The exponent's box of the scaled losses opens with the optimiser's default.
 inline constexpr std::string_view DEFAULT_STUDY_LOSS_EXPONENT_TEXT = "1.86";
