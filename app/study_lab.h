@@ -73,8 +73,7 @@ inline constexpr std::string_view STUDY_PREVIEW_FOLDER_NAME = "Brevanto-Bit-Hydr
 // One spec per non-blank box, in table order, each parsed with its parameter's bounds; fails
 // with the range parser's sentence. The boxes hold texts typed in the set (read_typed_range),
 // the specs oilfield values.
-[[nodiscard]] std::vector<study::SweepSpec> read_study_boxes(const StudyBoxes& boxes,
-                                                             UnitSet set = UnitSet::oilfield);
+[[nodiscard]] std::vector<study::SweepSpec> read_study_boxes(const StudyBoxes& boxes, UnitSet set = UnitSet::oilfield);
 
 // A study as its run left it: its baseline, specs (in box order) and cases (in case-number
 // order), and its dashboard as drawn in dashboard_units (empty until drawn; a package of the

@@ -124,8 +124,8 @@ void run_study_command(const std::vector<std::string>& arguments, std::ostream& 
     app::ProjectContents contents = project_contents(read);
     const study::StudyLosses losses = study_losses(read, contents);
     const app::FormInputs form = app::read_form_texts(contents.texts);
-    const app::StoredStudy study =
-        app::run_study(form.inputs, app::read_study_boxes(study_boxes(ranges), units), losses, contents.circulating_system);
+    const app::StoredStudy study = app::run_study(form.inputs, app::read_study_boxes(study_boxes(ranges), units),
+                                                  losses, contents.circulating_system);
 
     const auto destination = read.value("--out");
     const fs::path folder = destination ? fs::absolute(core::utf8_path(*destination))

@@ -72,7 +72,8 @@ std::string study_help(app::UnitSet units) {
             return core::general_text(quantity ? app::shown_value(units, *quantity, value) : value);
         };
         text += line + bound(parameter.minimum) + " to " + bound(parameter.maximum);
-        if (quantity && units != app::UnitSet::oilfield) text += " " + std::string(app::unit_of(units, *quantity).symbol);
+        if (quantity && units != app::UnitSet::oilfield)
+            text += " " + std::string(app::unit_of(units, *quantity).symbol);
         text += "\n";
     }
     text +=

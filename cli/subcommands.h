@@ -19,10 +19,10 @@ namespace cli {
 
 inline constexpr std::array<OptionRule, 2> CALC_OPTIONS{{{"--json", false, false}, {"--losses", true, false}}};
 inline constexpr std::array<OptionRule, 5> STUDY_OPTIONS{{{"--vary", true, true},
-                                                           {"--out", true, false},
-                                                           {"--losses", true, false},
-                                                           {"--exponent", true, false},
-                                                           UNITS_OPTION}};
+                                                          {"--out", true, false},
+                                                          {"--losses", true, false},
+                                                          {"--exponent", true, false},
+                                                          UNITS_OPTION}};
 inline constexpr std::array<OptionRule, 13> OPTIMISE_OPTIONS{{{"--count", true, false},
                                                               {"--sizes", true, false},
                                                               {"--flows", true, false},

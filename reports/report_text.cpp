@@ -47,9 +47,8 @@ std::vector<std::pair<std::string, std::string>> well_and_mud_rows(const circula
     std::string string_sections;
     for (const circulation::StringSection& section : system.string) {
         if (!string_sections.empty()) string_sections += "; ";
-        string_sections +=
-            section.name + " " + diameter(section.od_in) + " x " + diameter(section.id_in) + inches + ", " +
-            length(section.length_ft);
+        string_sections += section.name + " " + diameter(section.od_in) + " x " + diameter(section.id_in) + inches +
+                           ", " + length(section.length_ft);
     }
     std::string hole_sections;
     for (const circulation::HoleSection& section : system.hole) {

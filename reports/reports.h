@@ -59,8 +59,7 @@ void export_study_csv(const std::filesystem::path& path, const std::vector<study
 [[nodiscard]] std::vector<Row> case_rows(const std::vector<study::StudyCase>& cases,
                                          const std::vector<study::SweepSpec>& specs,
                                          const UnitTexts& units = oilfield_texts());
-[[nodiscard]] std::string parameter_text(const study::StudyCase& study_case,
-                                         const UnitTexts& units = oilfield_texts());
+[[nodiscard]] std::string parameter_text(const study::StudyCase& study_case, const UnitTexts& units = oilfield_texts());
 // A parameter's label in the set: "Circulating flow (L/min)".
 [[nodiscard]] std::string parameter_label(std::string_view key, const UnitTexts& units);
 

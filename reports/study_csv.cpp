@@ -114,7 +114,7 @@ void export_study_csv(const std::filesystem::path& path, const std::vector<study
         for (const auto& key : keys) {
             const auto value = study::parameter_value(study_case, key);
             const auto measure = parameter_measure(key);
-            row.push_back(!value     ? std::string{}
+            row.push_back(!value    ? std::string{}
                           : measure ? units.exact_figure(*measure, *value)
                                     : core::round_trip_text(*value));
         }

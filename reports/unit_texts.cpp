@@ -10,7 +10,7 @@ namespace reports {
 namespace {
 
 // In the order of Measure.
-constexpr std::array<std::string_view, 9> OILFIELD_SYMBOLS{"ft",  "in",   "in\u00b2", "gpm",          "ppg",
+constexpr std::array<std::string_view, 9> OILFIELD_SYMBOLS{"ft",  "in",   "in\u00b2", "gpm",        "ppg",
                                                            "psi", "ft/s", "hp",       "hp/in\u00b2"};
 
 }  // namespace

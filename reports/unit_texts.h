@@ -37,8 +37,7 @@ public:
     // A figure with the set's decimals; in oilfield core::fixed_text with today's decimals.
     [[nodiscard]] virtual std::string figure(Measure measure, double oilfield_value, int todays_decimals) const;
     // The same with "," between groups of three integer digits.
-    [[nodiscard]] virtual std::string grouped_figure(Measure measure, double oilfield_value,
-                                                     int todays_decimals) const;
+    [[nodiscard]] virtual std::string grouped_figure(Measure measure, double oilfield_value, int todays_decimals) const;
     // A value as the set writes it exactly: the shortest text that reads back as the value; in
     // oilfield core::round_trip_text, as the CSV files write a typed value.
     [[nodiscard]] virtual std::string exact_figure(Measure measure, double oilfield_value) const;

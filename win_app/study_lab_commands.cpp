@@ -71,8 +71,7 @@ namespace {
 // summary shown.
 void show_study(OwnedWindow& window, app::StoredStudy& stored, const fs::path& folder) {
     const reports::ChartFiles charts = app::draw_study_dashboard(stored, folder, window.units);
-    const std::string summary =
-        app::study_summary_text(stored.cases, stored.losses_line(window.units), window.units);
+    const std::string summary = app::study_summary_text(stored.cases, stored.losses_line(window.units), window.units);
     show_preview(window, charts.preview, STUDY_PREVIEW_WIDTH, STUDY_PREVIEW_HEIGHT, PREVIEW_LOAD_FAILED);
     window.set_text(STUDY_SUMMARY_ID, summary);
 }
@@ -81,9 +80,8 @@ void show_study(OwnedWindow& window, app::StoredStudy& stored, const fs::path& f
 
 void show_stored_study(OwnedWindow& window) {
     if (!app().stored_study || app().stored_study->dashboard_units == window.units) return;
-    run_command(window.window, STUDY_FAILED_CAPTION, [&] {
-        show_study(window, *app().stored_study, app::preview_folder(app::STUDY_PREVIEW_FOLDER_NAME));
-    });
+    run_command(window.window, STUDY_FAILED_CAPTION,
+                [&] { show_study(window, *app().stored_study, app::preview_folder(app::STUDY_PREVIEW_FOLDER_NAME)); });
 }
 
 void run_study(const std::optional<fs::path>& output_folder) {

@@ -49,9 +49,14 @@ TEST(TypedRanges, EveryStepInTheSetIsTheValueTypedAlone) {
         std::vector<const char*> values;
     };
     const std::vector<Case> cases{
-        {UnitSet::metric, Quantity::flow_rate, "1500:2300:100",
+        {UnitSet::metric,
+         Quantity::flow_rate,
+         "1500:2300:100",
          {"1500", "1600", "1700", "1800", "1900", "2000", "2100", "2200", "2300"}},
-        {UnitSet::si, Quantity::flow_rate, "1.5:2.3:0.1", {"1.5", "1.6", "1.7", "1.8", "1.9", "2", "2.1", "2.2", "2.3"}},
+        {UnitSet::si,
+         Quantity::flow_rate,
+         "1.5:2.3:0.1",
+         {"1.5", "1.6", "1.7", "1.8", "1.9", "2", "2.1", "2.2", "2.3"}},
         {UnitSet::metric, Quantity::density, "1.1:1.3:0.1", {"1.1", "1.2", "1.3"}},
         {UnitSet::si, Quantity::density, "1100:1300:50", {"1100", "1150", "1200", "1250", "1300"}},
         {UnitSet::metric, Quantity::pressure, "10.5, 20, 34.7", {"10.5", "20", "34.7"}},
@@ -74,9 +79,9 @@ TEST(TypedRanges, OilfieldAndNozzleSizesReadAsTheRangeReaderReads) {
         EXPECT_EQ(app::read_typed_range(UnitSet::metric, Quantity::nozzle_size, range), core::parse_range(range))
             << range;
     }
-    EXPECT_THROW_MESSAGE(static_cast<void>(app::read_typed_range(UnitSet::oilfield, Quantity::flow_rate, "6000", 1.0,
-                                                                 5000.0)),
-                         core::ValidationError, "Values cannot exceed 5000.");
+    EXPECT_THROW_MESSAGE(
+        static_cast<void>(app::read_typed_range(UnitSet::oilfield, Quantity::flow_rate, "6000", 1.0, 5000.0)),
+        core::ValidationError, "Values cannot exceed 5000.");
 }
 
 // The bounds are the oilfield ones, named in the set; the grammar's own sentences stay.
@@ -117,14 +122,13 @@ TEST(StudyBoxesInUnits, BoxesAreReadInTheSetAndKeysNamedInIt) {
     EXPECT_EQ(specs[2].values, (std::vector<double>{typed(UnitSet::metric, Quantity::density, "1.1"),
                                                     typed(UnitSet::metric, Quantity::density, "1.2")}));
 
-    const std::vector<std::string> metric{"nozzle_uniform_32",    "flow_lpm",         "mud_weight_sg",
-                                          "discharge_coefficient", "bit_diameter_mm",  "surface_loss_bar",
-                                          "drillstring_loss_bar",  "motor_loss_bar",   "annular_loss_bar",
-                                          "max_spp_bar"};
-    const std::vector<std::string> si{"nozzle_uniform_32",    "flow_m3min",       "mud_weight_kgm3",
-                                      "discharge_coefficient", "bit_diameter_mm",  "surface_loss_kpa",
-                                      "drillstring_loss_kpa",  "motor_loss_kpa",   "annular_loss_kpa",
-                                      "max_spp_kpa"};
+    const std::vector<std::string> metric{
+        "nozzle_uniform_32", "flow_lpm",         "mud_weight_sg",        "discharge_coefficient",
+        "bit_diameter_mm",   "surface_loss_bar", "drillstring_loss_bar", "motor_loss_bar",
+        "annular_loss_bar",  "max_spp_bar"};
+    const std::vector<std::string> si{
+        "nozzle_uniform_32", "flow_m3min",           "mud_weight_kgm3", "discharge_coefficient", "bit_diameter_mm",
+        "surface_loss_kpa",  "drillstring_loss_kpa", "motor_loss_kpa",  "annular_loss_kpa",      "max_spp_kpa"};
     for (std::size_t i = 0; i < study::PARAMETERS.size(); ++i) {
         EXPECT_EQ(app::parameter_key_in_set(UnitSet::oilfield, study::PARAMETERS[i]), study::PARAMETERS[i].key);
         EXPECT_EQ(app::parameter_key_in_set(UnitSet::metric, study::PARAMETERS[i]), metric[i]);
@@ -152,7 +156,8 @@ TEST(StudyBoxesInUnits, TheSummaryInMetric) {
         "Case 19: nozzle_uniform_32=13, flow_lpm=2082 | HSI 12.05 | SPP 299.5 bar | Margin 45.2 bar\r\n"
         "Case 25: nozzle_uniform_32=14, flow_lpm=2271 | HSI 11.63 | SPP 284.9 bar | Margin 59.9 bar";
     EXPECT_EQ(app::study_summary_text(example_study(), {}, UnitSet::metric), expected);
-    EXPECT_EQ(app::study_summary_text(example_study(), {}, UnitSet::oilfield), app::study_summary_text(example_study()));
+    EXPECT_EQ(app::study_summary_text(example_study(), {}, UnitSet::oilfield),
+              app::study_summary_text(example_study()));
 }
 
 std::vector<std::string> csv_lines(const fs::path& path) {
@@ -178,15 +183,16 @@ TEST(StudyPackageInUnits, TheCsvHeaderAndRowInMetricAndSi) {
                                                  worked_example(UnitSet::metric, "1892.705892"), UnitSet::metric);
     const auto metric_lines = csv_lines(metric.files.csv);
     ASSERT_EQ(metric_lines.size(), 2U);
-    EXPECT_EQ(metric_lines[0],
-              "case,flow_lpm,feasible,configuration,tfa_mm2,velocity_ms,nozzle_dp_bar,hhp_kw,hsi_w_mm2,"
-              "estimated_spp_bar,pressure_margin_bar,spp_utilization_pct,bit_pressure_fraction_pct,max_flow_at_spp_lpm");
+    EXPECT_EQ(
+        metric_lines[0],
+        "case,flow_lpm,feasible,configuration,tfa_mm2,velocity_ms,nozzle_dp_bar,hhp_kw,hsi_w_mm2,"
+        "estimated_spp_bar,pressure_margin_bar,spp_utilization_pct,bit_pressure_fraction_pct,max_flow_at_spp_lpm");
     EXPECT_EQ(metric_lines[1],
               "1,1892.705892,True,12/32 + 12/32 + 12/32 in,213.8,147.6,144.7,456.7,12.47,317.1,27.6,91.99,45.64,2065");
 
     // 144.7 bar = 14,474 kPa, 317.1 bar = 31,711 kPa, 2,065 L/min = 2.065 m³/min.
-    const auto si = app::write_study_package(scratch.path() / "si", "Units",
-                                             worked_example(UnitSet::si, "1.892705892"), UnitSet::si);
+    const auto si = app::write_study_package(scratch.path() / "si", "Units", worked_example(UnitSet::si, "1.892705892"),
+                                             UnitSet::si);
     const auto si_lines = csv_lines(si.files.csv);
     ASSERT_EQ(si_lines.size(), 2U);
     EXPECT_EQ(si_lines[0],
@@ -206,12 +212,14 @@ TEST(StudyPackageInUnits, LossesAndReportsInMetric) {
     study::StudyLosses losses;
     losses.source = study::LossesSource::circulating_system;
     losses.circulating_system = circulation::example_system();
-    const app::StoredStudy study = app::run_study(core::EngineeringInputs{}, app::read_study_boxes(boxes, UnitSet::metric),
-                                                  losses, circulation::example_system());
+    const app::StoredStudy study =
+        app::run_study(core::EngineeringInputs{}, app::read_study_boxes(boxes, UnitSet::metric), losses,
+                       circulation::example_system());
     const auto package = app::write_study_package(scratch.path() / "p", "Units", study, UnitSet::metric);
     const auto lines = csv_lines(package.files.csv);
     ASSERT_EQ(lines.size(), 2U);
-    EXPECT_TRUE(lines[0].ends_with(",max_flow_at_spp_lpm,surface_loss_bar,drillstring_loss_bar,annular_loss_bar,ecd_sg"))
+    EXPECT_TRUE(
+        lines[0].ends_with(",max_flow_at_spp_lpm,surface_loss_bar,drillstring_loss_bar,annular_loss_bar,ecd_sg"))
         << lines[0];
 
     const std::string word_xml = output_of("python3 -c \"import sys, zipfile; sys.stdout.write(zipfile.ZipFile('" +
@@ -219,10 +227,10 @@ TEST(StudyPackageInUnits, LossesAndReportsInMetric) {
     const std::string pdf_text = output_of("pdftotext '" + package.files.pdf.string() + "' -");
     EXPECT_NE(word_xml.find("Case 1 at 12.47 W/mm\u00B2 with 56.0 bar pressure margin."), std::string::npos);
     for (const std::string* text : {&word_xml, &pdf_text}) {
-        for (const char* expected : {"1893 L/min", "1.198 SG", "215.9 mm", "344.7 bar", "12.47 W/mm\u00B2", "56.0 bar",
-                                     "Circulating flow (L/min)", "Drill pipe 127.0 x 108.6 mm, 2,773.7 m",
-                                     "Open hole 215.9 mm to 3,048.0 m", "3,048.0 m (the bit's MD)",
-                                     "Losses from the circulating system"}) {
+        for (const char* expected :
+             {"1893 L/min", "1.198 SG", "215.9 mm", "344.7 bar", "12.47 W/mm\u00B2", "56.0 bar",
+              "Circulating flow (L/min)", "Drill pipe 127.0 x 108.6 mm, 2,773.7 m", "Open hole 215.9 mm to 3,048.0 m",
+              "3,048.0 m (the bit's MD)", "Losses from the circulating system"}) {
             EXPECT_NE(text->find(expected), std::string::npos) << expected;
         }
         for (const char* oilfield : {" gpm", " psi", " ppg", " in,", " ft", "hp/in"}) {

@@ -35,8 +35,9 @@ TEST_F(StudyUnitsCommand, MetricRangesGiveEveryStepAndThePackageIsInMetric) {
     const Outcome outcome = run({"study", "--units", "metric", "--vary", "flow_lpm=1500:2300:100", "--vary",
                                  "mud_weight_sg=1.1:1.3:0.1", "--out", folder("metric").string()});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
-    EXPECT_TRUE(outcome.out.starts_with("STUDY COMPLETE \u00B7 27 CASES \u00B7 18 FEASIBLE \u00B7 9 ABOVE SPP LIMIT\n"
-                                        "SPP RANGE 255.8\u2013404.3 bar \u00B7 BEST FEASIBLE HSI 15.64 W/mm\u00B2\n"))
+    EXPECT_TRUE(
+        outcome.out.starts_with("STUDY COMPLETE \u00B7 27 CASES \u00B7 18 FEASIBLE \u00B7 9 ABOVE SPP LIMIT\n"
+                                "SPP RANGE 255.8\u2013404.3 bar \u00B7 BEST FEASIBLE HSI 15.64 W/mm\u00B2\n"))
         << outcome.out;
     EXPECT_NE(outcome.out.find("\nCase 19: flow_lpm=2100, mud_weight_sg=1.100 | HSI 15.64 | SPP 335.9 bar | "
                                "Margin 8.8 bar\n"),
@@ -49,7 +50,8 @@ TEST_F(StudyUnitsCommand, MetricRangesGiveEveryStepAndThePackageIsInMetric) {
     // 1,500 L/min and 1.1 SG: 396.258 gpm and 9.17982 ppg, whose oilfield case gives 383.725 ft/s,
     // 1,210.373 psi, 279.825 hp, 4.9313 hp/in², 3,710.373 psi and 1,289.627 psi: 117.0 m/s,
     // 83.5 bar, 208.7 kW, 5.70 W/mm², 255.8 bar and 88.9 bar.
-    EXPECT_EQ(lines[1], "1,1500,1.1,True,12/32 + 12/32 + 12/32 in,213.8,117.0,83.5,208.7,5.70,255.8,88.9,74.21,32.62,2156");
+    EXPECT_EQ(lines[1],
+              "1,1500,1.1,True,12/32 + 12/32 + 12/32 in,213.8,117.0,83.5,208.7,5.70,255.8,88.9,74.21,32.62,2156");
     EXPECT_TRUE(lines[27].starts_with("27,2300,1.3,")) << lines[27];
 }
 

@@ -36,10 +36,10 @@ protected:
 
 TEST_F(StudyLabUnits, LabelsAndBoxesFollowTheSet) {
     win_app::app().document.set_units(UnitSet::metric);
-    EXPECT_EQ(unit_captions(), (std::vector<std::string>{"Circulating flow (L/min)", "Mud weight (SG)",
-                                                         "Bit diameter (mm)", "Surface loss (bar)",
-                                                         "Drillstring / BHA loss (bar)", "Motor differential (bar)",
-                                                         "Annular loss (bar)", "Maximum SPP (bar)"}));
+    EXPECT_EQ(unit_captions(),
+              (std::vector<std::string>{"Circulating flow (L/min)", "Mud weight (SG)", "Bit diameter (mm)",
+                                        "Surface loss (bar)", "Drillstring / BHA loss (bar)",
+                                        "Motor differential (bar)", "Annular loss (bar)", "Maximum SPP (bar)"}));
     // 400:600:50 gpm as its boxes show it in L/min; the nozzle sizes stay.
     EXPECT_EQ(study_text(win_app::FLOW_RANGE_ID), "1514.1647136:2271.2470704:189.2705892");
     EXPECT_EQ(study_text(win_app::NOZZLE_RANGE_ID), "10:16:1");
@@ -59,8 +59,8 @@ TEST_F(StudyLabUnits, ARangeInLitresGivesEveryFlowAndABoundIsNamedInTheSet) {
     set_study_text(win_app::FLOW_RANGE_ID, "1500:2300:100");
     press(study_window(), win_app::RUN_STUDY_ID);
     ASSERT_EQ(stored_cases().size(), 9U);
-    EXPECT_EQ(stored_cases().back().parameters.back().second, *app::read_typed(UnitSet::metric,
-                                                                                app::Quantity::flow_rate, "2300"));
+    EXPECT_EQ(stored_cases().back().parameters.back().second,
+              *app::read_typed(UnitSet::metric, app::Quantity::flow_rate, "2300"));
     EXPECT_TRUE(study_text(win_app::STUDY_SUMMARY_ID).find(", flow_lpm=2000 | HSI ") != std::string::npos)
         << study_text(win_app::STUDY_SUMMARY_ID);
 
@@ -82,8 +82,7 @@ TEST_F(StudyLabUnits, AChangeOfSetRedrawsTheStoredStudyWithoutARun) {
     const auto revision = win_app::app().document.revision();
 
     win_app::app().document.set_units(UnitSet::metric);
-    EXPECT_EQ(study_text(win_app::STUDY_SUMMARY_ID),
-              app::study_summary_text(cases, {}, UnitSet::metric));
+    EXPECT_EQ(study_text(win_app::STUDY_SUMMARY_ID), app::study_summary_text(cases, {}, UnitSet::metric));
     EXPECT_TRUE(study_text(win_app::STUDY_SUMMARY_ID).find("SPP RANGE 201.7\u2013604.6 bar") != std::string::npos);
     EXPECT_NE(win_app::app().stored_study->dashboard.png, oilfield_png);
     EXPECT_NE(shown_preview(), oilfield_preview);
@@ -95,7 +94,8 @@ TEST_F(StudyLabUnits, AChangeOfSetRedrawsTheStoredStudyWithoutARun) {
     ASSERT_TRUE(folder.has_value());
     const std::string csv = test_support::read_bytes(*folder / "multi-parameter-sensitivity.csv");
     EXPECT_NE(csv.find("case,nozzle_uniform_32,flow_lpm,feasible,configuration,tfa_mm2,"), std::string::npos);
-    EXPECT_EQ(test_support::read_bytes(*folder / "sensitivity-dashboard.png"), win_app::app().stored_study->dashboard.png);
+    EXPECT_EQ(test_support::read_bytes(*folder / "sensitivity-dashboard.png"),
+              win_app::app().stored_study->dashboard.png);
 
     // Back in oilfield, the texts and the dashboard are those of the run.
     win_app::app().document.set_units(UnitSet::oilfield);

@@ -76,8 +76,7 @@ TEST(StudyLabWindowOnScreen, TheDefaultStudyInMetric) {
     ASSERT_EQ(stored.cases.size(), 35U);
     EXPECT_EQ(stored.dashboard_units, app::UnitSet::metric);
     ASSERT_TRUE(win_app::app().report_folder.has_value());
-    const std::string csv =
-        test_support::read_bytes(*win_app::app().report_folder / "multi-parameter-sensitivity.csv");
+    const std::string csv = test_support::read_bytes(*win_app::app().report_folder / "multi-parameter-sensitivity.csv");
     EXPECT_NE(csv.find("case,nozzle_uniform_32,flow_lpm,feasible,"), std::string::npos);
 }
 
