@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/report_units.h"
-#include "app/units.h"
+#include "core/units.h"
 #include "reports/reports.h"
 #include "study/study.h"
 
@@ -44,8 +44,8 @@ inline constexpr std::array<std::string StudyBoxes::*, study::PARAMETERS.size()>
 
 // What each box's values measure, in the same order: none for the nozzle size (32nds in every
 // set) and the discharge coefficient.
-inline constexpr std::array<std::optional<Quantity>, study::PARAMETERS.size()> STUDY_BOX_QUANTITIES = [] {
-    std::array<std::optional<Quantity>, study::PARAMETERS.size()> quantities{};
+inline constexpr std::array<std::optional<core::Quantity>, study::PARAMETERS.size()> STUDY_BOX_QUANTITIES = [] {
+    std::array<std::optional<core::Quantity>, study::PARAMETERS.size()> quantities{};
     for (std::size_t i = 0; i < quantities.size(); ++i) {
         if (const auto measure = reports::parameter_measure(study::PARAMETERS[i].key)) {
             quantities[i] = quantity_of(*measure);
@@ -57,9 +57,9 @@ inline constexpr std::array<std::optional<Quantity>, study::PARAMETERS.size()> S
 // A study parameter's key in the set, as the command line takes it: "flow_lpm" for "flow_gpm"
 // in metric; keys without a unit are the same in every set. Inline, so that the help of the
 // command line's launcher needs none of the study's reports.
-[[nodiscard]] inline std::string parameter_key_in_set(UnitSet set, const study::Parameter& parameter) {
+[[nodiscard]] inline std::string parameter_key_in_set(core::UnitSet set, const study::Parameter& parameter) {
     const auto measure = reports::parameter_measure(parameter.key);
-    return measure ? name_in_set(set, quantity_of(*measure), parameter.key) : std::string(parameter.key);
+    return measure ? core::name_in_set(set, quantity_of(*measure), parameter.key) : std::string(parameter.key);
 }
 
 // The exponent's box of the scaled losses opens with the optimiser's default.
@@ -73,7 +73,8 @@ inline constexpr std::string_view STUDY_PREVIEW_FOLDER_NAME = "Brevanto-Bit-Hydr
 // One spec per non-blank box, in table order, each parsed with its parameter's bounds; fails
 // with the range parser's sentence. The boxes hold texts typed in the set (read_typed_range),
 // the specs oilfield values.
-[[nodiscard]] std::vector<study::SweepSpec> read_study_boxes(const StudyBoxes& boxes, UnitSet set = UnitSet::oilfield);
+[[nodiscard]] std::vector<study::SweepSpec> read_study_boxes(const StudyBoxes& boxes,
+                                                             core::UnitSet set = core::UnitSet::oilfield);
 
 // A study as its run left it: its baseline, specs (in box order) and cases (in case-number
 // order), and its dashboard as drawn in dashboard_units (empty until drawn; a package of the
@@ -85,12 +86,12 @@ struct StoredStudy {
     reports::DrawnDashboard dashboard;
     study::StudyLosses losses;                                         // as run
     std::optional<circulation::CirculatingSystem> circulating_system;  // the project's, as run
-    UnitSet dashboard_units = UnitSet::oilfield;
+    core::UnitSet dashboard_units = core::UnitSet::oilfield;
 
     // The line naming the losses used, in the set; empty as entered.
-    [[nodiscard]] std::string losses_line(UnitSet set = UnitSet::oilfield) const;
+    [[nodiscard]] std::string losses_line(core::UnitSet set = core::UnitSet::oilfield) const;
     // What the dashboard and the reports say of the losses and the well, in the set.
-    [[nodiscard]] reports::StudyContext context(UnitSet set = UnitSet::oilfield) const {
+    [[nodiscard]] reports::StudyContext context(core::UnitSet set = core::UnitSet::oilfield) const {
         return {losses_line(set), circulating_system, &report_units(set)};
     }
 };
@@ -104,7 +105,7 @@ struct StoredStudy {
 // Draws the study's dashboard in the set into folder and keeps it in the study; the dashboard
 // and preview files.
 reports::ChartFiles draw_study_dashboard(StoredStudy& study, const std::filesystem::path& folder,
-                                         UnitSet set = UnitSet::oilfield);
+                                         core::UnitSet set = core::UnitSet::oilfield);
 
 // A written comprehensive package: its folder and its files.
 struct StudyPackage {
@@ -115,11 +116,12 @@ struct StudyPackage {
 // Writes the comprehensive package of the study in the set into folder, with the report logo;
 // the dashboard as kept when it was drawn in that set, else drawn afresh.
 StudyPackage write_study_package(const std::filesystem::path& folder, std::string_view project_name,
-                                 const StoredStudy& study, UnitSet set = UnitSet::oilfield);
+                                 const StoredStudy& study, core::UnitSet set = core::UnitSet::oilfield);
 
 // The summary of a study: counts, the SPP range, the best HSI, the line naming the losses used
 // when there is one, and the five best cases, lines joined with CR LF; figures and keys in the set.
 [[nodiscard]] std::string study_summary_text(const std::vector<study::StudyCase>& cases,
-                                             std::string_view losses_line = {}, UnitSet set = UnitSet::oilfield);
+                                             std::string_view losses_line = {},
+                                             core::UnitSet set = core::UnitSet::oilfield);
 
 }  // namespace app

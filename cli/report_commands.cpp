@@ -46,13 +46,13 @@ constexpr std::size_t MAXIMUM_VARIED = 4;
 
 // The catalogue's parameter of a key given in the set, or nullptr. An oilfield key that the set
 // names otherwise is refused with the set's key.
-const study::Parameter* parameter_keyed(std::string_view key, app::UnitSet units) {
+const study::Parameter* parameter_keyed(std::string_view key, core::UnitSet units) {
     for (const study::Parameter& parameter : study::PARAMETERS) {
         const std::string in_set = app::parameter_key_in_set(units, parameter);
         if (in_set == key) return &parameter;
         if (parameter.key == key) {
             throw UsageError("parameter key '" + std::string(key) + "' is in US oilfield units; with --units " +
-                             std::string(app::unit_set_name(units)) + " give '" + in_set + "'");
+                             std::string(core::unit_set_name(units)) + " give '" + in_set + "'");
         }
     }
     return nullptr;
@@ -60,7 +60,7 @@ const study::Parameter* parameter_keyed(std::string_view key, app::UnitSet units
 
 // Catalogue KEY -> RANGE of every --vary, keys given in the set, after the checks of the
 // command line itself.
-std::map<std::string, std::string, std::less<>> varied_ranges(const Arguments& arguments, app::UnitSet units) {
+std::map<std::string, std::string, std::less<>> varied_ranges(const Arguments& arguments, core::UnitSet units) {
     std::map<std::string, std::string, std::less<>> ranges;
     for (const auto& [option, value] : arguments.options) {
         if (option != "--vary") continue;
@@ -119,7 +119,7 @@ study::StudyLosses study_losses(const Arguments& arguments, app::ProjectContents
 // PDF" does, without the preview that only the window shows, in the set --units names.
 void run_study_command(const std::vector<std::string>& arguments, std::ostream& out) {
     const Arguments read = read_arguments(arguments, STUDY_OPTIONS);
-    const app::UnitSet units = read.units();
+    const core::UnitSet units = read.units();
     const auto ranges = varied_ranges(read, units);
     app::ProjectContents contents = project_contents(read);
     const study::StudyLosses losses = study_losses(read, contents);

@@ -15,7 +15,7 @@
 
 #include "app/names.h"
 #include "app/study_lab.h"
-#include "app/units.h"
+#include "core/units.h"
 #include "circulation/tripping.h"
 #include "cli/calculation_commands.h"
 #include "cli/command_line.h"
@@ -34,7 +34,7 @@ constexpr std::array<std::string_view, 2> HELP_SWITCHES{"--help", "-h"};
 
 // ---- The subcommands' own help, after the usage -------------------------------------------
 
-std::string calc_help(app::UnitSet) {
+std::string calc_help(core::UnitSet) {
     return "Calculates the project's inputs (the built-in example without PROJECT.json) as \"Calculate &\n"
            "review\" does and prints its three panes: the selected case, the nozzle-size sensitivity\n"
            "table and the review notes.\n"
@@ -50,7 +50,7 @@ std::string calc_help(app::UnitSet) {
            "                  it, the project's own choice (entered for the built-in example)\n";
 }
 
-std::string study_help(app::UnitSet units) {
+std::string study_help(core::UnitSet units) {
     std::string text =
         "Runs the study lab's multi-parameter study around the project's inputs (the built-in\n"
         "example without PROJECT.json), writes its comprehensive report package (dashboard, CSV,\n"
@@ -60,20 +60,20 @@ std::string study_help(app::UnitSet units) {
         "                    the study lab reads that box: start:end:step (for example\n"
         "                    400:600:50) or comma-separated values; a blank RANGE holds the\n"
         "                    project's value. The keys vary in this order, the first slowest:\n";
-    if (units != app::UnitSet::oilfield) {
-        text += "                    (keys, values and bounds in " + std::string(app::unit_set_label(units)) + ")\n";
+    if (units != core::UnitSet::oilfield) {
+        text += "                    (keys, values and bounds in " + std::string(core::unit_set_label(units)) + ")\n";
     }
     for (std::size_t i = 0; i < study::PARAMETERS.size(); ++i) {
         const study::Parameter& parameter = study::PARAMETERS[i];
         std::string line = "                      " + app::parameter_key_in_set(units, parameter);
         line.resize(std::max<std::size_t>(line.size() + 1, 44), ' ');
-        const std::optional<app::Quantity> quantity = app::STUDY_BOX_QUANTITIES[i];
+        const std::optional<core::Quantity> quantity = app::STUDY_BOX_QUANTITIES[i];
         const auto bound = [&](double value) {
-            return core::general_text(quantity ? app::shown_value(units, *quantity, value) : value);
+            return core::general_text(quantity ? core::shown_value(units, *quantity, value) : value);
         };
         text += line + bound(parameter.minimum) + " to " + bound(parameter.maximum);
-        if (quantity && units != app::UnitSet::oilfield)
-            text += " " + std::string(app::unit_of(units, *quantity).symbol);
+        if (quantity && units != core::UnitSet::oilfield)
+            text += " " + std::string(core::unit_of(units, *quantity).symbol);
         text += "\n";
     }
     text +=
@@ -93,7 +93,7 @@ std::string study_help(app::UnitSet units) {
     return text;
 }
 
-std::string optimise_help(app::UnitSet) {
+std::string optimise_help(core::UnitSet) {
     return "Runs the nozzle optimiser on the project's inputs (the built-in example without\n"
            "PROJECT.json) as the optimiser window does and prints its result pane. What is not given\n"
            "takes the window's default:\n"
@@ -129,7 +129,7 @@ std::string optimise_help(app::UnitSet) {
            "  --csv FILE          write the optimiser CSV of every case there as well\n";
 }
 
-std::string circulation_help(app::UnitSet) {
+std::string circulation_help(core::UnitSet) {
     return "Calculates the project's circulating system (the built-in example and its example well\n"
            "without PROJECT.json; a project without one is refused) at the project's flow and mud\n"
            "weight, and prints every section of the surface equipment, the string and the annulus\n"
@@ -153,7 +153,7 @@ std::string circulation_help(app::UnitSet) {
            "                  also the profile at every judged point and the tightest points\n";
 }
 
-std::string well_path_help(app::UnitSet) {
+std::string well_path_help(core::UnitSet) {
     return "Prints the stations of the project's well path (the built-in example's example well, a\n"
            "vertical one, without PROJECT.json; a project without a circulating system is refused),\n"
            "worked by minimum curvature: MD, inclination, azimuth, TVD, north, east and the dog-leg\n"
@@ -170,7 +170,7 @@ std::string well_path_help(app::UnitSet) {
            "                  \"bit_tvd_ft\", with reals in round-trip text\n";
 }
 
-std::string trip_help(app::UnitSet) {
+std::string trip_help(core::UnitSet) {
     using core::general_text;
     return "Calculates the surge and swab of a trip with the project's circulating system (the built-in\n"
            "example and its example well without PROJECT.json; a project without one is refused) and the\n"
@@ -329,7 +329,7 @@ std::string laid_out(std::string_view name, std::string_view usage, std::span<co
 // What a subcommand's own help and the hint after a usage error start with.
 constexpr std::string_view USAGE_LEAD = "Usage: orifexa ";
 
-std::string own_help(const Subcommand& subcommand, app::UnitSet units) {
+std::string own_help(const Subcommand& subcommand, core::UnitSet units) {
     return std::string(USAGE_LEAD) +
            laid_out(subcommand.name, subcommand.usage, subcommand.help_breaks, USAGE_LEAD.size()) + "\n\n" +
            subcommand.help(units);
@@ -337,7 +337,7 @@ std::string own_help(const Subcommand& subcommand, app::UnitSet units) {
 
 // The set a help asks for among its arguments ("--units NAME" or "--units=NAME"), US oilfield
 // without one.
-app::UnitSet help_units(std::span<const std::string> arguments) {
+core::UnitSet help_units(std::span<const std::string> arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument.starts_with(std::string(UNITS_OPTION.name) + "=")) {
@@ -348,7 +348,7 @@ app::UnitSet help_units(std::span<const std::string> arguments) {
             return units_named(arguments[i + 1]);
         }
     }
-    return app::UnitSet::oilfield;
+    return core::UnitSet::oilfield;
 }
 
 const Subcommand* find_subcommand(std::string_view name) {
@@ -364,7 +364,7 @@ bool is_help_switch(std::string_view argument) {
 }
 
 void run_help(const std::vector<std::string>& given, std::ostream& out) {
-    const app::UnitSet units = help_units(given);
+    const core::UnitSet units = help_units(given);
     std::vector<std::string> arguments;
     for (std::size_t i = 0; i < given.size(); ++i) {
         if (given[i] == UNITS_OPTION.name) {
@@ -442,7 +442,7 @@ std::optional<int> dispatch(const std::vector<std::string>& arguments, const Rep
     const std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
     if (subcommand.help != nullptr && std::any_of(rest.begin(), rest.end(), is_help_switch)) {
         try {
-            const app::UnitSet units = help_units(rest);
+            const core::UnitSet units = help_units(rest);
             out << own_help(subcommand, units);
             return COMMAND_SUCCEEDED;
         } catch (const UsageError& usage) {

@@ -85,7 +85,7 @@ struct Subcommand {
     // Its own help after the usage, with the option values, keys and names of the unit set
     // asked for, or nullptr for none ("help" is answered by the general help, "--version" by
     // the version).
-    std::string (*help)(app::UnitSet units) = nullptr;
+    std::string (*help)(core::UnitSet units) = nullptr;
     // What runs it: a function that needs no report library, or its place in ReportWork.
     Work work = nullptr;
     Work ReportWork::*report_work = nullptr;

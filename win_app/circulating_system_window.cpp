@@ -1,5 +1,6 @@
 #include "win_app/circulating_system_window.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -145,6 +146,36 @@ void project_changed(OwnedWindow& window, const app::ProjectChange& change) {
     show_circulating_system(window, app::system_or_example(app().document.project().circulating_system));
 }
 
+// Room left between the main form's fields and this window.
+constexpr int BESIDE_GAP = 8;
+
+// Beside the main window rather than over it, at the main window's top: entirely to its right
+// where the work area has room, else just right of the form's loss fields and maximum SPP, whose
+// figures "Use these losses" changes, so that they stay in view, else as far right as the work
+// area allows (a screen narrower than the two windows' sum of width cannot show both).
+POINT beside_main_window(int width, int height) {
+    const MainWindowState& main = app().main_window;
+    RECT work{};
+    RECT main_rect{};
+    if (main.window == nullptr || SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0) == FALSE ||
+        GetWindowRect(main.window, &main_rect) == FALSE) {
+        return {CW_USEDEFAULT, CW_USEDEFAULT};
+    }
+    LONG fields_right = main_rect.left;
+    for (const int id : {SURFACE_LOSS_ID, DRILLSTRING_LOSS_ID, MOTOR_LOSS_ID, ANNULAR_LOSS_ID, MAX_SPP_ID}) {
+        RECT field{};
+        const auto found = main.controls.find(id);
+        if (found != main.controls.end() && GetWindowRect(found->second, &field) != FALSE) {
+            fields_right = std::max(fields_right, field.right);
+        }
+    }
+    const LONG rightmost = work.right - width;
+    const LONG left =
+        main_rect.right <= rightmost ? main_rect.right : std::min<LONG>(fields_right + BESIDE_GAP, rightmost);
+    const LONG top = std::min<LONG>(main_rect.top, work.bottom - height);
+    return {std::max(left, work.left), std::max(top, work.top)};
+}
+
 // "Save project" with the window open saves what its boxes show.
 void commit(OwnedWindow& window) { store_boxes_system(window); }
 
@@ -166,6 +197,7 @@ const WindowDescription CIRCULATING_SYSTEM_WINDOW{
     .controls = CONTROLS,
     .commands = COMMANDS,
     .preview_id = CIRCULATION_PREVIEW_ID,
+    .place = beside_main_window,
     .opened = opened,
     .project_changed = project_changed,
     .commit = commit,

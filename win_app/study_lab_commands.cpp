@@ -107,7 +107,7 @@ app::StudyPackage export_study_package(const std::optional<fs::path>& destinatio
         const fs::path folder = destination ? fs::absolute(*destination)
                                             : app::create_export_folder(project, app::ExportKind::study_package);
         const OwnedWindow* const window = find_owned_window(STUDY_LAB_WINDOW);
-        const app::UnitSet units = window != nullptr ? window->units : app().document.units();
+        const core::UnitSet units = window != nullptr ? window->units : app().document.units();
         app::StudyPackage package = app::write_study_package(folder, project, *app().stored_study, units);
         app().report_folder = folder;
         return package;

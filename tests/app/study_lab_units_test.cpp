@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/study_lab.h"
-#include "app/units.h"
+#include "core/units.h"
 #include "circulation/circulation.h"
 #include "core/ranges.h"
 #include "study/study.h"
@@ -23,8 +23,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using app::Quantity;
-using app::UnitSet;
+using core::Quantity;
+using core::UnitSet;
 
 // What a command writes on its standard output.
 std::string output_of(const std::string& command) {
@@ -37,7 +37,7 @@ std::string output_of(const std::string& command) {
     return text;
 }
 
-double typed(UnitSet set, Quantity quantity, const char* text) { return *app::read_typed(set, quantity, text); }
+double typed(UnitSet set, Quantity quantity, const char* text) { return *core::read_typed(set, quantity, text); }
 
 // Each step of a range typed in the set is the value typed alone; a range whose exact
 // conversion to gpm would leave its last step a few units short still counts it.
@@ -66,21 +66,21 @@ TEST(TypedRanges, EveryStepInTheSetIsTheValueTypedAlone) {
         SCOPED_TRACE(c.range);
         std::vector<double> expected;
         for (const char* value : c.values) expected.push_back(typed(c.set, c.quantity, value));
-        EXPECT_EQ(app::read_typed_range(c.set, c.quantity, c.range, 0.0, 1e9), expected);
+        EXPECT_EQ(core::read_typed_range(c.set, c.quantity, c.range, 0.0, 1e9), expected);
     }
 }
 
 // In oilfield and for the nozzle size, whose unit every set keeps, the range reader itself.
 TEST(TypedRanges, OilfieldAndNozzleSizesReadAsTheRangeReaderReads) {
     for (const char* range : {"400:600:50", "0.1:0.3:0.1", "450, 500", "1:2:0.3"}) {
-        EXPECT_EQ(app::read_typed_range(UnitSet::oilfield, Quantity::flow_rate, range, 0.0, 5000.0),
+        EXPECT_EQ(core::read_typed_range(UnitSet::oilfield, Quantity::flow_rate, range, 0.0, 5000.0),
                   core::parse_range(range, 0.0, 5000.0))
             << range;
-        EXPECT_EQ(app::read_typed_range(UnitSet::metric, Quantity::nozzle_size, range), core::parse_range(range))
+        EXPECT_EQ(core::read_typed_range(UnitSet::metric, Quantity::nozzle_size, range), core::parse_range(range))
             << range;
     }
     EXPECT_THROW_MESSAGE(
-        static_cast<void>(app::read_typed_range(UnitSet::oilfield, Quantity::flow_rate, "6000", 1.0, 5000.0)),
+        static_cast<void>(core::read_typed_range(UnitSet::oilfield, Quantity::flow_rate, "6000", 1.0, 5000.0)),
         core::ValidationError, "Values cannot exceed 5000.");
 }
 
@@ -88,7 +88,7 @@ TEST(TypedRanges, OilfieldAndNozzleSizesReadAsTheRangeReaderReads) {
 TEST(TypedRanges, ABoundIsNamedInTheSet) {
     const auto refusal = [](UnitSet set, Quantity quantity, const char* range, double minimum, double maximum) {
         try {
-            static_cast<void>(app::read_typed_range(set, quantity, range, minimum, maximum));
+            static_cast<void>(core::read_typed_range(set, quantity, range, minimum, maximum));
         } catch (const core::ValidationError& error) {
             return std::string(error.what());
         }

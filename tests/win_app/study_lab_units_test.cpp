@@ -12,7 +12,7 @@
 namespace {
 
 using namespace lab_test;
-using app::UnitSet;
+using core::UnitSet;
 
 void press(HWND window, int command_id) { SendMessageW(window, WM_COMMAND, static_cast<WPARAM>(command_id), 0); }
 
@@ -60,7 +60,7 @@ TEST_F(StudyLabUnits, ARangeInLitresGivesEveryFlowAndABoundIsNamedInTheSet) {
     press(study_window(), win_app::RUN_STUDY_ID);
     ASSERT_EQ(stored_cases().size(), 9U);
     EXPECT_EQ(stored_cases().back().parameters.back().second,
-              *app::read_typed(UnitSet::metric, app::Quantity::flow_rate, "2300"));
+              *core::read_typed(UnitSet::metric, core::Quantity::flow_rate, "2300"));
     EXPECT_TRUE(study_text(win_app::STUDY_SUMMARY_ID).find(", flow_lpm=2000 | HSI ") != std::string::npos)
         << study_text(win_app::STUDY_SUMMARY_ID);
 

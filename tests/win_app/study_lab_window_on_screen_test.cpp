@@ -62,19 +62,19 @@ TEST(StudyLabWindowOnScreen, TheDefaultStudyInMetric) {
     win32::clear_message_boxes();
     win_app::app() = win_app::App{};
     win_app::app().keep_recent_projects = false;
-    win_app::app().document.set_units(app::UnitSet::metric);
+    win_app::app().document.set_units(core::UnitSet::metric);
     win_app::create_main_window(true);
 
     const std::string command = std::string(ORIFEXA_SOURCE_DIR) + "/tests/win_app/study_lab_window_drive.sh '" +
                                 (home / "screenshots").string() + "'";
     const win32_test::DriveResult drive = win32_test::drive_while_looping(command);
-    win_app::app().document.set_units(app::UnitSet::oilfield);
+    win_app::app().document.set_units(core::UnitSet::oilfield);
 
     EXPECT_EQ(drive.command_status, 0);
     ASSERT_TRUE(win_app::app().stored_study.has_value());
     const app::StoredStudy& stored = *win_app::app().stored_study;
     ASSERT_EQ(stored.cases.size(), 35U);
-    EXPECT_EQ(stored.dashboard_units, app::UnitSet::metric);
+    EXPECT_EQ(stored.dashboard_units, core::UnitSet::metric);
     ASSERT_TRUE(win_app::app().report_folder.has_value());
     const std::string csv = test_support::read_bytes(*win_app::app().report_folder / "multi-parameter-sensitivity.csv");
     EXPECT_NE(csv.find("case,nozzle_uniform_32,flow_lpm,feasible,"), std::string::npos);

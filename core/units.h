@@ -15,7 +15,7 @@
 
 #include "core/exact_ratio.h"
 
-namespace app {
+namespace core {
 
 enum class UnitSet { oilfield, metric, si };
 
@@ -131,4 +131,4 @@ struct Unit {
                                                    std::optional<double> minimum = std::nullopt,
                                                    std::optional<double> maximum = std::nullopt);
 
-}  // namespace app
+}  // namespace core
