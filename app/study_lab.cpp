@@ -5,6 +5,7 @@
 #include "app/resources.h"
 #include "core/numbers.h"
 #include "core/paths.h"
+#include "reports/report_text.h"
 
 namespace app {
 
@@ -13,12 +14,12 @@ namespace {
 constexpr std::string_view MIDDLE_DOT = " \u00B7 ";
 
 std::string parameters_text(const study::StudyCase& study_case, core::UnitSet set) {
-    const reports::UnitTexts& units = report_units(set);
     std::string text;
     for (const auto& [key, value] : study_case.parameters) {
         if (!text.empty()) text += ", ";
-        const auto measure = reports::parameter_measure(key);
-        text += (measure ? units.name(*measure, key) : key) + "=" + reports::parameter_figure(units, measure, value);
+        const auto quantity = study::parameter_quantity(key);
+        text += (quantity ? core::name_in_set(set, *quantity, key) : key) + "=" +
+                reports::parameter_figure(set, key, value);
     }
     return text;
 }

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/report_units.h"
 #include "core/units.h"
 #include "reports/reports.h"
 #include "study/study.h"
@@ -46,11 +45,8 @@ inline constexpr std::array<std::string StudyBoxes::*, study::PARAMETERS.size()>
 // set) and the discharge coefficient.
 inline constexpr std::array<std::optional<core::Quantity>, study::PARAMETERS.size()> STUDY_BOX_QUANTITIES = [] {
     std::array<std::optional<core::Quantity>, study::PARAMETERS.size()> quantities{};
-    for (std::size_t i = 0; i < quantities.size(); ++i) {
-        if (const auto measure = reports::parameter_measure(study::PARAMETERS[i].key)) {
-            quantities[i] = quantity_of(*measure);
-        }
-    }
+    for (std::size_t i = 0; i < quantities.size(); ++i)
+        quantities[i] = study::parameter_quantity(study::PARAMETERS[i].key);
     return quantities;
 }();
 
@@ -58,8 +54,8 @@ inline constexpr std::array<std::optional<core::Quantity>, study::PARAMETERS.siz
 // in metric; keys without a unit are the same in every set. Inline, so that the help of the
 // command line's launcher needs none of the study's reports.
 [[nodiscard]] inline std::string parameter_key_in_set(core::UnitSet set, const study::Parameter& parameter) {
-    const auto measure = reports::parameter_measure(parameter.key);
-    return measure ? core::name_in_set(set, quantity_of(*measure), parameter.key) : std::string(parameter.key);
+    const auto quantity = study::parameter_quantity(parameter.key);
+    return quantity ? core::name_in_set(set, *quantity, parameter.key) : std::string(parameter.key);
 }
 
 // The exponent's box of the scaled losses opens with the optimiser's default.
@@ -92,7 +88,7 @@ struct StoredStudy {
     [[nodiscard]] std::string losses_line(core::UnitSet set = core::UnitSet::oilfield) const;
     // What the dashboard and the reports say of the losses and the well, in the set.
     [[nodiscard]] reports::StudyContext context(core::UnitSet set = core::UnitSet::oilfield) const {
-        return {losses_line(set), circulating_system, &report_units(set)};
+        return {losses_line(set), circulating_system, set};
     }
 };
 

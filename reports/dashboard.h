@@ -61,14 +61,14 @@ struct RankedBar {
 [[nodiscard]] chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases,
                                              const std::vector<study::SweepSpec>& specs,
                                              std::string_view losses_line = {},
-                                             const UnitTexts& units = oilfield_texts());
+                                             core::UnitSet units = core::UnitSet::oilfield);
 
 // Draws the dashboard and makes both files' bytes in memory; writes nothing. Fails as
 // dashboard_figure does.
 [[nodiscard]] DrawnDashboard draw_dashboard(const std::vector<study::StudyCase>& cases,
                                             const std::vector<study::SweepSpec>& specs,
                                             std::string_view losses_line = {},
-                                            const UnitTexts& units = oilfield_texts());
+                                            core::UnitSet units = core::UnitSet::oilfield);
 
 // Writes sensitivity-dashboard.png, then sensitivity-dashboard.bmp, into the folder (made
 // with its parents when missing).

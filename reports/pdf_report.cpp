@@ -42,12 +42,12 @@ ReportStyles report_styles() {
     return styles;
 }
 
-std::string summary_markup(const study::StudySummary& summary, const UnitTexts& units) {
+std::string summary_markup(const study::StudySummary& summary, core::UnitSet units) {
     const std::string best = "Case " + std::to_string(summary.best_case_number) + ", " +
-                             units.figure(Measure::power_per_area, summary.best_hsi, 2) + " " +
-                             std::string(units.symbol(Measure::power_per_area)) + ", with " +
-                             units.figure(Measure::pressure, summary.best_margin_psi, 0) + " " +
-                             std::string(units.symbol(Measure::pressure)) + " margin.";
+                             core::figure_text(units, core::Quantity::power_per_area, summary.best_hsi, 2) + " " +
+                             std::string(core::unit_of(units, core::Quantity::power_per_area).symbol) + ", with " +
+                             core::figure_text(units, core::Quantity::pressure, summary.best_margin_psi, 0) + " " +
+                             std::string(core::unit_of(units, core::Quantity::pressure).symbol) + " margin.";
     const std::string evaluated =
         "The study evaluated <b>" + std::to_string(summary.case_count) + "</b> combinations. ";
     // The best of all cases stands in when none is feasible, and is not called feasible.
@@ -59,7 +59,7 @@ std::string summary_markup(const study::StudySummary& summary, const UnitTexts& 
            std::to_string(summary.infeasible_count) + " exceeded it. Highest-HSI feasible result: " + best;
 }
 
-pdf::Table input_table(const core::EngineeringInputs& inputs, const UnitTexts& units) {
+pdf::Table input_table(const core::EngineeringInputs& inputs, core::UnitSet units) {
     pdf::Table table;
     table.rows.push_back({"Input", "Value"});
     for (const auto& [label, value] : input_rows(inputs, units)) table.rows.push_back({label, value});
@@ -75,7 +75,7 @@ pdf::Table input_table(const core::EngineeringInputs& inputs, const UnitTexts& u
 }
 
 pdf::Table case_table(const std::vector<study::StudyCase>& cases, const std::vector<study::SweepSpec>& specs,
-                      const UnitTexts& units) {
+                      core::UnitSet units) {
     pdf::Table table;
     table.rows = case_rows(cases, specs, units);
     table.column_widths.assign(table.rows.front().size(), 0.72 * INCH);
@@ -92,7 +92,7 @@ pdf::Table case_table(const std::vector<study::StudyCase>& cases, const std::vec
     return table;
 }
 
-pdf::Table well_and_mud_table(const circulation::CirculatingSystem& system, const UnitTexts& units) {
+pdf::Table well_and_mud_table(const circulation::CirculatingSystem& system, core::UnitSet units) {
     pdf::Table table;
     table.rows.push_back({"Item", "Value"});
     for (const auto& [item, value] : well_and_mud_rows(system, units)) table.rows.push_back({item, xml_clean(value)});
@@ -125,7 +125,7 @@ void generate_pdf_report(const std::filesystem::path& path, const std::string& p
     const study::StudySummary summary = study::study_summary(cases);
     const std::string shown_project = xml_clean(project);
     const ReportStyles styles = report_styles();
-    const UnitTexts& units = context.unit_texts();
+    const core::UnitSet units = context.units;
 
     std::vector<pdf::Flowable> story;
     if (std::filesystem::is_regular_file(logo)) story.push_back(pdf::Image{logo, 3.3 * INCH, 1.0 * INCH});
@@ -140,7 +140,7 @@ void generate_pdf_report(const std::filesystem::path& path, const std::string& p
     story.push_back(pdf::Paragraph{std::string(DEFINITIONS_HEADING), styles.heading});
     for (const study::SweepSpec* spec : study::active_specs(specs)) {
         story.push_back(pdf::Paragraph{"\u2022 <b>" + xml_escape(parameter_label(spec->parameter, units)) + ":</b> " +
-                                           values_text(spec->values, units, parameter_measure(spec->parameter)),
+                                           values_text(spec->values, units, spec->parameter),
                                        styles.body});
     }
     story.push_back(pdf::PageBreak{});

@@ -29,15 +29,17 @@ std::string reading_text(const std::optional<double>& reading) {
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> well_and_mud_rows(const circulation::CirculatingSystem& system,
-                                                                   const UnitTexts& units) {
+                                                                   core::UnitSet units) {
     // A diameter in general text in oilfield, else with the set's decimals; a length grouped.
-    const auto diameter = [&units](double inches) {
-        return units.oilfield() ? core::general_text(inches) : units.figure(Measure::diameter, inches, 0);
+    const auto diameter = [units](double inches) {
+        return units == core::UnitSet::oilfield ? core::general_text(inches)
+                                                : core::figure_text(units, core::Quantity::diameter, inches, 0);
     };
-    const auto length = [&units](double feet) {
-        return units.grouped_figure(Measure::length, feet, 0) + " " + std::string(units.symbol(Measure::length));
+    const auto length = [units](double feet) {
+        return core::grouped_figure_text(units, core::Quantity::length, feet, 0) + " " +
+               std::string(core::unit_of(units, core::Quantity::length).symbol);
     };
-    const std::string inches = " " + std::string(units.symbol(Measure::diameter));
+    const std::string inches = " " + std::string(core::unit_of(units, core::Quantity::diameter).symbol);
     const circulation::Mud& mud = system.mud;
     std::string readings;
     for (const auto* reading : {&mud.fann_600, &mud.fann_300, &mud.fann_200, &mud.fann_100, &mud.fann_6, &mud.fann_3}) {
@@ -65,11 +67,23 @@ std::vector<std::pair<std::string, std::string>> well_and_mud_rows(const circula
     };
 }
 
-std::string values_text(const std::vector<double>& values, const UnitTexts& units, std::optional<Measure> measure) {
+std::string value_with_unit(core::UnitSet units, core::Quantity quantity, double oilfield_value) {
+    const std::string figure = units == core::UnitSet::oilfield ? core::general_text(oilfield_value)
+                                                                : core::figure_text(units, quantity, oilfield_value, 0);
+    return figure + " " + std::string(core::unit_of(units, quantity).symbol);
+}
+
+std::string parameter_figure(core::UnitSet units, std::string_view key, double oilfield_value) {
+    const std::optional<core::Quantity> quantity = study::parameter_quantity(key);
+    if (units == core::UnitSet::oilfield || !quantity) return core::general_text(oilfield_value);
+    return core::figure_text(units, *quantity, oilfield_value, 0);
+}
+
+std::string values_text(const std::vector<double>& values, core::UnitSet units, std::string_view key) {
     std::string text;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) text += ", ";
-        text += parameter_figure(units, measure, values[i]);
+        text += parameter_figure(units, key, values[i]);
     }
     return text;
 }

@@ -11,8 +11,8 @@
 
 #include "circulation/circulation.h"
 #include "core/core.h"
+#include "core/units.h"
 #include "reports/color.h"
-#include "reports/unit_texts.h"
 #include "study/study.h"
 
 namespace reports {
@@ -44,24 +44,23 @@ using Row = std::vector<std::string>;
 struct StudyContext {
     std::string losses_line;
     std::optional<circulation::CirculatingSystem> circulating_system;
-    const UnitTexts* units = nullptr;
-
-    [[nodiscard]] const UnitTexts& unit_texts() const { return units != nullptr ? *units : oilfield_texts(); }
+    core::UnitSet units = core::UnitSet::oilfield;
 };
 
 // Study CSV and shared tables, in the unit set of units: in another set than oilfield the
 // CSV's columns are named in the set, its varied values are written exactly in the set and its
 // figures with the set's decimals.
 void export_study_csv(const std::filesystem::path& path, const std::vector<study::StudyCase>& cases,
-                      const std::vector<study::SweepSpec>& specs, const UnitTexts& units = oilfield_texts());
-[[nodiscard]] std::vector<std::pair<std::string, std::string>> input_rows(const core::EngineeringInputs& inputs,
-                                                                          const UnitTexts& units = oilfield_texts());
+                      const std::vector<study::SweepSpec>& specs, core::UnitSet units = core::UnitSet::oilfield);
+[[nodiscard]] std::vector<std::pair<std::string, std::string>> input_rows(
+    const core::EngineeringInputs& inputs, core::UnitSet units = core::UnitSet::oilfield);
 [[nodiscard]] std::vector<Row> case_rows(const std::vector<study::StudyCase>& cases,
                                          const std::vector<study::SweepSpec>& specs,
-                                         const UnitTexts& units = oilfield_texts());
-[[nodiscard]] std::string parameter_text(const study::StudyCase& study_case, const UnitTexts& units = oilfield_texts());
+                                         core::UnitSet units = core::UnitSet::oilfield);
+[[nodiscard]] std::string parameter_text(const study::StudyCase& study_case,
+                                         core::UnitSet units = core::UnitSet::oilfield);
 // A parameter's label in the set: "Circulating flow (L/min)".
-[[nodiscard]] std::string parameter_label(std::string_view key, const UnitTexts& units);
+[[nodiscard]] std::string parameter_label(std::string_view key, core::UnitSet units);
 
 // Renderer set-up, once at program start, before any window and before the command line.
 void setup_chart_renderer();

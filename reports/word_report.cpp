@@ -35,12 +35,12 @@ void set_up_page(docx::Section& section) {
     section.right_margin_twips = margin;
 }
 
-std::string summary_sentence(const study::StudySummary& summary, const UnitTexts& units) {
+std::string summary_sentence(const study::StudySummary& summary, core::UnitSet units) {
     const std::string best = "Case " + std::to_string(summary.best_case_number) + " at " +
-                             units.figure(Measure::power_per_area, summary.best_hsi, 2) + " " +
-                             std::string(units.symbol(Measure::power_per_area)) + " with " +
-                             units.figure(Measure::pressure, summary.best_margin_psi, 0) + " " +
-                             std::string(units.symbol(Measure::pressure)) + " pressure margin.";
+                             core::figure_text(units, core::Quantity::power_per_area, summary.best_hsi, 2) + " " +
+                             std::string(core::unit_of(units, core::Quantity::power_per_area).symbol) + " with " +
+                             core::figure_text(units, core::Quantity::pressure, summary.best_margin_psi, 0) + " " +
+                             std::string(core::unit_of(units, core::Quantity::pressure).symbol) + " pressure margin.";
     const std::string evaluated = "The study evaluated " + std::to_string(summary.case_count) + " combinations. ";
     // The best of all cases stands in when none is feasible, and is not called feasible.
     if (summary.feasible_count == 0) {
@@ -52,20 +52,21 @@ std::string summary_sentence(const study::StudySummary& summary, const UnitTexts
            std::to_string(summary.infeasible_count) + " exceeded it. The highest-HSI feasible case was " + best;
 }
 
-std::vector<Row> input_table(const core::EngineeringInputs& inputs, const UnitTexts& units) {
+std::vector<Row> input_table(const core::EngineeringInputs& inputs, core::UnitSet units) {
     std::vector<Row> rows{{"Input", "Value"}};
     for (const auto& [label, value] : input_rows(inputs, units)) rows.push_back({label, value});
     return rows;
 }
 
-std::vector<Row> ranked_table(const std::vector<study::StudyCase>& cases, const UnitTexts& units) {
+std::vector<Row> ranked_table(const std::vector<study::StudyCase>& cases, core::UnitSet units) {
     std::vector<Row> rows{{"Case", "Varied parameters", "HSI", "Estimated SPP", "Margin"}};
-    const std::string pressure_unit = " " + std::string(units.symbol(Measure::pressure));
+    const std::string pressure_unit = " " + std::string(core::unit_of(units, core::Quantity::pressure).symbol);
     for (const study::StudyCase& c : study::ranked_cases(cases, 10)) {
-        rows.push_back({std::to_string(c.case_number), parameter_text(c, units),
-                        units.figure(Measure::power_per_area, c.result.hsi, 2),
-                        units.figure(Measure::pressure, c.result.estimated_spp_psi, 0) + pressure_unit,
-                        units.figure(Measure::pressure, c.result.pressure_margin_psi, 0) + pressure_unit});
+        rows.push_back(
+            {std::to_string(c.case_number), parameter_text(c, units),
+             core::figure_text(units, core::Quantity::power_per_area, c.result.hsi, 2),
+             core::figure_text(units, core::Quantity::pressure, c.result.estimated_spp_psi, 0) + pressure_unit,
+             core::figure_text(units, core::Quantity::pressure, c.result.pressure_margin_psi, 0) + pressure_unit});
     }
     return rows;
 }
@@ -86,7 +87,7 @@ void generate_word_report(const std::filesystem::path& path, const std::string& 
                           const std::filesystem::path& logo, const StudyContext& context) {
     const study::StudySummary summary = study::study_summary(cases);
     const std::string shown_project = xml_clean(project);
-    const UnitTexts& units = context.unit_texts();
+    const core::UnitSet units = context.units;
 
     docx::Document document;
     set_up_page(document.section());
@@ -106,9 +107,9 @@ void generate_word_report(const std::filesystem::path& path, const std::string& 
 
     document.add_paragraph(std::string(DEFINITIONS_HEADING), docx::STYLE_HEADING_1);
     for (const study::SweepSpec* spec : study::active_specs(specs)) {
-        document.add_paragraph(parameter_label(spec->parameter, units) + ": " +
-                                   values_text(spec->values, units, parameter_measure(spec->parameter)),
-                               docx::STYLE_LIST_BULLET);
+        document.add_paragraph(
+            parameter_label(spec->parameter, units) + ": " + values_text(spec->values, units, spec->parameter),
+            docx::STYLE_LIST_BULLET);
     }
 
     document.add_page_break();

@@ -13,6 +13,7 @@
 
 #include "circulation/circulation.h"
 #include "core/core.h"
+#include "core/units.h"
 #include "optimiser/optimiser.h"
 
 namespace study {
@@ -58,6 +59,16 @@ inline constexpr std::string_view NO_CASES_MESSAGE = "Study contains no cases.";
 [[nodiscard]] std::string_view parameter_label(std::string_view key);
 // True exactly for the ten catalogue keys.
 [[nodiscard]] bool is_parameter_key(std::string_view key);
+
+// What a parameter's values measure, where a unit set changes their unit: none for the nozzle
+// size (32nds in every set) and the discharge coefficient.
+[[nodiscard]] constexpr std::optional<core::Quantity> parameter_quantity(std::string_view key) {
+    if (key == "flow_gpm") return core::Quantity::flow_rate;
+    if (key == "mud_weight_ppg") return core::Quantity::density;
+    if (key == "bit_diameter_in") return core::Quantity::diameter;
+    if (key.ends_with("_psi")) return core::Quantity::pressure;
+    return std::nullopt;
+}
 
 // One swept parameter; an empty value list marks an inactive spec.
 struct SweepSpec {
