@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <exception>
 #include <iterator>
+#include <optional>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -14,6 +15,8 @@
 
 #include "app/bounds_text.h"
 #include "app/names.h"
+#include "app/study_lab.h"
+#include "core/units.h"
 #include "circulation/tripping.h"
 #include "cli/calculation_commands.h"
 #include "cli/command_line.h"
@@ -60,7 +63,7 @@ std::string calc_help(core::UnitSet units) {
            "                  in every set, so the JSON still loads as a project\n";
 }
 
-std::string study_help(core::UnitSet) {
+std::string study_help(core::UnitSet units) {
     std::string text =
         "Runs the study lab's multi-parameter study around the project's inputs (the built-in\n"
         "example without PROJECT.json), writes its comprehensive report package (dashboard, CSV,\n"
@@ -70,10 +73,21 @@ std::string study_help(core::UnitSet) {
         "                    the study lab reads that box: start:end:step (for example\n"
         "                    400:600:50) or comma-separated values; a blank RANGE holds the\n"
         "                    project's value. The keys vary in this order, the first slowest:\n";
-    for (const study::Parameter& parameter : study::PARAMETERS) {
-        std::string line = "                      " + std::string(parameter.key);
+    if (units != core::UnitSet::oilfield) {
+        text += "                    (keys, values and bounds in " + std::string(core::unit_set_label(units)) + ")\n";
+    }
+    for (std::size_t i = 0; i < study::PARAMETERS.size(); ++i) {
+        const study::Parameter& parameter = study::PARAMETERS[i];
+        std::string line = "                      " + app::parameter_key_in_set(units, parameter);
         line.resize(std::max<std::size_t>(line.size() + 1, 44), ' ');
-        text += line + core::general_text(parameter.minimum) + " to " + core::general_text(parameter.maximum) + "\n";
+        const std::optional<core::Quantity> quantity = app::STUDY_BOX_QUANTITIES[i];
+        const auto bound = [&](double value) {
+            return core::general_text(quantity ? core::shown_value(units, *quantity, value) : value);
+        };
+        text += line + bound(parameter.minimum) + " to " + bound(parameter.maximum);
+        if (quantity && units != core::UnitSet::oilfield)
+            text += " " + std::string(core::unit_of(units, *quantity).symbol);
+        text += "\n";
     }
     text +=
         "  --out DIR         the package folder; without it a new folder\n"
@@ -86,7 +100,9 @@ std::string study_help(core::UnitSet) {
         "                    PROJECT.json; a project without one is refused; the three losses\n"
         "                    cannot be varied). Without it, the project's own choice (entered for\n"
         "                    the built-in example)\n"
-        "  --exponent M      the scaled losses' exponent, 1 to 2.5 (1.86)\n";
+        "  --exponent M      the scaled losses' exponent, 1 to 2.5 (1.86)\n"
+        "  --units SET       oilfield, metric or si: the set the keys and ranges are given in and\n"
+        "                    the summary and the package are written in (oilfield)\n";
     return text;
 }
 
@@ -250,6 +266,7 @@ constexpr std::string_view CIRCULATION_LISTED_BREAKS[] = {"[--units oilfield|met
 constexpr std::string_view TRIP_HELP_BREAKS[] = {"[--peak-factor F]", "[--schedule STEP_FT]"};
 constexpr std::string_view TRIP_LISTED_BREAKS[] = {"[--margin PPG]"};
 constexpr std::string_view STUDY_BREAKS[] = {"[--losses entered|scaled|model]"};
+constexpr std::string_view STUDY_HELP_BREAKS[] = {"[--losses entered|scaled|model]", "[--units oilfield|metric|si]"};
 
 constexpr Subcommand SUBCOMMANDS[] = {
     {.name = "calc",
@@ -259,8 +276,9 @@ constexpr Subcommand SUBCOMMANDS[] = {
      .help = calc_help,
      .work = run_calc},
     {.name = "study",
-     .usage = "[PROJECT.json] --vary KEY=RANGE ... [--out DIR] [--losses entered|scaled|model] [--exponent M]",
-     .help_breaks = STUDY_BREAKS,
+     .usage = "[PROJECT.json] --vary KEY=RANGE ... [--out DIR] [--losses entered|scaled|model] [--exponent M] "
+              "[--units oilfield|metric|si]",
+     .help_breaks = STUDY_HELP_BREAKS,
      .listed_breaks = STUDY_BREAKS,
      .options = STUDY_OPTIONS,
      .summary = "a multi-parameter study and its Word + PDF report package",

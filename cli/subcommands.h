@@ -19,8 +19,11 @@ namespace cli {
 
 inline constexpr std::array<OptionRule, 3> CALC_OPTIONS{
     {{"--json", false, false}, {"--losses", true, false}, UNITS_OPTION}};
-inline constexpr std::array<OptionRule, 4> STUDY_OPTIONS{
-    {{"--vary", true, true}, {"--out", true, false}, {"--losses", true, false}, {"--exponent", true, false}}};
+inline constexpr std::array<OptionRule, 5> STUDY_OPTIONS{{{"--vary", true, true},
+                                                          {"--out", true, false},
+                                                          {"--losses", true, false},
+                                                          {"--exponent", true, false},
+                                                          UNITS_OPTION}};
 inline constexpr std::array<OptionRule, 13> OPTIMISE_OPTIONS{{{"--count", true, false},
                                                               {"--sizes", true, false},
                                                               {"--flows", true, false},

@@ -193,7 +193,7 @@ const std::string OPTIMISE_USAGE =
     "[--max-pump-power HP] [--fracture-margin PPG] [--survey FILE] [--csv FILE]  (orifexa help optimise tells more)";
 const std::string STUDY_USAGE =
     "Usage: orifexa study [PROJECT.json] --vary KEY=RANGE ... [--out DIR] [--losses entered|scaled|model] "
-    "[--exponent M]  (orifexa help study tells more)";
+    "[--exponent M] [--units oilfield|metric|si]  (orifexa help study tells more)";
 
 TEST_F(CommandLine, UsageErrorsExitTwoWithAHintAndWriteNothing) {
     write_file(work() / "project.json", example_project());
