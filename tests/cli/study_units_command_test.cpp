@@ -82,7 +82,7 @@ TEST_F(StudyUnitsCommand, KeysAndBoundsOfAnotherSetAreRefusedInThisOne) {
     const Outcome bound =
         run({"study", "--units", "si", "--vary", "max_spp_kpa=300000", "--out", folder("z").string()});
     EXPECT_EQ(bound.status, 1);
-    EXPECT_NE(bound.err.find("Values cannot exceed 206843 kPa."), std::string::npos) << bound.err;
+    EXPECT_NE(bound.err.find("Values cannot exceed 206,842 kPa."), std::string::npos) << bound.err;
     EXPECT_FALSE(fs::exists(folder("x")) || fs::exists(folder("y")) || fs::exists(folder("z")));
 }
 

@@ -73,12 +73,12 @@ TEST(TypedRanges, ABoundIsNamedInTheSet) {
         return std::string("accepted");
     };
     EXPECT_EQ(refusal(UnitSet::metric, Quantity::flow_rate, "1500:20000:1000", 1.0, 5000.0),
-              "Values cannot exceed 18927.1 L/min.");
+              "Values cannot exceed 18,927 L/min.");
     EXPECT_EQ(refusal(UnitSet::metric, Quantity::flow_rate, "2, 1500", 1.0, 5000.0),
-              "Values cannot be below 3.78541 L/min.");
+              "Values cannot be below 4 L/min.");
     EXPECT_EQ(refusal(UnitSet::si, Quantity::pressure, "0:200000:50000", 0.0, 20000.0),
-              "Values cannot exceed 137895 kPa.");
-    EXPECT_EQ(refusal(UnitSet::metric, Quantity::density, "3.6", 1.0, 30.0), "Values cannot exceed 3.59479 SG.");
+              "Values cannot exceed 137,895 kPa.");
+    EXPECT_EQ(refusal(UnitSet::metric, Quantity::density, "3.6", 1.0, 30.0), "Values cannot exceed 3.594 SG.");
     // The largest flow exactly, typed as its box shows it, is within the bound.
     EXPECT_EQ(refusal(UnitSet::metric, Quantity::flow_rate, "18927.05892", 1.0, 5000.0), "accepted");
     EXPECT_EQ(refusal(UnitSet::metric, Quantity::flow_rate, "1500:1400:100", 1.0, 5000.0),

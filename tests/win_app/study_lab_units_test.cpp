@@ -68,7 +68,7 @@ TEST_F(StudyLabUnits, ARangeInLitresGivesEveryFlowAndABoundIsNamedInTheSet) {
     set_study_text(win_app::FLOW_RANGE_ID, "1500:20000:1000");
     press(study_window(), win_app::RUN_STUDY_ID);
     ASSERT_EQ(win32::message_boxes().size(), 1U);
-    EXPECT_EQ(win32::message_boxes().front().text, "Values cannot exceed 18927.1 L/min.");
+    EXPECT_EQ(win32::message_boxes().front().text, "Values cannot exceed 18,927 L/min.");
     EXPECT_EQ(stored_cases().size(), 9U);  // the stored study stays
 }
 
