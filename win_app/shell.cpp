@@ -124,32 +124,31 @@ namespace {
 
 constexpr std::string_view MONOSPACED_FACE = "Consolas";
 
-// The panes' monospaced font. Their lines are laid out for Consolas, whose characters advance
-// 0.55 of its character height. Where Consolas is missing (under Wine, say), the face standing
-// in for it may set wider and wrap a pane's longest lines ("612.4 hp / 10.79 hp/in²"), so a
-// stand-in takes the height at which it sets no wider than Consolas would. Our own layer scales
-// its stand-in faces itself.
-HFONT create_monospaced_font(int height) {
-    HFONT font = create_font(height, 400, MONOSPACED_FACE, FIXED_PITCH | FF_MODERN);
+// The panes' monospaced font. Their lines are laid out for Consolas: the selected case's longest
+// line, 45 characters ("BIT HHP / HSI        612.4 hp / 10.79 hp/in²"), fits the 353 pixels
+// inside its 365-pixel pane in Consolas of 14 pixels. Where Consolas is missing (under Wine, say),
+// the face standing in for it may set wider and wrap that line, so the font takes the largest
+// height at which such a line still fits. Our own layer scales its stand-in faces itself.
+HFONT create_monospaced_font(const Theme& theme, int height) {
+    HFONT font = create_font(scaled(theme, height), 400, MONOSPACED_FACE, FIXED_PITCH | FF_MODERN);
 #ifdef _WIN32
+    constexpr int LONGEST_LINE = 45;
+    constexpr int INSIDE_PANE = 353;
+    const std::wstring line(LONGEST_LINE, L'0');
     const HDC screen = GetDC(nullptr);
-    if (screen == nullptr || font == nullptr) return font;
-    const HGDIOBJ before = SelectObject(screen, font);
-    std::array<wchar_t, LF_FACESIZE> face{};
-    TEXTMETRICW metrics{};
-    const bool measured = GetTextFaceW(screen, static_cast<int>(face.size()), face.data()) > 0 &&
-                          GetTextMetricsW(screen, &metrics) != FALSE;
-    SelectObject(screen, before);
-    ReleaseDC(nullptr, screen);
-    constexpr double CONSOLAS_ADVANCE = 0.55;
-    const double advance = CONSOLAS_ADVANCE * height;
-    if (measured && to_utf8(face.data()) != MONOSPACED_FACE && metrics.tmAveCharWidth > advance) {
-        const int narrower = std::max(1, static_cast<int>(height * advance / metrics.tmAveCharWidth));
-        if (const HFONT fitted = create_font(narrower, 400, MONOSPACED_FACE, FIXED_PITCH | FF_MODERN)) {
-            DeleteObject(font);
-            font = fitted;
-        }
+    if (screen == nullptr) return font;
+    for (int smaller = height - 1; font != nullptr && smaller >= height / 2; --smaller) {
+        const HGDIOBJ before = SelectObject(screen, font);
+        SIZE extent{};
+        const bool measured = GetTextExtentPoint32W(screen, line.c_str(), LONGEST_LINE, &extent) != FALSE;
+        SelectObject(screen, before);
+        if (!measured || extent.cx <= scaled(theme, INSIDE_PANE)) break;
+        const HFONT fitted = create_font(scaled(theme, smaller), 400, MONOSPACED_FACE, FIXED_PITCH | FF_MODERN);
+        if (fitted == nullptr) break;
+        DeleteObject(font);
+        font = fitted;
     }
+    ReleaseDC(nullptr, screen);
 #endif
     return font;
 }
@@ -160,7 +159,7 @@ void initialize_theme(Theme& theme) {
     if (theme.created()) return;
     // In the order of the Font and Brush keys.
     theme.fonts = {create_font(scaled(theme, 15)), create_font(scaled(theme, 13)), create_font(scaled(theme, 16), 700),
-                   create_font(scaled(theme, 25), 700), create_monospaced_font(scaled(theme, 14))};
+                   create_font(scaled(theme, 25), 700), create_monospaced_font(theme, 14)};
     theme.brushes = {CreateSolidBrush(NAVY), CreateSolidBrush(BACKGROUND), CreateSolidBrush(WHITE)};
 }
 
