@@ -20,7 +20,7 @@ namespace cli {
 inline constexpr std::array<OptionRule, 2> CALC_OPTIONS{{{"--json", false, false}, {"--losses", true, false}}};
 inline constexpr std::array<OptionRule, 4> STUDY_OPTIONS{
     {{"--vary", true, true}, {"--out", true, false}, {"--losses", true, false}, {"--exponent", true, false}}};
-inline constexpr std::array<OptionRule, 13> OPTIMISE_OPTIONS{{{"--count", true, false},
+inline constexpr std::array<OptionRule, 14> OPTIMISE_OPTIONS{{{"--count", true, false},
                                                               {"--sizes", true, false},
                                                               {"--flows", true, false},
                                                               {"--min-margin", true, false},
@@ -32,7 +32,8 @@ inline constexpr std::array<OptionRule, 13> OPTIMISE_OPTIONS{{{"--count", true, 
                                                               {"--max-pump-power", true, false},
                                                               {"--fracture-margin", true, false},
                                                               {"--survey", true, false},
-                                                              {"--csv", true, false}}};
+                                                              {"--csv", true, false},
+                                                              UNITS_OPTION}};
 inline constexpr std::array<OptionRule, 5> CIRCULATION_OPTIONS{{{"--flow", true, false},
                                                                 {"--flows", true, false},
                                                                 {"--survey", true, false},

@@ -1,0 +1,24 @@
+// The nozzle optimiser's edge (optimiser::Units) in the program's unit sets: its boxes read in a
+// set, its sentences, chart and CSV written in it.
+#pragma once
+
+#include <string>
+
+#include "app/units.h"
+#include "optimiser/optimiser.h"
+
+namespace app {
+
+// The quantity of the optimiser's measure.
+[[nodiscard]] Quantity quantity_of(optimiser::Units::Measure measure);
+
+// The optimiser's units in the set, for the life of the program; in US oilfield the
+// optimiser's own, which keep every text as it was.
+[[nodiscard]] const optimiser::Units& optimiser_units(UnitSet set);
+
+// A bound as a sentence or a help names it in the set: in US oilfield its general text ("5000"),
+// in another set the shortest text that reads back as the bound itself, with the symbol
+// ("18927.05892 L/min"), so that the bound typed as named is within it.
+[[nodiscard]] std::string bound_in_set(UnitSet set, Quantity quantity, double oilfield_bound);
+
+}  // namespace app
