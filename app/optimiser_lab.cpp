@@ -6,6 +6,10 @@
 
 namespace app {
 
+using core::box_text;
+using core::Quantity;
+using core::UnitSet;
+
 OptimiserBoxes default_optimiser_boxes(std::size_t nozzle_count,
                                        const std::optional<circulation::CirculatingSystem>& circulating_system,
                                        UnitSet units) {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "app/form.h"
-#include "app/units.h"
+#include "core/units.h"
 #include "circulation/circulation.h"
 #include "core/hydraulics.h"
 #include "optimiser/optimiser.h"
@@ -49,13 +49,20 @@ inline constexpr std::array<OptimiserBox, 10> OPTIMISER_BOXES{{
 // texts are in the set (box_text).
 [[nodiscard]] OptimiserBoxes default_optimiser_boxes(
     std::size_t nozzle_count, const std::optional<circulation::CirculatingSystem>& circulating_system = std::nullopt,
-    UnitSet units = UnitSet::oilfield);
+    core::UnitSet units = core::UnitSet::oilfield);
 
 // What each box measures, in screen order: the sizes, the count and the loss exponent nothing.
-inline constexpr std::array<std::optional<Quantity>, OPTIMISER_BOXES.size()> OPTIMISER_BOX_QUANTITIES{
-    std::nullopt,       std::nullopt,     std::nullopt,      Quantity::flow_rate,
-    Quantity::pressure, std::nullopt,     Quantity::density, Quantity::annular_velocity,
-    Quantity::power,    Quantity::density};
+inline constexpr std::array<std::optional<core::Quantity>, OPTIMISER_BOXES.size()> OPTIMISER_BOX_QUANTITIES{
+    std::nullopt,
+    std::nullopt,
+    std::nullopt,
+    core::Quantity::flow_rate,
+    core::Quantity::pressure,
+    std::nullopt,
+    core::Quantity::density,
+    core::Quantity::annular_velocity,
+    core::Quantity::power,
+    core::Quantity::density};
 
 // Where the optimiser takes the surface, drillstring/BHA and annular losses at each flow.
 enum class OptimiserLosses {
@@ -73,7 +80,8 @@ inline constexpr std::string_view NO_CIRCULATING_SYSTEM_MESSAGE =
 // are typed in the set, and the sentences name their units in it.
 [[nodiscard]] optimiser::Settings read_optimiser_settings(
     const OptimiserBoxes& boxes, optimiser::Objective objective, OptimiserLosses losses,
-    const std::optional<circulation::CirculatingSystem>& circulating_system, UnitSet units = UnitSet::oilfield);
+    const std::optional<circulation::CirculatingSystem>& circulating_system,
+    core::UnitSet units = core::UnitSet::oilfield);
 
 // The folder under TEMP that every run rewrites with the chart and its preview.
 inline constexpr std::string_view OPTIMISER_PREVIEW_FOLDER_NAME = "Brevanto-Nozzle-Optimiser-preview";
@@ -86,7 +94,7 @@ struct StoredOptimisation {
     optimiser::OptimiserResult result;
     std::uint64_t revision = 0;
     std::filesystem::path preview;
-    UnitSet preview_units = UnitSet::oilfield;
+    core::UnitSet preview_units = core::UnitSet::oilfield;
 };
 
 // What a command that applies or exports an optimisation from an older revision says.
@@ -120,6 +128,6 @@ struct OptimiserFiles {
 
 // Writes the CSV of every case and the chart PNG into folder, in the set.
 OptimiserFiles write_optimiser_files(const std::filesystem::path& folder, const optimiser::OptimiserResult& result,
-                                     UnitSet units = UnitSet::oilfield);
+                                     core::UnitSet units = core::UnitSet::oilfield);
 
 }  // namespace app

@@ -10,6 +10,13 @@
 
 namespace app {
 
+using core::figure_text;
+using core::grouped_figure_text;
+using core::Quantity;
+using core::shown_value;
+using core::unit_of;
+using core::UnitSet;
+
 namespace {
 
 constexpr std::size_t NOZZLES_COLUMN = 1;  // the only column aligned left

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/units.h"
+#include "core/units.h"
 #include "core/core.h"
 #include "optimiser/optimiser.h"
 
@@ -14,6 +14,6 @@ namespace app {
 // figures and units are in the set, every column as wide as its widest text.
 [[nodiscard]] std::string optimiser_summary_text(const optimiser::OptimiserResult& result,
                                                  const core::EngineeringInputs& base,
-                                                 UnitSet units = UnitSet::oilfield);
+                                                 core::UnitSet units = core::UnitSet::oilfield);
 
 }  // namespace app

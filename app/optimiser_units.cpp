@@ -11,6 +11,17 @@
 
 namespace app {
 
+using core::box_text;
+using core::figure_text;
+using core::grouped_figure_text;
+using core::name_in_set;
+using core::Quantity;
+using core::read_typed;
+using core::shown_value;
+using core::text_in_set;
+using core::unit_of;
+using core::UnitSet;
+
 namespace {
 
 using Measure = optimiser::Units::Measure;

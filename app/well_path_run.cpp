@@ -9,20 +9,35 @@
 
 namespace app {
 
+using core::Quantity;
+using core::UnitSet;
+
 namespace {
 
 using core::fixed_text;
 using core::grouped_fixed_text;
 
+// The pressure profile's figures in a set: densities with two decimals in oilfield as today,
+// grouped in the other sets ("1,247" kg/m³); depths in whole feet.
+std::string density_text(UnitSet units, double ppg) {
+    return units == UnitSet::oilfield ? fixed_text(ppg, 2) : grouped_figure_text(units, Quantity::density, ppg, 2);
+}
+std::string depth_text(UnitSet units, double ft) { return grouped_figure_text(units, Quantity::length, ft, 0); }
+std::string symbol(UnitSet units, Quantity quantity) { return std::string(unit_of(units, quantity).symbol); }
+
 // "-" where the window says nothing.
-std::string ppg_cell(const std::optional<double>& value) { return value ? fixed_text(*value, 2) : "-"; }
+std::string density_cell(UnitSet units, const std::optional<double>& value) {
+    return value ? density_text(units, *value) : "-";
+}
 
 // "TIGHTEST FRACTURE MARGIN 1.00 ppg at 5,700 ft MD · 5,036 ft TVD", or why there is none.
 std::string tightest_line(std::string_view lead, const std::optional<circulation::TightestPoint>& point,
-                          std::string_view list) {
+                          std::string_view list, UnitSet units) {
     if (!point) return std::string(lead) + " none: the " + std::string(list) + " covers no judged point";
-    return std::string(lead) + " " + fixed_text(point->ppg, 2) + " ppg at " + grouped_fixed_text(point->md_ft, 0) +
-           " ft MD · " + grouped_fixed_text(point->tvd_ft, 0) + " ft TVD";
+    const std::string length = symbol(units, Quantity::length);
+    return std::string(lead) + " " + density_text(units, point->ppg) + " " + symbol(units, Quantity::density) + " at " +
+           depth_text(units, point->md_ft) + " " + length + " MD · " + depth_text(units, point->tvd_ft) + " " + length +
+           " TVD";
 }
 
 }  // namespace
@@ -99,23 +114,32 @@ std::string well_path_json(const WellPathRun& run) {
     return core::json::write(core::json::Value(std::move(object)));
 }
 
-std::string pressure_profile_text(const circulation::PressureProfile& profile, double mud_weight_ppg) {
-    std::vector<std::string> lines{"PRESSURE PROFILE · " + core::general_text(profile.flow_gpm) + " gpm · " +
-                                       core::general_text(mud_weight_ppg) + " ppg",
-                                   ""};
+std::string pressure_profile_text(const circulation::PressureProfile& profile, double mud_weight_ppg, UnitSet units) {
+    const std::string flow = units == UnitSet::oilfield
+                                 ? core::general_text(profile.flow_gpm)
+                                 : grouped_figure_text(units, Quantity::flow_rate, profile.flow_gpm, 0);
+    const std::string mud_weight =
+        units == UnitSet::oilfield ? core::general_text(mud_weight_ppg) : density_text(units, mud_weight_ppg);
+    const std::string density = symbol(units, Quantity::density);
+    const std::string length = symbol(units, Quantity::length);
+    std::vector<std::string> lines{
+        "PRESSURE PROFILE · " + flow + " " + symbol(units, Quantity::flow_rate) + " · " + mud_weight + " " + density,
+        ""};
     std::vector<std::vector<std::string>> rows{
         {"MD", "TVD", "Pore", "Fracture", "ECD", "Fracture margin", "Overbalance"},
-        {"ft", "ft", "ppg", "ppg", "ppg", "ppg", "ppg"},
+        {length, length, density, density, density, density, density},
     };
     for (const circulation::ProfilePoint& point : profile.points) {
-        rows.push_back({grouped_fixed_text(point.md_ft, 0), grouped_fixed_text(point.tvd_ft, 0),
-                        ppg_cell(point.pore_ppg), ppg_cell(point.fracture_ppg), fixed_text(point.ecd_ppg, 2),
-                        ppg_cell(point.fracture_margin_ppg), ppg_cell(point.overbalance_ppg)});
+        rows.push_back({depth_text(units, point.md_ft), depth_text(units, point.tvd_ft),
+                        density_cell(units, point.pore_ppg), density_cell(units, point.fracture_ppg),
+                        density_text(units, point.ecd_ppg), density_cell(units, point.fracture_margin_ppg),
+                        density_cell(units, point.overbalance_ppg)});
     }
     for (std::string& line : table_lines(rows, {})) lines.push_back(std::move(line));
     lines.push_back("");
-    lines.push_back(tightest_line("TIGHTEST FRACTURE MARGIN", profile.tightest_fracture_margin, "fracture gradient"));
-    lines.push_back(tightest_line("SMALLEST OVERBALANCE", profile.smallest_overbalance, "pore pressure"));
+    lines.push_back(
+        tightest_line("TIGHTEST FRACTURE MARGIN", profile.tightest_fracture_margin, "fracture gradient", units));
+    lines.push_back(tightest_line("SMALLEST OVERBALANCE", profile.smallest_overbalance, "pore pressure", units));
     return pane_text(lines);
 }
 

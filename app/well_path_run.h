@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/form.h"
+#include "core/units.h"
 #include "circulation/circulation.h"
 #include "circulation/pressure_profile.h"
 #include "circulation/well_path.h"
@@ -43,7 +44,9 @@ struct WellPathRun {
 
 // A title with the flow and the mud weight, the table of judged points (MD, TVD, pore,
 // fracture, ECD, fracture margin, overbalance; "-" where the window says nothing) and the two
-// tightest points, a line each. Lines joined with CR LF.
-[[nodiscard]] std::string pressure_profile_text(const circulation::PressureProfile& profile, double mud_weight_ppg);
+// tightest points, a line each. Lines joined with CR LF. Depths, densities and the flow in the
+// set, the columns as wide as their widest cell.
+[[nodiscard]] std::string pressure_profile_text(const circulation::PressureProfile& profile, double mud_weight_ppg,
+                                                core::UnitSet units = core::UnitSet::oilfield);
 
 }  // namespace app

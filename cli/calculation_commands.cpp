@@ -90,26 +90,28 @@ void run_circulation(const std::vector<std::string>& arguments, std::ostream& ou
     if (!system) {
         throw std::runtime_error("The project file " + *read.project + " holds no circulating system to calculate.");
     }
+    const core::UnitSet units = read.units();
     std::vector<double> flows{form.inputs.flow_gpm};
-    if (const auto flow = read.value("--flow")) flows = {app::read_circulation_flow(*flow)};
-    if (const auto range = read.value("--flows")) flows = app::read_circulation_flows(*range);
-    const std::vector<app::CirculationFlow> results = app::run_circulation(form, *system, flows);
+    if (const auto flow = read.value("--flow")) flows = {app::read_circulation_flow(*flow, units)};
+    if (const auto range = read.value("--flows")) flows = app::read_circulation_flows(*range, units);
+    const std::vector<app::CirculationFlow> results = app::run_circulation(form, *system, flows, units);
     // A well without a survey or a window keeps the JSON it always had, unless the profile is asked for.
     const bool profiled = read.has("--profile") || (read.has("--json") && app::has_survey_or_window(*system));
     const std::vector<circulation::PressureProfile> profiles =
         profiled ? circulation::pressure_profiles(*system, form.inputs.mud_weight_ppg, flows)
                  : std::vector<circulation::PressureProfile>{};
     if (read.has("--json")) {
-        out << app::circulation_json(*system, results, profiles) << '\n';
+        out << app::circulation_json(*system, results, profiles, units) << '\n';
         return;
     }
     if (read.has("--flows")) {
-        out << reports::plain_lines(app::circulation_flows_text(*system, form, results)) << '\n';
+        out << reports::plain_lines(app::circulation_flows_text(*system, form, results, units)) << '\n';
     } else {
-        out << reports::plain_lines(app::circulation_flow_text(*system, form, results.front())) << '\n';
+        out << reports::plain_lines(app::circulation_flow_text(*system, form, results.front(), units)) << '\n';
     }
     for (const circulation::PressureProfile& profile : profiles) {
-        out << '\n' << reports::plain_lines(app::pressure_profile_text(profile, form.inputs.mud_weight_ppg)) << '\n';
+        out << '\n'
+            << reports::plain_lines(app::pressure_profile_text(profile, form.inputs.mud_weight_ppg, units)) << '\n';
     }
 }
 

@@ -125,7 +125,7 @@ void run_study_command(const std::vector<std::string>& arguments, std::ostream& 
 // The optimiser window's boxes as the options fill them, typed in the set; the others keep
 // their defaults, the maximum ECD the well's own when the losses come from it.
 app::OptimiserBoxes optimiser_boxes(const Arguments& arguments, const app::FormInputs& form,
-                                    const std::optional<circulation::CirculatingSystem>& well, app::UnitSet units) {
+                                    const std::optional<circulation::CirculatingSystem>& well, core::UnitSet units) {
     app::OptimiserBoxes boxes = app::default_optimiser_boxes(form.inputs.nozzle_sizes_32.size(), well, units);
     arguments.fill("--count", boxes.nozzle_count);
     if (const auto sizes = arguments.value("--sizes")) {  // one colon, checked with the command line
@@ -155,7 +155,7 @@ app::OptimiserLosses optimiser_losses(const Arguments& arguments) {
 // that only the window shows, and writes the CSV that "Export CSV" writes.
 void run_optimise(const std::vector<std::string>& arguments, std::ostream& out) {
     const Arguments read = read_arguments(arguments, OPTIMISE_OPTIONS);
-    const app::UnitSet units = read.units();
+    const core::UnitSet units = read.units();
     optimiser::Objective objective = optimiser::Objective::hhp;
     if (const auto name = read.value("--objective")) {
         try {

@@ -12,6 +12,7 @@
 #include <windows.h>
 #endif
 
+#include "app/bounds_text.h"
 #include "app/names.h"
 #include "app/optimiser_units.h"
 #include "circulation/tripping.h"
@@ -33,7 +34,7 @@ constexpr std::array<std::string_view, 2> HELP_SWITCHES{"--help", "-h"};
 
 // ---- The subcommands' own help, after the usage -------------------------------------------
 
-std::string calc_help(app::UnitSet) {
+std::string calc_help(core::UnitSet) {
     return "Calculates the project's inputs (the built-in example without PROJECT.json) as \"Calculate &\n"
            "review\" does and prints its three panes: the selected case, the nozzle-size sensitivity\n"
            "table and the review notes.\n"
@@ -49,7 +50,7 @@ std::string calc_help(app::UnitSet) {
            "                  it, the project's own choice (entered for the built-in example)\n";
 }
 
-std::string study_help(app::UnitSet) {
+std::string study_help(core::UnitSet) {
     std::string text =
         "Runs the study lab's multi-parameter study around the project's inputs (the built-in\n"
         "example without PROJECT.json), writes its comprehensive report package (dashboard, CSV,\n"
@@ -79,13 +80,13 @@ std::string study_help(app::UnitSet) {
     return text;
 }
 
-std::string optimise_help(app::UnitSet units) {
-    using app::Quantity;
-    const auto symbol = [units](Quantity quantity) { return std::string(app::unit_of(units, quantity).symbol); };
+std::string optimise_help(core::UnitSet units) {
+    using core::Quantity;
+    const auto symbol = [units](Quantity quantity) { return std::string(core::unit_of(units, quantity).symbol); };
     const auto bound = [units](double gpm) { return app::bound_in_set(units, Quantity::flow_rate, gpm); };
     // In another set each value's unit is named and the lines break where they must; US
     // oilfield's help stays as it was.
-    const bool oilfield = units == app::UnitSet::oilfield;
+    const bool oilfield = units == core::UnitSet::oilfield;
     const std::string wrap = "\n                      ";
     const auto in_unit = [&](Quantity quantity) { return oilfield ? std::string() : ", in " + symbol(quantity); };
     const auto oilfield_or = [oilfield](std::string_view oilfield_text, const std::string& other) {
@@ -137,40 +138,66 @@ std::string optimise_help(app::UnitSet units) {
            "                      well-path reads it (model losses only)\n"
            "  --csv FILE          write the optimiser CSV of every case there as well" +
            oilfield_or("", "," + wrap + "its columns named in the set (" +
-                               app::name_in_set(units, Quantity::flow_rate, "flow_gpm") + ", " +
-                               app::name_in_set(units, Quantity::pressure, "spp_psi") + ", " +
-                               app::name_in_set(units, Quantity::power, "hhp") + ")") +
+                               core::name_in_set(units, Quantity::flow_rate, "flow_gpm") + ", " +
+                               core::name_in_set(units, Quantity::pressure, "spp_psi") + ", " +
+                               core::name_in_set(units, Quantity::power, "hhp") + ")") +
            "\n"
            "  --units SET         the set the values above are read in and the pane and the CSV are\n"
            "                      written in: oilfield (gpm, psi, ppg, ft/min, hp; without it), metric\n"
            "                      (L/min, bar, SG, m/min, kW) or si (m\u00b3/min, kPa, kg/m\u00b3, m/min, kW)\n";
 }
 
-std::string circulation_help(app::UnitSet) {
+std::string circulation_help(core::UnitSet units) {
+    using core::Quantity;
+    const auto symbol = [units](Quantity quantity) { return std::string(core::unit_of(units, quantity).symbol); };
+    const std::string flow = symbol(Quantity::flow_rate);
+    const auto bound = [units](double gpm, core::BoundSide side) {
+        return units == core::UnitSet::oilfield ? core::general_text(gpm)
+                                                : core::bound_text(units, Quantity::flow_rate, gpm, side);
+    };
+    const std::string flow_bounds = bound(core::MIN_FLOW_GPM, core::BoundSide::lowest) + " to " +
+                                    bound(core::MAX_FLOW_GPM, core::BoundSide::highest);
     return "Calculates the project's circulating system (the built-in example and its example well\n"
            "without PROJECT.json; a project without one is refused) at the project's flow and mud\n"
            "weight, and prints every section of the surface equipment, the string and the annulus\n"
            "(MD, geometry, velocity, Re, regime, loss), the three sums, the ECD at the bit, the\n"
            "smallest annular velocity and each annular section's hole cleaning.\n"
            "\n"
-           "  --flow GPM      one flow in gpm instead of the project's\n"
-           "  --flows RANGE   several flows in gpm, start:end:step or comma-separated values as the\n"
-           "                  study lab reads them, 1 to 5000: one line per flow with the three losses,\n"
+           "  --flow GPM      one flow in " +
+           flow +
+           " instead of the project's\n"
+           "  --flows RANGE   several flows in " +
+           flow +
+           ", start:end:step or comma-separated values as the\n"
+           "                  study lab reads them, " +
+           flow_bounds +
+           ": one line per flow with the three losses,\n"
            "                  the SPP with the project's nozzles and motor differential, the ECD and\n"
            "                  the smallest annular velocity\n"
            "  --survey FILE   the survey from a CSV or text file in place of the project's, read as\n"
            "                  well-path reads it\n"
            "  --profile       print the pressure profile at each flow after the table: at every\n"
            "                  judged point the MD, TVD, pore pressure, fracture gradient, ECD,\n"
-           "                  fracture margin and overbalance (ppg), and the tightest points\n"
+           "                  fracture margin and overbalance (" +
+           symbol(Quantity::density) +
+           "), and the tightest points\n"
            "  --json          print one JSON object instead: the rheology model and, per flow, every\n"
            "                  section, the sums, the ECD, the smallest annular velocity and the SPP,\n"
            "                  with reals in round-trip text and null where a figure does not apply;\n"
            "                  for a well with a survey or a pressure window (any well with --profile)\n"
-           "                  also the profile at every judged point and the tightest points\n";
+           "                  also the profile at every judged point and the tightest points" +
+           (units == core::UnitSet::oilfield
+                ? std::string()
+                : ";\n                  members named in the set's units (\"" +
+                      core::name_in_set(units, Quantity::flow_rate, "flow_gpm") + "\", \"" +
+                      core::name_in_set(units, Quantity::density, "ecd_ppg") + "\")") +
+           "\n"
+           "  --units SET     the set --flow and --flows are read in and every figure is written in:\n"
+           "                  oilfield (gpm, psi, ppg, ft; without it), metric (L/min, bar, SG, m)\n"
+           "                  or si (m\u00b3/min, kPa, kg/m\u00b3, m)\n";
 }
 
-std::string well_path_help(app::UnitSet) {
+std::string well_path_help(core::UnitSet) {
     return "Prints the stations of the project's well path (the built-in example's example well, a\n"
            "vertical one, without PROJECT.json; a project without a circulating system is refused),\n"
            "worked by minimum curvature: MD, inclination, azimuth, TVD, north, east and the dog-leg\n"
@@ -187,7 +214,7 @@ std::string well_path_help(app::UnitSet) {
            "                  \"bit_tvd_ft\", with reals in round-trip text\n";
 }
 
-std::string trip_help(app::UnitSet) {
+std::string trip_help(core::UnitSet) {
     using core::general_text;
     return "Calculates the surge and swab of a trip with the project's circulating system (the built-in\n"
            "example and its example well without PROJECT.json; a project without one is refused) and the\n"
@@ -240,7 +267,8 @@ constexpr std::string_view OPTIMISE_HELP_BREAKS[] = {"[--min-margin PSI]", "[--l
                                                      "[--max-pump-power HP]", "[--units oilfield|metric|si]"};
 constexpr std::string_view OPTIMISE_LISTED_BREAKS[] = {"[--exponent M]", "[--max-ecd PPG]", "[--fracture-margin PPG]",
                                                        "[--units oilfield|metric|si]"};
-constexpr std::string_view CIRCULATION_HELP_BREAKS[] = {"[--survey FILE]"};
+constexpr std::string_view CIRCULATION_HELP_BREAKS[] = {"[--survey FILE]", "[--units oilfield|metric|si]"};
+constexpr std::string_view CIRCULATION_LISTED_BREAKS[] = {"[--units oilfield|metric|si]"};
 constexpr std::string_view TRIP_HELP_BREAKS[] = {"[--peak-factor F]", "[--schedule STEP_FT]"};
 constexpr std::string_view TRIP_LISTED_BREAKS[] = {"[--margin PPG]"};
 constexpr std::string_view STUDY_BREAKS[] = {"[--losses entered|scaled|model]"};
@@ -271,8 +299,10 @@ constexpr Subcommand SUBCOMMANDS[] = {
      .help = optimise_help,
      .report_work = &ReportWork::optimise},
     {.name = "circulation",
-     .usage = "[PROJECT.json] [--flow GPM | --flows RANGE] [--survey FILE] [--profile] [--json]",
+     .usage = "[PROJECT.json] [--flow GPM | --flows RANGE] [--survey FILE] [--profile] [--json] "
+              "[--units oilfield|metric|si]",
      .help_breaks = CIRCULATION_HELP_BREAKS,
+     .listed_breaks = CIRCULATION_LISTED_BREAKS,
      .options = CIRCULATION_OPTIONS,
      .summary = "the circulating system's section losses, ECD and hole cleaning, at one flow or several",
      .help = circulation_help,
@@ -345,7 +375,7 @@ std::string laid_out(std::string_view name, std::string_view usage, std::span<co
 // What a subcommand's own help and the hint after a usage error start with.
 constexpr std::string_view USAGE_LEAD = "Usage: orifexa ";
 
-std::string own_help(const Subcommand& subcommand, app::UnitSet units) {
+std::string own_help(const Subcommand& subcommand, core::UnitSet units) {
     return std::string(USAGE_LEAD) +
            laid_out(subcommand.name, subcommand.usage, subcommand.help_breaks, USAGE_LEAD.size()) + "\n\n" +
            subcommand.help(units);
@@ -353,7 +383,7 @@ std::string own_help(const Subcommand& subcommand, app::UnitSet units) {
 
 // The set a help asks for among its arguments ("--units NAME" or "--units=NAME"), US oilfield
 // without one.
-app::UnitSet help_units(std::span<const std::string> arguments) {
+core::UnitSet help_units(std::span<const std::string> arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument.starts_with(std::string(UNITS_OPTION.name) + "=")) {
@@ -364,7 +394,7 @@ app::UnitSet help_units(std::span<const std::string> arguments) {
             return units_named(arguments[i + 1]);
         }
     }
-    return app::UnitSet::oilfield;
+    return core::UnitSet::oilfield;
 }
 
 const Subcommand* find_subcommand(std::string_view name) {
@@ -380,7 +410,7 @@ bool is_help_switch(std::string_view argument) {
 }
 
 void run_help(const std::vector<std::string>& given, std::ostream& out) {
-    const app::UnitSet units = help_units(given);
+    const core::UnitSet units = help_units(given);
     std::vector<std::string> arguments;
     for (std::size_t i = 0; i < given.size(); ++i) {
         if (given[i] == UNITS_OPTION.name) {
@@ -458,7 +488,7 @@ std::optional<int> dispatch(const std::vector<std::string>& arguments, const Rep
     const std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
     if (subcommand.help != nullptr && std::any_of(rest.begin(), rest.end(), is_help_switch)) {
         try {
-            const app::UnitSet units = help_units(rest);
+            const core::UnitSet units = help_units(rest);
             out << own_help(subcommand, units);
             return COMMAND_SUCCEEDED;
         } catch (const UsageError& usage) {

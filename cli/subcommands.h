@@ -34,11 +34,12 @@ inline constexpr std::array<OptionRule, 14> OPTIMISE_OPTIONS{{{"--count", true, 
                                                               {"--survey", true, false},
                                                               {"--csv", true, false},
                                                               UNITS_OPTION}};
-inline constexpr std::array<OptionRule, 5> CIRCULATION_OPTIONS{{{"--flow", true, false},
+inline constexpr std::array<OptionRule, 6> CIRCULATION_OPTIONS{{{"--flow", true, false},
                                                                 {"--flows", true, false},
                                                                 {"--survey", true, false},
                                                                 {"--profile", false, false},
-                                                                {"--json", false, false}}};
+                                                                {"--json", false, false},
+                                                                UNITS_OPTION}};
 inline constexpr std::array<OptionRule, 2> WELL_PATH_OPTIONS{{{"--survey", true, false}, {"--json", false, false}}};
 inline constexpr std::array<OptionRule, 9> TRIP_OPTIONS{{{"--speed", true, false},
                                                          {"--pipe", true, false},
@@ -83,7 +84,7 @@ struct Subcommand {
     // Its own help after the usage, with the option values, keys and names of the unit set
     // asked for, or nullptr for none ("help" is answered by the general help, "--version" by
     // the version).
-    std::string (*help)(app::UnitSet units) = nullptr;
+    std::string (*help)(core::UnitSet units) = nullptr;
     // What runs it: a function that needs no report library, or its place in ReportWork.
     Work work = nullptr;
     Work ReportWork::*report_work = nullptr;

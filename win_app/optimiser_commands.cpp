@@ -104,7 +104,7 @@ void run_and_show(optimiser::Objective objective, const std::optional<fs::path>&
     // The main form first, as the study lab reads it before its own boxes.
     const core::EngineeringInputs base = read_form().inputs;
     OwnedWindow& window = open_owned_window(OPTIMISER_WINDOW);
-    const app::UnitSet units = window.units;
+    const core::UnitSet units = window.units;
     optimiser::OptimiserResult result =
         optimiser::optimise(base,
                             app::read_optimiser_settings(optimiser_boxes(), objective, optimiser_losses(),

@@ -48,7 +48,7 @@ bool caption_names_unit(const ControlDescription& control) {
 
 std::string caption_in_units(const OwnedWindow& state, const ControlDescription& control) {
     if (!caption_names_unit(control)) return std::string(control.caption);
-    return app::text_in_set(state.units, *control.quantity, control.caption);
+    return core::text_in_set(state.units, *control.quantity, control.caption);
 }
 
 void build_control(HWND window, OwnedWindow& state, const ControlDescription& control) {
@@ -60,21 +60,22 @@ void build_control(HWND window, OwnedWindow& state, const ControlDescription& co
             created = create_label(app().theme, caption, at.x, at.y, at.width, at.height, window, control.font);
             break;
         case ControlKind::section:
-            created = create_label(app().theme, caption, at.x, at.y, at.width, at.height, window, Font::section,
-                                   ACCENT_ROLE);
+            created =
+                create_label(app().theme, caption, at.x, at.y, at.width, at.height, window, Font::section, ACCENT_ROLE);
             break;
         case ControlKind::hint:
-            created = create_label(app().theme, caption, at.x, at.y, at.width, at.height, window, Font::small,
-                                   MUTED_ROLE);
+            created =
+                create_label(app().theme, caption, at.x, at.y, at.width, at.height, window, Font::small, MUTED_ROLE);
             break;
         default: {
             const bool pane = control.kind == ControlKind::pane || control.kind == ControlKind::table;
             const bool edit = control.kind == ControlKind::box || control.kind == ControlKind::paste_box || pane;
-            const std::string_view class_name =
-                edit ? "EDIT" : control.kind == ControlKind::preview ? "STATIC" : "BUTTON";
-            created = create_control(app().theme, class_name, caption, style_of(control.kind) | control.extra_style,
-                                     at.x, at.y, at.width, at.height, window, control.id,
-                                     pane ? Font::mono : control.font);
+            const std::string_view class_name = edit                                   ? "EDIT"
+                                                : control.kind == ControlKind::preview ? "STATIC"
+                                                                                       : "BUTTON";
+            created =
+                create_control(app().theme, class_name, caption, style_of(control.kind) | control.extra_style, at.x,
+                               at.y, at.width, at.height, window, control.id, pane ? Font::mono : control.font);
             if (control.id != 0) state.controls[control.id] = created;
         }
     }
@@ -82,11 +83,11 @@ void build_control(HWND window, OwnedWindow& state, const ControlDescription& co
 }
 
 // The captions and boxes in the new set; a box whose text is no number keeps it as typed.
-void show_in_units(OwnedWindow& state, app::UnitSet units) {
+void show_in_units(OwnedWindow& state, core::UnitSet units) {
     if (units == state.units) return;
     for (const ControlDescription& control : state.description->controls) {
         if (!control.quantity || caption_names_unit(control) || control.id == 0) continue;
-        if (const auto text = app::typed_text_in_set(state.units, units, *control.quantity, state.text(control.id))) {
+        if (const auto text = core::typed_text_in_set(state.units, units, *control.quantity, state.text(control.id))) {
             state.set_text(control.id, *text);
         }
     }
@@ -101,7 +102,7 @@ void show_in_units(OwnedWindow& state, app::UnitSet units) {
 std::string read_box_text(const OwnedWindow& window, const ControlDescription& control) {
     std::string text = window.text(control.id);
     if (!control.quantity) return text;
-    return app::typed_text_in_set(window.units, app::UnitSet::oilfield, *control.quantity, text).value_or(text);
+    return core::typed_text_in_set(window.units, core::UnitSet::oilfield, *control.quantity, text).value_or(text);
 }
 
 void show_box_text(const OwnedWindow& window, const ControlDescription& control, std::string_view oilfield_text) {
@@ -109,9 +110,9 @@ void show_box_text(const OwnedWindow& window, const ControlDescription& control,
         window.set_text(control.id, oilfield_text);
         return;
     }
-    window.set_text(control.id, app::typed_text_in_set(app::UnitSet::oilfield, window.units, *control.quantity,
-                                                       oilfield_text)
-                                    .value_or(std::string(oilfield_text)));
+    window.set_text(control.id,
+                    core::typed_text_in_set(core::UnitSet::oilfield, window.units, *control.quantity, oilfield_text)
+                        .value_or(std::string(oilfield_text)));
 }
 
 OwnedWindow* owned_window_of(HWND window) {
@@ -234,7 +235,7 @@ HWND show_or_create_owned_window(const WindowDescription& description, bool show
     }
     return create_top_level_window(
         {description.class_name, owned_window_proc, description.title, description.width, description.height,
-         app().main_window.window, const_cast<WindowDescription*>(&description)},
+         app().main_window.window, const_cast<WindowDescription*>(&description), description.place},
         show);
 }
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "app/project_document.h"
-#include "app/units.h"
+#include "core/units.h"
 #include "win_app/app.h"
 #include "win_app/platform.h"
 #include "win_app/shell.h"
@@ -64,10 +64,10 @@ struct ControlDescription {
     DWORD extra_style = 0;  // WS_GROUP on the box that ends a radio group
     int text = NO_TEXT;     // the box text it shows
     // What its figures measure, when they have a unit: a label, heading or button then shows
-    // its caption in the window's unit set (app::text_in_set), and a box shows the document's
+    // its caption in the window's unit set (core::text_in_set), and a box shows the document's
     // oilfield text in that set and gives back what is typed as oilfield text; both follow a
     // change of set.
-    std::optional<app::Quantity> quantity{};
+    std::optional<core::Quantity> quantity{};
 };
 
 // The rows of a description, by kind.
@@ -101,7 +101,7 @@ struct ControlDescription {
 
 // The row with its unit: a label, heading or button whose caption names it, or a box whose
 // figures are in it.
-[[nodiscard]] constexpr ControlDescription in_units(ControlDescription control, app::Quantity quantity) {
+[[nodiscard]] constexpr ControlDescription in_units(ControlDescription control, core::Quantity quantity) {
     control.quantity = quantity;
     return control;
 }
@@ -133,7 +133,7 @@ template <std::size_t N>
 template <std::size_t N>
 [[nodiscard]] constexpr std::array<ControlDescription, 2 * N> labelled_boxes(
     const std::array<std::string_view, N>& labels, int first_id,
-    const std::array<std::optional<app::Quantity>, N>& quantities, int row_pitch = BOX_ROW_PITCH) {
+    const std::array<std::optional<core::Quantity>, N>& quantities, int row_pitch = BOX_ROW_PITCH) {
     std::array<ControlDescription, 2 * N> rows = labelled_boxes(labels, first_id, row_pitch);
     for (std::size_t i = 0; i < N; ++i) {
         rows[2 * i].quantity = quantities[i];
@@ -168,6 +168,8 @@ struct WindowDescription {
     std::span<const ControlDescription> controls;
     std::span<const CommandDescription> commands;
     int preview_id = 0;  // the preview control show_preview fills, 0 for none
+    // Where the window opens, given its outer size (scaled); nullptr for the default place.
+    POINT (*place)(int width, int height) = nullptr;
 
     // After the controls are built: show what the window shows of the project.
     void (*opened)(OwnedWindow& window) = nullptr;

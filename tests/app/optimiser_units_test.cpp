@@ -19,8 +19,8 @@
 
 namespace {
 
-using app::Quantity;
-using app::UnitSet;
+using core::Quantity;
+using core::UnitSet;
 using optimiser::Objective;
 
 app::OptimiserBoxes boxes_with_flows(std::string flows, UnitSet units = UnitSet::oilfield) {
@@ -102,18 +102,18 @@ TEST(OptimiserUnits, ThePanesColumnsStayAlignedInEverySet) {
     const optimiser::OptimiserResult result =
         optimiser::optimise(core::EngineeringInputs{},
                             app::read_optimiser_settings(boxes, Objective::hhp, app::OptimiserLosses::model, system));
-    for (const UnitSet units : app::UNIT_SETS) {
+    for (const UnitSet units : core::UNIT_SETS) {
         const auto lines = pane_lines(result, units);
         const std::vector<std::size_t> heading = cell_ends(lines[3]);
-        ASSERT_EQ(heading.size(), 16u) << app::unit_set_name(units);
-        EXPECT_EQ(cell_ends(lines[4]).back(), heading.back()) << app::unit_set_name(units);
+        ASSERT_EQ(heading.size(), 16u) << core::unit_set_name(units);
+        EXPECT_EQ(cell_ends(lines[4]).back(), heading.back()) << core::unit_set_name(units);
         for (std::size_t line = 5; line < 5 + result.ranked.size(); ++line) {
             // Every figure is there with the model's losses: the rank's, the figures' and the
             // heading's ends agree column by column (the nozzles, aligned left, end earlier).
             const std::vector<std::size_t> ends = cell_ends(lines[line]);
             ASSERT_EQ(ends.size(), heading.size()) << lines[line];
             for (std::size_t column = 2; column < ends.size(); ++column) {
-                EXPECT_EQ(ends[column], heading[column]) << app::unit_set_name(units) << " " << lines[line];
+                EXPECT_EQ(ends[column], heading[column]) << core::unit_set_name(units) << " " << lines[line];
             }
             EXPECT_EQ(app::text_cells(lines[line]), app::text_cells(lines[3])) << lines[line];
         }
@@ -158,11 +158,11 @@ TEST(OptimiserUnits, TheChartDrawsShownValuesUnderTitlesInTheSet) {
     EXPECT_EQ(content.lines[1].label, "1900 L/min");
     const optimiser::Case& first = result.cases[0];
     EXPECT_EQ(content.lines[0].x[0],
-              app::shown_value(UnitSet::metric, Quantity::flow_area, first.figures.result.tfa_in2));
-    EXPECT_EQ(content.lines[0].y[0], app::shown_value(UnitSet::metric, Quantity::power, first.figures.result.hhp));
+              core::shown_value(UnitSet::metric, Quantity::flow_area, first.figures.result.tfa_in2));
+    EXPECT_EQ(content.lines[0].y[0], core::shown_value(UnitSet::metric, Quantity::power, first.figures.result.hhp));
     EXPECT_EQ(content.lines.back().label,
               "Best: " + result.set_of(result.best()).label() + " at " +
-                  core::general_text(app::shown_value(UnitSet::metric, Quantity::flow_rate, result.best().flow_gpm)) +
+                  core::general_text(core::shown_value(UnitSet::metric, Quantity::flow_rate, result.best().flow_gpm)) +
                   " L/min");
 
     optimiser::Settings impact = result.settings;
@@ -187,14 +187,14 @@ TEST(OptimiserUnits, AFlowRangeInTheSetGivesEveryFlow) {
         const optimiser::Settings settings = read_scaled(boxes_with_flows(row.range, row.units), row.units);
         ASSERT_EQ(settings.flows_gpm.size(), row.flows.size()) << row.range;
         for (std::size_t i = 0; i < row.flows.size(); ++i) {
-            EXPECT_EQ(settings.flows_gpm[i], app::read_typed(row.units, Quantity::flow_rate, row.flows[i]))
+            EXPECT_EQ(settings.flows_gpm[i], core::read_typed(row.units, Quantity::flow_rate, row.flows[i]))
                 << row.range << " " << i;
         }
     }
     // The same range converted into gpm, as a box shows it after a change of set, still gives
     // nine flows, each within a rounding of the flow typed in L/min.
     const std::string in_gpm =
-        app::typed_text_in_set(UnitSet::metric, UnitSet::oilfield, Quantity::flow_rate, "1500:2300:100").value();
+        core::typed_text_in_set(UnitSet::metric, UnitSet::oilfield, Quantity::flow_rate, "1500:2300:100").value();
     const auto flows = read_scaled(boxes_with_flows(in_gpm), UnitSet::oilfield).flows_gpm;
     ASSERT_EQ(flows.size(), 9u) << in_gpm;
     EXPECT_NEAR(flows.back(), 2300 / 3.785411784, 1e-9);
@@ -252,10 +252,10 @@ TEST(OptimiserUnits, TheLimitsAreTypedInTheSetAndTheDefaultsShownInIt) {
     boxes.max_pump_power_hp = "1100";
     const optimiser::Settings settings = app::read_optimiser_settings(
         boxes, Objective::hhp, app::OptimiserLosses::model, circulation::example_system(), UnitSet::metric);
-    EXPECT_EQ(settings.minimum_margin_psi, app::read_typed(UnitSet::metric, Quantity::pressure, "20"));
-    EXPECT_EQ(settings.max_ecd_ppg, app::read_typed(UnitSet::metric, Quantity::density, "1.5"));
-    EXPECT_EQ(settings.min_annular_velocity_ftmin, app::read_typed(UnitSet::metric, Quantity::annular_velocity, "30"));
-    EXPECT_EQ(settings.max_pump_power_hp, app::read_typed(UnitSet::metric, Quantity::power, "1100"));
+    EXPECT_EQ(settings.minimum_margin_psi, core::read_typed(UnitSet::metric, Quantity::pressure, "20"));
+    EXPECT_EQ(settings.max_ecd_ppg, core::read_typed(UnitSet::metric, Quantity::density, "1.5"));
+    EXPECT_EQ(settings.min_annular_velocity_ftmin, core::read_typed(UnitSet::metric, Quantity::annular_velocity, "30"));
+    EXPECT_EQ(settings.max_pump_power_hp, core::read_typed(UnitSet::metric, Quantity::power, "1100"));
     boxes.fracture_margin_ppg = "0.03";
     EXPECT_THROW_MESSAGE(app::read_optimiser_settings(boxes, Objective::hhp, app::OptimiserLosses::model,
                                                       circulation::example_system(), UnitSet::metric),
@@ -267,8 +267,8 @@ TEST(OptimiserUnits, TheLimitsAreTypedInTheSetAndTheDefaultsShownInIt) {
     circulation::CirculatingSystem system = circulation::example_system();
     system.max_ecd_ppg = 10.45;
     const app::OptimiserBoxes shown = app::default_optimiser_boxes(3, system, UnitSet::metric);
-    EXPECT_EQ(shown.max_ecd_ppg, app::box_text(UnitSet::metric, Quantity::density, 10.45));
-    EXPECT_EQ(app::read_typed(UnitSet::metric, Quantity::density, shown.max_ecd_ppg), 10.45);
+    EXPECT_EQ(shown.max_ecd_ppg, core::box_text(UnitSet::metric, Quantity::density, 10.45));
+    EXPECT_EQ(core::read_typed(UnitSet::metric, Quantity::density, shown.max_ecd_ppg), 10.45);
     EXPECT_EQ(shown.minimum_margin_psi, "0");
     EXPECT_EQ(shown.fracture_margin_ppg, "0");
 }
@@ -299,7 +299,7 @@ TEST(OptimiserUnits, NoFeasibleCaseIsToldInTheSet) {
         optimiser::optimise(base, model(limited, UnitSet::metric), app::optimiser_units(UnitSet::metric)),
         core::ValidationError,
         "No nozzle set at these flows meets the maximum ECD of 1 SG (the lowest ECD at these flows is " +
-            app::figure_text(UnitSet::metric, Quantity::density, lowest_ecd, 2) +
+            core::figure_text(UnitSet::metric, Quantity::density, lowest_ecd, 2) +
             " SG); try other flows, or relax that limit.");
     limited.max_ecd_ppg = "";
     limited.min_annular_velocity_ftmin = "300";
@@ -307,17 +307,17 @@ TEST(OptimiserUnits, NoFeasibleCaseIsToldInTheSet) {
         optimiser::optimise(base, model(limited, UnitSet::metric), app::optimiser_units(UnitSet::metric)),
         core::ValidationError,
         "No nozzle set at these flows meets the minimum annular velocity of 300 m/min (the highest at these flows is " +
-            app::figure_text(UnitSet::metric, Quantity::annular_velocity, highest_velocity, 1) +
+            core::figure_text(UnitSet::metric, Quantity::annular_velocity, highest_velocity, 1) +
             " m/min); try other flows, or relax that limit.");
     // The ECD has the set's three decimals: one more than today's two.
-    EXPECT_EQ(app::figure_text(UnitSet::metric, Quantity::density, lowest_ecd, 2).size(), 5u);
+    EXPECT_EQ(core::figure_text(UnitSet::metric, Quantity::density, lowest_ecd, 2).size(), 5u);
 }
 
 TEST(OptimiserUnits, BoundsAreNamedSoThatTheyReadBack) {
     EXPECT_EQ(app::bound_in_set(UnitSet::oilfield, Quantity::flow_rate, 5000), "5000");
     EXPECT_EQ(app::bound_in_set(UnitSet::metric, Quantity::flow_rate, 5000), "18927.05892 L/min");
     EXPECT_EQ(app::bound_in_set(UnitSet::si, Quantity::flow_rate, 1), "0.003785411784 m³/min");
-    EXPECT_EQ(app::read_typed(UnitSet::metric, Quantity::flow_rate, "18927.05892"), 5000.0);
+    EXPECT_EQ(core::read_typed(UnitSet::metric, Quantity::flow_rate, "18927.05892"), 5000.0);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using app::Quantity;
-using app::UnitSet;
+using core::Quantity;
+using core::UnitSet;
 using cli_test::Outcome;
 using cli_test::run;
 

@@ -166,7 +166,7 @@ TEST(OptimiserWindowOnScreen, RunInMetric) {
     ORIFEXA_ON_PRIVATE_DISPLAY_ONLY();
     const app_test::TempFolder root;
     start_afresh(root);
-    win_app::app().document.set_units(app::UnitSet::metric);
+    win_app::app().document.set_units(core::UnitSet::metric);
     win_app::create_main_window(true);
 
     const fs::path shots = fs::current_path() / "optimiser-metric-screenshots";
@@ -181,8 +181,8 @@ TEST(OptimiserWindowOnScreen, RunInMetric) {
     const app::StoredOptimisation& stored = *win_app::app().stored_optimisation;
     ASSERT_EQ(stored.result.settings.flows_gpm.size(), 9u);
     EXPECT_EQ(stored.result.settings.flows_gpm.front(),
-              app::read_typed(app::UnitSet::metric, app::Quantity::flow_rate, "1500"));
-    EXPECT_EQ(stored.preview_units, app::UnitSet::metric);
+              core::read_typed(core::UnitSet::metric, core::Quantity::flow_rate, "1500"));
+    EXPECT_EQ(stored.preview_units, core::UnitSet::metric);
     EXPECT_TRUE(win32::message_boxes().empty());
     EXPECT_TRUE(fs::exists(shots / "nozzle-optimiser-metric.png"));
 }

@@ -18,8 +18,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using app::Quantity;
-using app::UnitSet;
+using core::Quantity;
+using core::UnitSet;
 using app_test::split;
 
 class OptimiserWindowUnits : public app_test::OwnedWindowTest {
@@ -67,8 +67,8 @@ TEST_F(OptimiserWindowUnits, ARunInMetricReadsTheBoxesInItAndShowsItsResultInIt)
     ASSERT_TRUE(boxes().empty()) << boxes()[0].text;
     const optimiser::Settings& settings = stored().result.settings;
     ASSERT_EQ(settings.flows_gpm.size(), 9u);
-    EXPECT_EQ(settings.flows_gpm[4], app::read_typed(UnitSet::metric, Quantity::flow_rate, "1900"));
-    EXPECT_EQ(settings.minimum_margin_psi, app::read_typed(UnitSet::metric, Quantity::pressure, "10"));
+    EXPECT_EQ(settings.flows_gpm[4], core::read_typed(UnitSet::metric, Quantity::flow_rate, "1900"));
+    EXPECT_EQ(settings.minimum_margin_psi, core::read_typed(UnitSet::metric, Quantity::pressure, "10"));
     EXPECT_EQ(pane(), app::optimiser_summary_text(stored().result, stored().base, UnitSet::metric));
     EXPECT_TRUE(split(pane(), "\r\n")[0].starts_with("CURRENT SET 12/32 + 12/32 + 12/32 in at 1892.71 L/min"));
     EXPECT_EQ(stored().preview_units, UnitSet::metric);

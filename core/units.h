@@ -14,7 +14,7 @@
 
 #include "core/exact_ratio.h"
 
-namespace app {
+namespace core {
 
 enum class UnitSet { oilfield, metric, si };
 
@@ -113,6 +113,17 @@ struct Unit {
 [[nodiscard]] std::optional<std::string> typed_text_in_set(UnitSet from, UnitSet to, Quantity quantity,
                                                            std::string_view text);
 
+// Which end of a range a bound is.
+enum class BoundSide { lowest, highest };
+
+// A bound of a range as a sentence names it in the set ("Flow must be from 4 to 18,927 L/min."),
+// grouped in thousands: in US oilfield, and where the set keeps the oilfield unit, a whole bound
+// grouped ("60,000") and any other in general text ("0.01"). In another set the bound's exact
+// text where it has at most six significant digits ("0.3048", "1,524"); else rounded inwards to
+// the set's decimals ("18,927" for 5,000 gpm, "0.012" for 0.1 ppg), so that typing the named
+// bound is never refused.
+[[nodiscard]] std::string bound_text(UnitSet set, Quantity quantity, double oilfield_bound, BoundSide side);
+
 // A CSV column, JSON member or study key in the set: the oilfield name's unit part ("_gpm",
 // "_psi", "_in2", "_per_in2") replaced by the set's ("flow_gpm" → "flow_lpm", "spp_psi" →
 // "spp_kpa"), or, where the name only implies its unit, the set's written out after it ("hhp" →
@@ -120,4 +131,4 @@ struct Unit {
 // of a quantity whose unit part the set keeps (nozzle sizes: "nozzle_sizes_32").
 [[nodiscard]] std::string name_in_set(UnitSet set, Quantity quantity, std::string_view oilfield_name);
 
-}  // namespace app
+}  // namespace core
