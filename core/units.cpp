@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/errors.h"
 #include "core/numbers.h"
+#include "core/ranges.h"
 
 namespace core {
 
@@ -210,6 +212,32 @@ std::string name_in_set(UnitSet set, Quantity quantity, std::string_view oilfiel
         name += '_';
     }
     return name + std::string(to);
+}
+
+std::vector<double> read_typed_range(UnitSet set, Quantity quantity, std::string_view text,
+                                     std::optional<double> minimum, std::optional<double> maximum) {
+    const Unit& unit = unit_of(set, quantity);
+    if (unit.symbol == unit_of(UnitSet::oilfield, quantity).symbol) return core::parse_range(text, minimum, maximum);
+    std::vector<double> values = core::parse_range(text);
+    for (double& value : values) {
+        const std::optional<double> stored = read_typed(set, quantity, core::round_trip_text(value));
+        if (!stored) throw core::ValidationError(core::general_text(value) + " lies beyond the values a box can hold.");
+        value = *stored;
+    }
+    const auto bound = [&](double oilfield_bound) {
+        return core::general_text(shown_value(set, quantity, oilfield_bound)) + " " + std::string(unit.symbol) + ".";
+    };
+    if (minimum) {
+        for (const double value : values) {
+            if (value < *minimum) throw core::ValidationError("Values cannot be below " + bound(*minimum));
+        }
+    }
+    if (maximum) {
+        for (const double value : values) {
+            if (value > *maximum) throw core::ValidationError("Values cannot exceed " + bound(*maximum));
+        }
+    }
+    return values;
 }
 
 }  // namespace core

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/exact_ratio.h"
 
@@ -130,5 +131,15 @@ enum class BoundSide { lowest, highest };
 // "hhp_kw", "hsi" → "hsi_w_mm2"). Oilfield names are returned as they are, and so is every name
 // of a quantity whose unit part the set keeps (nozzle sizes: "nozzle_sizes_32").
 [[nodiscard]] std::string name_in_set(UnitSet set, Quantity quantity, std::string_view oilfield_name);
+
+// A range box's text typed in the set (start:end:step or comma-separated values, as
+// core::parse_range reads them) as its oilfield values. The steps are counted in the set, where
+// they were typed, so 1500:2300:100 L/min gives nine flows, each stored as that value typed
+// alone would be (read_typed). The bounds are oilfield values; a value outside them is refused
+// with the bound in the set: "Values cannot exceed 18927.1 L/min." In oilfield, and for a
+// quantity whose unit the set keeps, exactly core::parse_range.
+[[nodiscard]] std::vector<double> read_typed_range(UnitSet set, Quantity quantity, std::string_view text,
+                                                   std::optional<double> minimum = std::nullopt,
+                                                   std::optional<double> maximum = std::nullopt);
 
 }  // namespace core
