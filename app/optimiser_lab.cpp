@@ -1,7 +1,6 @@
 #include "app/optimiser_lab.h"
 
 #include "app/form.h"
-#include "app/optimiser_units.h"
 #include "reports/optimiser_report.h"
 
 namespace app {
@@ -27,10 +26,9 @@ optimiser::Settings read_optimiser_settings(const OptimiserBoxes& boxes, optimis
                                             OptimiserLosses losses,
                                             const std::optional<circulation::CirculatingSystem>& circulating_system,
                                             UnitSet units) {
-    const optimiser::Units& typed_in = optimiser_units(units);
-    if (losses == OptimiserLosses::scaled) return optimiser::read_settings(boxes, objective, std::nullopt, typed_in);
+    if (losses == OptimiserLosses::scaled) return optimiser::read_settings(boxes, objective, std::nullopt, units);
     if (!circulating_system) throw core::ValidationError(std::string(NO_CIRCULATING_SYSTEM_MESSAGE));
-    return optimiser::read_settings(boxes, objective, circulating_system, typed_in);
+    return optimiser::read_settings(boxes, objective, circulating_system, units);
 }
 
 BestSetTexts best_set_texts(const StoredOptimisation& stored) {
@@ -54,8 +52,8 @@ FormTexts with_best_set(FormTexts form, const BestSetTexts& best) {
 OptimiserFiles write_optimiser_files(const std::filesystem::path& folder, const optimiser::OptimiserResult& result,
                                      UnitSet units) {
     OptimiserFiles files{folder / reports::OPTIMISER_CSV_NAME, {}};
-    reports::export_optimiser_csv(files.csv, result, optimiser_units(units));
-    files.chart = reports::write_optimiser_chart(folder, result, optimiser_units(units));
+    reports::export_optimiser_csv(files.csv, result, units);
+    files.chart = reports::write_optimiser_chart(folder, result, units);
     return files;
 }
 

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/optimiser_units.h"
 #include "app/text_table.h"
 
 namespace app {

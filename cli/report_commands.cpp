@@ -12,7 +12,6 @@
 #include "app/form.h"
 #include "app/optimiser_lab.h"
 #include "app/optimiser_pane.h"
-#include "app/optimiser_units.h"
 #include "app/study_lab.h"
 #include "circulation/circulation.h"
 #include "cli/arguments.h"
@@ -180,12 +179,12 @@ void run_optimise(const std::vector<std::string>& arguments, std::ostream& out) 
         app::read_optimiser_settings(
             optimiser_boxes(read, form, losses == app::OptimiserLosses::model ? well : std::nullopt, units), objective,
             losses, well, units),
-        app::optimiser_units(units));
+        units);
     std::optional<fs::path> csv;
     if (const auto file = read.value("--csv")) {
         csv = fs::absolute(core::utf8_path(*file));
         refuse_the_project_file(*csv, read);
-        reports::export_optimiser_csv(*csv, result, app::optimiser_units(units));
+        reports::export_optimiser_csv(*csv, result, units);
     }
     out << reports::plain_lines(app::optimiser_summary_text(result, form.inputs, units)) << '\n';
     if (csv) out << '\n' << core::path_text(*csv) << '\n';

@@ -14,7 +14,6 @@
 
 #include "app/bounds_text.h"
 #include "app/names.h"
-#include "app/optimiser_units.h"
 #include "circulation/tripping.h"
 #include "cli/calculation_commands.h"
 #include "cli/command_line.h"
@@ -83,7 +82,6 @@ std::string study_help(core::UnitSet) {
 std::string optimise_help(core::UnitSet units) {
     using core::Quantity;
     const auto symbol = [units](Quantity quantity) { return std::string(core::unit_of(units, quantity).symbol); };
-    const auto bound = [units](double gpm) { return app::bound_in_set(units, Quantity::flow_rate, gpm); };
     // In another set each value's unit is named and the lines break where they must; US
     // oilfield's help stays as it was.
     const bool oilfield = units == core::UnitSet::oilfield;
@@ -92,6 +90,11 @@ std::string optimise_help(core::UnitSet units) {
     const auto oilfield_or = [oilfield](std::string_view oilfield_text, const std::string& other) {
         return oilfield ? std::string(oilfield_text) : other;
     };
+    const std::string flow_bounds =
+        oilfield_or(core::general_text(core::MIN_FLOW_GPM) + " to " + core::general_text(core::MAX_FLOW_GPM),
+                    core::bound_text(units, Quantity::flow_rate, core::MIN_FLOW_GPM, core::BoundSide::lowest) + " to " +
+                        core::bound_text(units, Quantity::flow_rate, core::MAX_FLOW_GPM, core::BoundSide::highest) +
+                        " " + symbol(Quantity::flow_rate));
     return "Runs the nozzle optimiser on the project's inputs (the built-in example without\n"
            "PROJECT.json) as the optimiser window does and prints its result pane. What is not given\n"
            "takes the window's default:\n"
@@ -102,7 +105,7 @@ std::string optimise_help(core::UnitSet units) {
            symbol(Quantity::flow_rate) +
            ", start:end:step or comma-separated values as the study lab\n"
            "                      reads them, " +
-           bound(core::MIN_FLOW_GPM) + " to " + bound(core::MAX_FLOW_GPM) + oilfield_or(" ", wrap) +
+           flow_bounds + oilfield_or(" ", wrap) +
            "(the project's flow alone)\n"
            "  --min-margin PSI    the margin a feasible case keeps at least" +
            in_unit(Quantity::pressure) +

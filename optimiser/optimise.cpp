@@ -72,35 +72,38 @@ circulation::TightestPoint closest_miss(const OptimiserResult& result) {
     return closest.value_or(circulation::TightestPoint{});
 }
 
-using Measure = Units::Measure;
+using core::Quantity;
+using core::UnitSet;
 
 // A value as the sentences name a typed one, and a computed figure, each with its unit.
-std::string typed_value(const Units& units, Measure measure, double oilfield_value) {
-    return units.general(measure, oilfield_value) + " " + std::string(units.symbol(measure));
+std::string with_symbol(UnitSet units, Quantity quantity, std::string text) {
+    return text + " " + std::string(core::unit_of(units, quantity).symbol);
 }
-std::string figure_value(const Units& units, Measure measure, double oilfield_value, int todays_decimals) {
-    return units.figure(measure, oilfield_value, todays_decimals) + " " + std::string(units.symbol(measure));
+std::string typed_value(UnitSet units, Quantity quantity, double oilfield_value) {
+    return with_symbol(units, quantity, core::general_text(core::shown_value(units, quantity, oilfield_value)));
 }
-std::string grouped_value(const Units& units, Measure measure, double oilfield_value, int todays_decimals) {
-    return units.grouped_figure(measure, oilfield_value, todays_decimals) + " " + std::string(units.symbol(measure));
+std::string figure_value(UnitSet units, Quantity quantity, double oilfield_value, int todays_decimals) {
+    return with_symbol(units, quantity, core::figure_text(units, quantity, oilfield_value, todays_decimals));
+}
+std::string grouped_value(UnitSet units, Quantity quantity, double oilfield_value, int todays_decimals) {
+    return with_symbol(units, quantity, core::grouped_figure_text(units, quantity, oilfield_value, todays_decimals));
 }
 
-std::string limit_text(Limit limit, const core::EngineeringInputs& base, const OptimiserResult& result,
-                       const Units& units) {
+std::string limit_text(Limit limit, const core::EngineeringInputs& base, const OptimiserResult& result, UnitSet units) {
     const Settings& settings = result.settings;
     switch (limit) {
         case Limit::spp_margin:
-            return "the SPP limit (at least " + typed_value(units, Measure::pressure, settings.minimum_margin_psi) +
-                   " below the maximum SPP of " + typed_value(units, Measure::pressure, base.max_spp_psi) + ")";
+            return "the SPP limit (at least " + typed_value(units, Quantity::pressure, settings.minimum_margin_psi) +
+                   " below the maximum SPP of " + typed_value(units, Quantity::pressure, base.max_spp_psi) + ")";
         case Limit::max_ecd: {
             // Nozzle sizes do not change the ECD: the flows' lowest says how far off the limit is.
             std::optional<double> lowest;
             for (const FlowLosses& losses : result.flow_losses) {
                 if (losses.ecd_ppg && (!lowest || *losses.ecd_ppg < *lowest)) lowest = losses.ecd_ppg;
             }
-            return "the maximum ECD of " + typed_value(units, Measure::density, settings.max_ecd_ppg.value_or(0)) +
-                   (lowest ? " (the lowest ECD at these flows is " + figure_value(units, Measure::density, *lowest, 2) +
-                                 ")"
+            return "the maximum ECD of " + typed_value(units, Quantity::density, settings.max_ecd_ppg.value_or(0)) +
+                   (lowest ? " (the lowest ECD at these flows is " +
+                                 figure_value(units, Quantity::density, *lowest, 2) + ")"
                            : "");
         }
         case Limit::min_annular_velocity: {
@@ -110,20 +113,20 @@ std::string limit_text(Limit limit, const core::EngineeringInputs& base, const O
                 if (velocity && (!highest || *velocity > *highest)) highest = velocity;
             }
             return "the minimum annular velocity of " +
-                   typed_value(units, Measure::annular_velocity, settings.min_annular_velocity_ftmin.value_or(0)) +
+                   typed_value(units, Quantity::annular_velocity, settings.min_annular_velocity_ftmin.value_or(0)) +
                    (highest ? " (the highest at these flows is " +
-                                  figure_value(units, Measure::annular_velocity, *highest, 1) + ")"
+                                  figure_value(units, Quantity::annular_velocity, *highest, 1) + ")"
                             : "");
         }
         case Limit::max_pump_power:
             return "the maximum pump power of " +
-                   typed_value(units, Measure::power, settings.max_pump_power_hp.value_or(0));
+                   typed_value(units, Quantity::power, settings.max_pump_power_hp.value_or(0));
         case Limit::fracture_margin: {
             const circulation::TightestPoint closest = closest_miss(result);
-            return "the fracture margin of " + typed_value(units, Measure::density, settings.fracture_margin_ppg) +
-                   " at every depth (tightest at " + grouped_value(units, Measure::length, closest.md_ft, 0) + " MD, " +
-                   grouped_value(units, Measure::length, closest.tvd_ft, 0) + " TVD, with " +
-                   figure_value(units, Measure::density, closest.ppg, 2) + " at best)";
+            return "the fracture margin of " + typed_value(units, Quantity::density, settings.fracture_margin_ppg) +
+                   " at every depth (tightest at " + grouped_value(units, Quantity::length, closest.md_ft, 0) +
+                   " MD, " + grouped_value(units, Quantity::length, closest.tvd_ft, 0) + " TVD, with " +
+                   figure_value(units, Quantity::density, closest.ppg, 2) + " at best)";
         }
     }
     return {};
@@ -134,13 +137,13 @@ std::string limit_text(Limit limit, const core::EngineeringInputs& base, const O
 // least), the earlier limits first on a tie: an ECD limit below the mud weight is named alone,
 // though the SPP limit stops some cases too.
 std::string no_feasible_case_message(const core::EngineeringInputs& base, const OptimiserResult& result,
-                                     const Units& units) {
+                                     UnitSet units) {
     const Settings& settings = result.settings;
     if (!settings.max_ecd_ppg && !settings.min_annular_velocity_ftmin && !settings.max_pump_power_hp &&
         !judges_fracture_gradient(settings)) {
         return "No nozzle set keeps the estimated SPP at least " +
-               typed_value(units, Measure::pressure, settings.minimum_margin_psi) + " below the maximum SPP of " +
-               typed_value(units, Measure::pressure, base.max_spp_psi) +
+               typed_value(units, Quantity::pressure, settings.minimum_margin_psi) + " below the maximum SPP of " +
+               typed_value(units, Quantity::pressure, base.max_spp_psi) +
                " at these flows; try larger sizes, lower flows or a smaller minimum margin.";
     }
     // Which sets of limits the cases fail; every case fails one at least.
@@ -245,7 +248,7 @@ std::vector<std::size_t> ranked_feasible(const OptimiserResult& result) {
     return order;
 }
 
-OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& settings, const Units& units) {
+OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& settings, UnitSet units) {
     OptimiserResult out;
     // The baseline first, as the study lab reads the main form before its own boxes.
     core::NozzleResult current = core::calculate_case(base);

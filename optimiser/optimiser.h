@@ -16,6 +16,7 @@
 #include "circulation/circulation.h"
 #include "circulation/pressure_profile.h"
 #include "core/core.h"
+#include "core/units.h"
 
 namespace optimiser {
 
@@ -116,63 +117,6 @@ struct Settings {
     double fracture_margin_ppg = 0.0;
 };
 
-// The units a person types the optimiser's boxes in and reads its sentences and files in. The
-// engine computes in US oilfield units whatever they are: the program's unit sets (app/units.h,
-// above this module) convert at this edge. The default is US oilfield, every text as it has
-// always been.
-class Units {
-public:
-    // What a box, a sentence's figure or a file's column measures.
-    enum class Measure {
-        length,            // ft: the depths of the tightest point
-        flow_area,         // in²: TFA
-        flow_rate,         // gpm
-        density,           // ppg: ECD, fracture margin
-        pressure,          // psi: bit pressure drop, SPP, margin
-        jet_velocity,      // ft/s
-        annular_velocity,  // ft/min
-        power,             // hp: HHP, pump power
-        power_per_area,    // hp/in²: HSI
-        impact_force,      // lbf
-        impact_per_area,   // lbf/in²
-    };
-
-    Units() = default;
-    Units(const Units&) = delete;
-    Units& operator=(const Units&) = delete;
-    virtual ~Units() = default;
-
-    // The unit's symbol: "gpm", "psi".
-    [[nodiscard]] virtual std::string_view symbol(Measure measure) const;
-    // A label or title with its oilfield unit replaced by this one's: "Flows (gpm)" as it is.
-    [[nodiscard]] virtual std::string label(Measure, std::string_view oilfield_text) const {
-        return std::string(oilfield_text);
-    }
-    // A CSV column: "flow_gpm" as it is.
-    [[nodiscard]] virtual std::string name(Measure, std::string_view oilfield_name) const {
-        return std::string(oilfield_name);
-    }
-    // A number typed in the unit as its oilfield value; nullopt when the text is no number.
-    [[nodiscard]] virtual std::optional<double> read(Measure measure, std::string_view text) const;
-    // A range typed in the unit (core::parse_range's grammar) as its oilfield values, checked
-    // against oilfield bounds (check_range); empty for a blank text.
-    [[nodiscard]] virtual std::vector<double> read_range(Measure measure, std::string_view text, double minimum,
-                                                         double maximum) const;
-    // The checks of read_range on oilfield values, the bounds named in the unit.
-    virtual void check_range(Measure measure, const std::vector<double>& values, double minimum, double maximum) const;
-    // The value a person reads: the oilfield value itself.
-    [[nodiscard]] virtual double shown(Measure, double oilfield_value) const { return oilfield_value; }
-    // A value as a sentence or a legend names a typed one: core::general_text.
-    [[nodiscard]] virtual std::string general(Measure measure, double oilfield_value) const;
-    // A computed figure: core::fixed_text with today's decimals (another set has its own).
-    [[nodiscard]] virtual std::string figure(Measure measure, double oilfield_value, int todays_decimals) const;
-    // The same with "," between groups of three digits.
-    [[nodiscard]] virtual std::string grouped_figure(Measure measure, double oilfield_value, int todays_decimals) const;
-};
-
-// US oilfield: every text, sentence and file as before the unit sets.
-[[nodiscard]] const Units& oilfield_units();
-
 // Whether the settings' losses come from a circulating system with a fracture gradient, whose
 // pressure profile each flow is judged by.
 [[nodiscard]] bool judges_fracture_gradient(const Settings& settings);
@@ -198,12 +142,12 @@ struct SettingsText {
 // Reads and checks the boxes, in their order; the first that does not read, or holds a value
 // out of bounds, fails with one sentence naming it. The losses come from circulating_system
 // when one is given.
-// The boxes are typed in units, and the sentences name their units and bounds in them.
+// The boxes are typed in the unit set, and the sentences name their units and bounds in it.
 [[nodiscard]] Settings read_settings(const SettingsText& texts, Objective objective,
                                      std::optional<circulation::CirculatingSystem> circulating_system = std::nullopt,
-                                     const Units& units = oilfield_units());
+                                     core::UnitSet units = core::UnitSet::oilfield);
 // The checks of read_settings on values given as numbers, with the same sentences.
-void check_settings(const Settings& settings, const Units& units = oilfield_units());
+void check_settings(const Settings& settings, core::UnitSet units = core::UnitSet::oilfield);
 // The loss exponent box alone, read and checked as read_settings does (the study lab's scaled
 // losses take the same box): a number from 1 to 2.5, or its sentence.
 [[nodiscard]] double read_loss_exponent(const std::string& text);
@@ -313,9 +257,9 @@ struct OptimiserResult {
 // (set, flow) case with the hydraulics engine (core::calculate_figures: the sets' labels stand
 // for its configuration text) and ranks the feasible ones: the objective highest first, then
 // the lower SPP, the lower flow, the smaller flow area. Fails with a sentence naming the limits
-// that stopped every case when none is feasible. The sentences name their figures in units.
+// that stopped every case when none is feasible. The sentences name their figures in the set.
 [[nodiscard]] OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& settings,
-                                       const Units& units = oilfield_units());
+                                       core::UnitSet units = core::UnitSet::oilfield);
 
 // Every feasible case in rank order (indexes into result.cases), for the files that list them
 // all; its first ten are result.ranked.

@@ -46,8 +46,8 @@ std::vector<std::size_t> chart_flow_indexes(std::size_t flow_count, std::size_t 
     return indexes;
 }
 
-chart::Figure optimiser_figure(const optimiser::OptimiserResult& result, const optimiser::Units& units) {
-    using Measure = optimiser::Units::Measure;
+chart::Figure optimiser_figure(const optimiser::OptimiserResult& result, core::UnitSet units) {
+    using core::Quantity;
     const optimiser::Objective objective = result.settings.objective;
     const bool hhp = objective == optimiser::Objective::hhp;
     const auto& flows = result.settings.flows_gpm;
@@ -61,12 +61,13 @@ chart::Figure optimiser_figure(const optimiser::OptimiserResult& result, const o
     const std::size_t best_flow_index = static_cast<std::size_t>(best.case_number - 1) % flows.size();
     const std::vector<std::size_t> chosen = chart_flow_indexes(flows.size(), best_flow_index);
     // The objective and the flow area are drawn as the person reads them.
-    const Measure objective_measure = hhp ? Measure::power : Measure::impact_force;
+    const Quantity objective_quantity = hhp ? Quantity::power : Quantity::impact_force;
     const auto shown_objective = [&](const optimiser::CaseFigures& figures) {
-        return units.shown(objective_measure, optimiser::objective_value(figures, objective));
+        return core::shown_value(units, objective_quantity, optimiser::objective_value(figures, objective));
     };
     const auto flow_text = [&](double flow_gpm) {
-        return units.general(Measure::flow_rate, flow_gpm) + " " + std::string(units.symbol(Measure::flow_rate));
+        return core::general_text(core::shown_value(units, Quantity::flow_rate, flow_gpm)) + " " +
+               std::string(core::unit_of(units, Quantity::flow_rate).symbol);
     };
     // The y axis fits the feasible cases drawn; infeasible points far above them (the smallest
     // nozzles at the highest flows) would otherwise squash the region the choice is made in.
@@ -85,7 +86,7 @@ chart::Figure optimiser_figure(const optimiser::OptimiserResult& result, const o
         for (std::size_t set = 0; set < result.sets.size(); ++set) {
             const optimiser::Case& c = result.cases[set * flows.size() + flow_index];
             const double value = shown_objective(c.figures);
-            line.x.push_back(units.shown(Measure::flow_area, c.figures.result.tfa_in2));
+            line.x.push_back(core::shown_value(units, Quantity::flow_area, c.figures.result.tfa_in2));
             line.y.push_back(value);
             line.hollow.push_back(!c.figures.feasible());
             if (c.figures.feasible()) {
@@ -109,7 +110,7 @@ chart::Figure optimiser_figure(const optimiser::OptimiserResult& result, const o
     panel.plot(std::move(hollow_key));
 
     chart::Line best_mark;
-    best_mark.x = {units.shown(Measure::flow_area, best.figures.result.tfa_in2)};
+    best_mark.x = {core::shown_value(units, Quantity::flow_area, best.figures.result.tfa_in2)};
     best_mark.y = {shown_objective(best.figures)};
     best_mark.color = parse_color(RED);
     best_mark.width_pt = 0.0;
@@ -120,20 +121,20 @@ chart::Figure optimiser_figure(const optimiser::OptimiserResult& result, const o
 
     panel.set_title(hhp ? "Bit hydraulic horsepower against total flow area"
                         : "Jet impact force against total flow area");
-    panel.set_x_title(units.label(Measure::flow_area, "Total flow area (in²)"));
-    panel.set_y_title(units.label(objective_measure, hhp ? "Bit HHP (hp)" : "Jet impact force (lbf)"));
+    panel.set_x_title(core::text_in_set(units, Quantity::flow_area, "Total flow area (in²)"));
+    panel.set_y_title(core::text_in_set(units, objective_quantity, hhp ? "Bit HHP (hp)" : "Jet impact force (lbf)"));
     panel.set_grid(chart::Grid::both, GRID_OPACITY);
     panel.show_legend();
     return figure;
 }
 
 std::filesystem::path write_optimiser_chart(const std::filesystem::path& folder,
-                                            const optimiser::OptimiserResult& result, const optimiser::Units& units) {
+                                            const optimiser::OptimiserResult& result, core::UnitSet units) {
     return write_chart(folder, optimiser_figure(result, units), OPTIMISER_CHART_NAME);
 }
 
 ChartFiles write_optimiser_chart_and_preview(const std::filesystem::path& folder,
-                                             const optimiser::OptimiserResult& result, const optimiser::Units& units) {
+                                             const optimiser::OptimiserResult& result, core::UnitSet units) {
     return write_chart_and_preview(folder, optimiser_figure(result, units), OPTIMISER_CHART_NAME,
                                    {OPTIMISER_PREVIEW_NAME, OPTIMISER_PREVIEW_WIDTH, OPTIMISER_PREVIEW_HEIGHT});
 }

@@ -5,7 +5,6 @@
 
 #include "app/folders.h"
 #include "app/optimiser_pane.h"
-#include "app/optimiser_units.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "reports/optimiser_report.h"
@@ -80,8 +79,8 @@ void show_stored_optimisation(OwnedWindow& window) {
     if (stored && stored->revision == app().document.revision() && !stored->preview.empty()) {
         try {
             if (stored->preview_units != window.units) {
-                stored->preview = reports::write_optimiser_chart_and_preview(
-                                      stored->preview.parent_path(), stored->result, app::optimiser_units(window.units))
+                stored->preview = reports::write_optimiser_chart_and_preview(stored->preview.parent_path(),
+                                                                             stored->result, window.units)
                                       .preview;
                 stored->preview_units = window.units;
             }
@@ -109,10 +108,9 @@ void run_and_show(optimiser::Objective objective, const std::optional<fs::path>&
         optimiser::optimise(base,
                             app::read_optimiser_settings(optimiser_boxes(), objective, optimiser_losses(),
                                                          app().document.project().circulating_system, units),
-                            app::optimiser_units(units));
+                            units);
     const reports::ChartFiles files = reports::write_optimiser_chart_and_preview(
-        output_folder ? *output_folder : app::preview_folder(app::OPTIMISER_PREVIEW_FOLDER_NAME), result,
-        app::optimiser_units(units));
+        output_folder ? *output_folder : app::preview_folder(app::OPTIMISER_PREVIEW_FOLDER_NAME), result, units);
     std::string pane = app::optimiser_summary_text(result, base, units);
     show_preview(window, files.preview, reports::OPTIMISER_PREVIEW_WIDTH, reports::OPTIMISER_PREVIEW_HEIGHT,
                  OPTIMISER_PREVIEW_LOAD_FAILED);

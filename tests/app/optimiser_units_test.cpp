@@ -9,7 +9,6 @@
 
 #include "app/optimiser_lab.h"
 #include "app/optimiser_pane.h"
-#include "app/optimiser_units.h"
 #include "app/text_table.h"
 #include "circulation/circulation.h"
 #include "core/numbers.h"
@@ -125,7 +124,7 @@ TEST(OptimiserUnits, ThePanesColumnsStayAlignedInEverySet) {
 
 TEST(OptimiserUnits, TheCsvNamesItsColumnsInTheSetAndWritesItsDecimals) {
     const optimiser::OptimiserResult result = example_result();
-    const auto metric = reports::optimiser_csv_rows(result, app::optimiser_units(UnitSet::metric));
+    const auto metric = reports::optimiser_csv_rows(result, UnitSet::metric);
     EXPECT_EQ(joined(metric[0]),
               "rank|nozzles|tfa_mm2|flow_lpm|bit_dp_bar|bit_share_pct|hhp_kw|hsi_w_mm2|impact_force_n|impact_n_cm2|"
               "velocity_ms|spp_bar|margin_bar|feasible|ecd_sg|min_annular_velocity_mmin|pump_power_kw");
@@ -134,7 +133,7 @@ TEST(OptimiserUnits, TheCsvNamesItsColumnsInTheSetAndWritesItsDecimals) {
     // 0.6894757 = 15.24 N/cm², 484.2 ft/s x 0.3048 = 147.6 m/s, 1341.7 hp x 0.7457 = 1000.5 kW.
     EXPECT_EQ(joined(metric[2]),
               "2|3 x 12/32|213.8|1893|144.7|45.6|456.7|12.47|5581|15.24|147.6|317.1|27.6|True|||1000.5");
-    const auto si = reports::optimiser_csv_rows(result, app::optimiser_units(UnitSet::si));
+    const auto si = reports::optimiser_csv_rows(result, UnitSet::si);
     EXPECT_EQ(joined(si[0]),
               "rank|nozzles|tfa_mm2|flow_m3min|bit_dp_kpa|bit_share_pct|hhp_kw|hsi_w_mm2|impact_force_n|impact_n_cm2|"
               "velocity_ms|spp_kpa|margin_kpa|feasible|ecd_kgm3|min_annular_velocity_mmin|pump_power_kw");
@@ -142,14 +141,13 @@ TEST(OptimiserUnits, TheCsvNamesItsColumnsInTheSetAndWritesItsDecimals) {
     EXPECT_EQ(joined(si[2]),
               "2|3 x 12/32|213.8|1.893|14474|45.6|456.7|12.47|5581|15.24|147.6|31711|2763|True|||1000.5");
     // In US oilfield the rows are the optimiser's own.
-    EXPECT_EQ(reports::optimiser_csv_rows(result, app::optimiser_units(UnitSet::oilfield)),
-              reports::optimiser_csv_rows(result));
+    EXPECT_EQ(reports::optimiser_csv_rows(result, UnitSet::oilfield), reports::optimiser_csv_rows(result));
 }
 
 TEST(OptimiserUnits, TheChartDrawsShownValuesUnderTitlesInTheSet) {
     const optimiser::OptimiserResult result =
         optimiser::optimise(core::EngineeringInputs{}, read_scaled(boxes_with_flows("1500, 1900"), UnitSet::metric));
-    reports::chart::Figure figure = reports::optimiser_figure(result, app::optimiser_units(UnitSet::metric));
+    reports::chart::Figure figure = reports::optimiser_figure(result, UnitSet::metric);
     const auto& content = figure.panel(0, 0).content();
     EXPECT_EQ(content.x_title, "Total flow area (mm²)");
     EXPECT_EQ(content.y_title, "Bit HHP (kW)");
@@ -168,7 +166,7 @@ TEST(OptimiserUnits, TheChartDrawsShownValuesUnderTitlesInTheSet) {
     optimiser::Settings impact = result.settings;
     impact.objective = Objective::impact;
     const auto by_impact = optimiser::optimise(core::EngineeringInputs{}, impact);
-    reports::chart::Figure by_impact_figure = reports::optimiser_figure(by_impact, app::optimiser_units(UnitSet::si));
+    reports::chart::Figure by_impact_figure = reports::optimiser_figure(by_impact, UnitSet::si);
     EXPECT_EQ(by_impact_figure.panel(0, 0).content().y_title, "Jet impact force (N)");
 }
 
@@ -207,12 +205,13 @@ TEST(OptimiserUnits, TheBoxesSentencesNameTheSetsUnitsAndBounds) {
         std::string text;
         std::string message;
     } cases[] = {
+        // A typed range's bounds as core::read_typed_range names them.
         {UnitSet::metric, &app::OptimiserBoxes::flows_gpm, "20000",
-         "Flows (L/min): Values cannot exceed 18927.05892 L/min."},
+         "Flows (L/min): Values cannot exceed 18927.1 L/min."},
         {UnitSet::metric, &app::OptimiserBoxes::flows_gpm, "1500:2300:0",
          "Flows (L/min): Use start:end:step (for example 400:600:50) or comma-separated values."},
         {UnitSet::si, &app::OptimiserBoxes::flows_gpm, "0.001",
-         "Flows (m³/min): Values cannot be below 0.003785411784 m³/min."},
+         "Flows (m³/min): Values cannot be below 0.00378541 m³/min."},
         {UnitSet::metric, &app::OptimiserBoxes::flows_gpm, "1500, 1500",
          "Flows (L/min): 1500 is given more than once."},
         {UnitSet::metric, &app::OptimiserBoxes::minimum_margin_psi, "-1",
@@ -279,11 +278,10 @@ TEST(OptimiserUnits, NoFeasibleCaseIsToldInTheSet) {
     app::OptimiserBoxes tight = boxes_with_flows("1500, 1900", UnitSet::metric);
     tight.minimum_margin_psi = "400";
     // 5000 psi x 0.0689476 = 344.738 bar.
-    EXPECT_THROW_MESSAGE(
-        optimiser::optimise(base, read_scaled(tight, UnitSet::metric), app::optimiser_units(UnitSet::metric)),
-        core::ValidationError,
-        "No nozzle set keeps the estimated SPP at least 400 bar below the maximum SPP of 344.738 bar "
-        "at these flows; try larger sizes, lower flows or a smaller minimum margin.");
+    EXPECT_THROW_MESSAGE(optimiser::optimise(base, read_scaled(tight, UnitSet::metric), UnitSet::metric),
+                         core::ValidationError,
+                         "No nozzle set keeps the estimated SPP at least 400 bar below the maximum SPP of 344.738 bar "
+                         "at these flows; try larger sizes, lower flows or a smaller minimum margin.");
 
     const auto system = circulation::example_system();
     const auto model = [&](const app::OptimiserBoxes& boxes, UnitSet units) {
@@ -296,16 +294,14 @@ TEST(OptimiserUnits, NoFeasibleCaseIsToldInTheSet) {
     app::OptimiserBoxes limited = boxes_with_flows("1500, 1900", UnitSet::metric);
     limited.max_ecd_ppg = "1";
     EXPECT_THROW_MESSAGE(
-        optimiser::optimise(base, model(limited, UnitSet::metric), app::optimiser_units(UnitSet::metric)),
-        core::ValidationError,
+        optimiser::optimise(base, model(limited, UnitSet::metric), UnitSet::metric), core::ValidationError,
         "No nozzle set at these flows meets the maximum ECD of 1 SG (the lowest ECD at these flows is " +
             core::figure_text(UnitSet::metric, Quantity::density, lowest_ecd, 2) +
             " SG); try other flows, or relax that limit.");
     limited.max_ecd_ppg = "";
     limited.min_annular_velocity_ftmin = "300";
     EXPECT_THROW_MESSAGE(
-        optimiser::optimise(base, model(limited, UnitSet::metric), app::optimiser_units(UnitSet::metric)),
-        core::ValidationError,
+        optimiser::optimise(base, model(limited, UnitSet::metric), UnitSet::metric), core::ValidationError,
         "No nozzle set at these flows meets the minimum annular velocity of 300 m/min (the highest at these flows is " +
             core::figure_text(UnitSet::metric, Quantity::annular_velocity, highest_velocity, 1) +
             " m/min); try other flows, or relax that limit.");
@@ -313,11 +309,36 @@ TEST(OptimiserUnits, NoFeasibleCaseIsToldInTheSet) {
     EXPECT_EQ(core::figure_text(UnitSet::metric, Quantity::density, lowest_ecd, 2).size(), 5u);
 }
 
-TEST(OptimiserUnits, BoundsAreNamedSoThatTheyReadBack) {
-    EXPECT_EQ(app::bound_in_set(UnitSet::oilfield, Quantity::flow_rate, 5000), "5000");
-    EXPECT_EQ(app::bound_in_set(UnitSet::metric, Quantity::flow_rate, 5000), "18927.05892 L/min");
-    EXPECT_EQ(app::bound_in_set(UnitSet::si, Quantity::flow_rate, 1), "0.003785411784 m³/min");
-    EXPECT_EQ(core::read_typed(UnitSet::metric, Quantity::flow_rate, "18927.05892"), 5000.0);
+// Flows given as numbers are checked with their bounds named in the set as core::bound_text names
+// them, rounded inwards, so that typing the named bound is never refused.
+TEST(OptimiserUnits, FlowsGivenAsNumbersNameTheirBoundsInTheSet) {
+    const auto settings_with_flows = [](std::vector<double> flows_gpm) {
+        optimiser::Settings settings = read_scaled(boxes_with_flows(""), UnitSet::oilfield);
+        settings.flows_gpm = std::move(flows_gpm);
+        return settings;
+    };
+    const struct {
+        UnitSet units;
+        double flow_gpm;
+        std::string message;
+        std::string named_bound;
+    } cases[] = {
+        {UnitSet::metric, 6000, "Flows (L/min): Values cannot exceed 18,927 L/min.", "18927"},
+        {UnitSet::metric, 0.5, "Flows (L/min): Values cannot be below 4 L/min.", "4"},
+        {UnitSet::si, 6000, "Flows (m³/min): Values cannot exceed 18.927 m³/min.", "18.927"},
+        {UnitSet::si, 0.5, "Flows (m³/min): Values cannot be below 0.004 m³/min.", "0.004"},
+        {UnitSet::oilfield, 6000, "Flows (gpm): Values cannot exceed 5000.", "5000"},
+    };
+    for (const auto& row : cases) {
+        EXPECT_THROW_MESSAGE(optimiser::check_settings(settings_with_flows({row.flow_gpm}), row.units),
+                             core::ValidationError, row.message);
+        const auto typed = read_scaled(boxes_with_flows(row.named_bound, row.units), row.units).flows_gpm;
+        ASSERT_EQ(typed.size(), 1u) << row.named_bound;
+        EXPECT_EQ(typed[0], core::read_typed(row.units, Quantity::flow_rate, row.named_bound));
+    }
+    EXPECT_THROW_MESSAGE(optimiser::check_settings(settings_with_flows({1500, 1500}), UnitSet::metric),
+                         core::ValidationError,
+                         "Flows (L/min): 5678.12 is given more than once.");  // 1500 gpm x 3.785411784
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include "app/optimiser_lab.h"
 #include "app/optimiser_pane.h"
-#include "app/optimiser_units.h"
 #include "app/project_file.h"
 #include "circulation/circulation.h"
 #include "reports/optimiser_report.h"
@@ -21,10 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using core::Quantity;
-using core::UnitSet;
 using cli_test::Outcome;
 using cli_test::run;
+using core::Quantity;
+using core::UnitSet;
 
 class OptimiseUnitsCommand : public ::testing::Test {
 protected:
@@ -33,8 +32,7 @@ protected:
                             const std::optional<circulation::CirculatingSystem>& system, UnitSet units) {
         const core::EngineeringInputs base;
         const auto result = optimiser::optimise(
-            base, app::read_optimiser_settings(boxes, optimiser::Objective::hhp, losses, system, units),
-            app::optimiser_units(units));
+            base, app::read_optimiser_settings(boxes, optimiser::Objective::hhp, losses, system, units), units);
         return reports::plain_lines(app::optimiser_summary_text(result, base, units)) + "\n";
     }
 
@@ -103,7 +101,7 @@ TEST_F(OptimiseUnitsCommand, RefusalsNameTheSetsUnits) {
         std::string sentence;
     } cases[] = {
         {{"optimise", "--units", "metric", "--flows", "20000"},
-         "Flows (L/min): Values cannot exceed 18927.05892 L/min."},
+         "Flows (L/min): Values cannot exceed 18927.1 L/min."},
         {{"optimise", "--units", "si", "--flows", "1.8,1.8"}, "Flows (m³/min): 1.8 is given more than once."},
         {{"optimise", "--units", "metric", "--max-ecd", "1.2"},
          "Maximum ECD (SG) needs the losses from the circulating system: scaled losses give no ECD; clear the box or "
@@ -134,7 +132,7 @@ TEST_F(OptimiseUnitsCommand, RefusalsNameTheSetsUnits) {
 TEST_F(OptimiseUnitsCommand, TheHelpNamesTheSetsUnits) {
     const std::string metric = run({"help", "optimise", "--units", "metric"}).out;
     for (const std::string part :
-         {"flows in L/min,", "reads them, 3.785411784 L/min to 18927.05892 L/min", "keeps at least, in bar (0)",
+         {"flows in L/min,", "reads them, 4 to 18,927 L/min", "keeps at least, in bar (0)",
           "may have, in SG", "may have, in m/min", "may need, in kW;", "pressure profile, in SG",
           "(flow_lpm, spp_bar, hhp_kw)", "  --units SET "}) {
         EXPECT_NE(metric.find(part), std::string::npos) << part;
