@@ -159,35 +159,10 @@ std::string general_figure_text(UnitSet units, Quantity quantity, double oilfiel
 
 std::vector<double> read_circulation_flows(std::string_view text, UnitSet units) {
     try {
-        if (units == UnitSet::oilfield) {
-            std::vector<double> flows = core::parse_range(text, core::MIN_FLOW_GPM, core::MAX_FLOW_GPM);
-            core::refuse_repeated_values(flows);
-            return flows;
-        }
-        // The steps are counted in the set the flows are typed in, so that 1500:2300:100 L/min
-        // gives its nine flows, and each is then converted from its own text, as a box is.
-        const std::vector<double> typed = core::parse_range(text);
-        std::vector<double> flows;
-        flows.reserve(typed.size());
-        for (const double value : typed) {
-            flows.push_back(read_typed(units, Quantity::flow_rate, core::round_trip_text(value))
-                                .value_or(oilfield_value(units, Quantity::flow_rate, value)));
-        }
-        for (const double flow : flows) {
-            if (flow < core::MIN_FLOW_GPM) {
-                throw core::ValidationError(
-                    "Values cannot be below " +
-                    core::bound_text(units, Quantity::flow_rate, core::MIN_FLOW_GPM, core::BoundSide::lowest) + ".");
-            }
-        }
-        for (const double flow : flows) {
-            if (flow > core::MAX_FLOW_GPM) {
-                throw core::ValidationError(
-                    "Values cannot exceed " +
-                    core::bound_text(units, Quantity::flow_rate, core::MAX_FLOW_GPM, core::BoundSide::highest) + ".");
-            }
-        }
-        core::refuse_repeated_values(typed);
+        std::vector<double> flows =
+            core::read_typed_range(units, Quantity::flow_rate, text, core::MIN_FLOW_GPM, core::MAX_FLOW_GPM);
+        // A repeated flow is named as it was typed.
+        core::refuse_repeated_values(core::parse_range(text));
         return flows;
     } catch (const core::ValidationError& error) {
         throw core::ValidationError(text_in_set(units, Quantity::flow_rate, CIRCULATION_FLOWS_LABEL) + ": " +

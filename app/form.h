@@ -5,11 +5,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/hydraulics.h"
 #include "core/numbers.h"
+#include "core/units.h"
 
 namespace app {
 
@@ -34,34 +36,43 @@ struct FormTexts {
 };
 
 // One field of the form: its text, the label beside it, the name that reading messages give it,
-// and the real field of the input record it fills (nullptr for the nozzle list, the sweep
-// bounds and the project name, which are read their own ways).
+// the real field of the input record it fills (nullptr for the nozzle list, the sweep
+// bounds and the project name, which are read their own ways), and what its number measures,
+// which decides the unit the windows show and read it in (none for the discharge coefficient,
+// the nozzle sizes and sweep bounds, in 32nds in every set, and the project name). The texts
+// are always the oilfield ones; the label names the oilfield unit.
 struct FormField {
     std::string FormTexts::*text;
     std::string_view label;
     std::string_view message_name;
     double core::EngineeringInputs::*input;
+    std::optional<core::Quantity> quantity;
 };
 
 // In screen order, which is also the order of the main window's control IDs.
 inline constexpr std::array<FormField, 13> FORM_FIELDS{{
-    {&FormTexts::nozzle_sizes, "Nozzle sizes (32nds, comma separated)", "", nullptr},
-    {&FormTexts::flow, "Circulating flow (gpm)", "Circulating flow", &core::EngineeringInputs::flow_gpm},
-    {&FormTexts::mud_weight, "Mud weight (ppg)", "Mud weight", &core::EngineeringInputs::mud_weight_ppg},
+    {&FormTexts::nozzle_sizes, "Nozzle sizes (32nds, comma separated)", "", nullptr, std::nullopt},
+    {&FormTexts::flow, "Circulating flow (gpm)", "Circulating flow", &core::EngineeringInputs::flow_gpm,
+     core::Quantity::flow_rate},
+    {&FormTexts::mud_weight, "Mud weight (ppg)", "Mud weight", &core::EngineeringInputs::mud_weight_ppg,
+     core::Quantity::density},
     {&FormTexts::discharge_coefficient, "Discharge coefficient Cd", "Discharge coefficient",
-     &core::EngineeringInputs::discharge_coefficient},
-    {&FormTexts::bit_diameter, "Bit diameter (in)", "Bit diameter", &core::EngineeringInputs::bit_diameter_in},
+     &core::EngineeringInputs::discharge_coefficient, std::nullopt},
+    {&FormTexts::bit_diameter, "Bit diameter (in)", "Bit diameter", &core::EngineeringInputs::bit_diameter_in,
+     core::Quantity::diameter},
     {&FormTexts::surface_loss, "Surface equipment loss (psi)", "Surface equipment loss",
-     &core::EngineeringInputs::surface_loss_psi},
+     &core::EngineeringInputs::surface_loss_psi, core::Quantity::pressure},
     {&FormTexts::drillstring_loss, "Drillstring / BHA loss (psi)", "Drillstring / BHA loss",
-     &core::EngineeringInputs::drillstring_loss_psi},
+     &core::EngineeringInputs::drillstring_loss_psi, core::Quantity::pressure},
     {&FormTexts::motor_loss, "Motor differential (psi)", "Motor differential",
-     &core::EngineeringInputs::motor_loss_psi},
-    {&FormTexts::annular_loss, "Annular loss (psi)", "Annular loss", &core::EngineeringInputs::annular_loss_psi},
-    {&FormTexts::max_spp, "Maximum standpipe pressure (psi)", "Maximum SPP", &core::EngineeringInputs::max_spp_psi},
-    {&FormTexts::sweep_minimum, "Sensitivity minimum (32nds)", "Sensitivity minimum", nullptr},
-    {&FormTexts::sweep_maximum, "Sensitivity maximum (32nds)", "Sensitivity maximum", nullptr},
-    {&FormTexts::project_name, "Project name", "", nullptr},
+     &core::EngineeringInputs::motor_loss_psi, core::Quantity::pressure},
+    {&FormTexts::annular_loss, "Annular loss (psi)", "Annular loss", &core::EngineeringInputs::annular_loss_psi,
+     core::Quantity::pressure},
+    {&FormTexts::max_spp, "Maximum standpipe pressure (psi)", "Maximum SPP", &core::EngineeringInputs::max_spp_psi,
+     core::Quantity::pressure},
+    {&FormTexts::sweep_minimum, "Sensitivity minimum (32nds)", "Sensitivity minimum", nullptr, std::nullopt},
+    {&FormTexts::sweep_maximum, "Sensitivity maximum (32nds)", "Sensitivity maximum", nullptr, std::nullopt},
+    {&FormTexts::project_name, "Project name", "", nullptr, std::nullopt},
 }};
 
 // A blank project field reads as this name.

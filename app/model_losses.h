@@ -10,6 +10,7 @@
 
 #include "circulation/circulation.h"
 #include "core/hydraulics.h"
+#include "core/units.h"
 
 namespace app {
 
@@ -32,5 +33,9 @@ inline constexpr std::string_view ENTERED_SOURCE = "entered";
 // (Herschel–Bulkley (API)) at 500 gpm: surface 218.0, drillstring/BHA 1010.0, annular 210.2 psi."
 [[nodiscard]] std::string model_losses_note(const core::EngineeringInputs& with_model,
                                             const circulation::CirculatingSystem& system);
+// The same line in a unit set, of the rheology model the losses came from: "... at 1,893 L/min:
+// surface 15.0, drillstring/BHA 69.6, annular 14.5 bar." in metric; US oilfield as above.
+[[nodiscard]] std::string model_losses_note(core::UnitSet set, const core::EngineeringInputs& with_model,
+                                            circulation::RheologyModel model);
 
 }  // namespace app

@@ -11,14 +11,14 @@ namespace app {
 std::filesystem::path write_quick_package(const FormInputs& form,
                                           const std::optional<circulation::CirculatingSystem>& circulating_system,
                                           const Calculation& calculation,
-                                          const std::optional<std::filesystem::path>& destination) {
+                                          const std::optional<std::filesystem::path>& destination, core::UnitSet set) {
     const std::filesystem::path folder =
         destination ? *destination : create_export_folder(form.project_name, ExportKind::quick_package);
     core::create_folders(folder);
-    reports::write_nozzle_sweep_csv(folder / reports::QUICK_PACKAGE_CSV_NAME, calculation.rows);
+    reports::write_nozzle_sweep_csv(folder / reports::QUICK_PACKAGE_CSV_NAME, calculation.rows, set);
     reports::write_engineering_report(folder / reports::QUICK_PACKAGE_REPORT_NAME, form.project_name,
                                       calculation.inputs, calculation.result, calculation.rows, core::local_now(),
-                                      calculation.losses_note.value_or(""));
+                                      losses_note(calculation, set).value_or(""), set);
     // A calculation with the model's losses is one of a project that takes them from it.
     write_project(folder / reports::QUICK_PACKAGE_PROJECT_NAME, form, circulating_system,
                   calculation.losses_note ? LossesSource::circulating_system : LossesSource::entered);

@@ -71,14 +71,15 @@ void run_calc(const std::vector<std::string>& arguments, std::ostream& out) {
     const app::Calculation calculation = losses == app::LossesSource::circulating_system
                                              ? app::calculate(form, *contents.circulating_system)
                                              : app::calculate(form);
+    const core::UnitSet units = read.units();
     if (read.has("--json")) {
-        out << app::calculation_json(form, calculation, contents.circulating_system, losses) << '\n';
+        out << app::calculation_json(form, calculation, contents.circulating_system, losses, units) << '\n';
         return;
     }
     using reports::plain_lines;
-    out << plain_lines(reports::selected_case_text(calculation.result, calculation.inputs)) << "\n\n"
-        << plain_lines(reports::nozzle_sweep_table_text(calculation.rows, calculation.inputs)) << '\n'
-        << plain_lines(app::review_notes_text(calculation)) << '\n';
+    out << plain_lines(reports::selected_case_text(calculation.result, calculation.inputs, units)) << "\n\n"
+        << plain_lines(reports::nozzle_sweep_table_text(calculation.rows, calculation.inputs, units)) << '\n'
+        << plain_lines(app::review_notes_text(calculation, units)) << '\n';
 }
 
 void run_circulation(const std::vector<std::string>& arguments, std::ostream& out) {

@@ -44,23 +44,39 @@ void refuse_the_project_file(const fs::path& output, const Arguments& arguments)
 
 constexpr std::size_t MAXIMUM_VARIED = 4;
 
-// KEY -> RANGE of every --vary, after the checks of the command line itself.
-std::map<std::string, std::string, std::less<>> varied_ranges(const Arguments& arguments) {
+// The catalogue's parameter of a key given in the set, or nullptr. An oilfield key that the set
+// names otherwise is refused with the set's key.
+const study::Parameter* parameter_keyed(std::string_view key, core::UnitSet units) {
+    for (const study::Parameter& parameter : study::PARAMETERS) {
+        const std::string in_set = app::parameter_key_in_set(units, parameter);
+        if (in_set == key) return &parameter;
+        if (parameter.key == key) {
+            throw UsageError("parameter key '" + std::string(key) + "' is in US oilfield units; with --units " +
+                             std::string(core::unit_set_name(units)) + " give '" + in_set + "'");
+        }
+    }
+    return nullptr;
+}
+
+// Catalogue KEY -> RANGE of every --vary, keys given in the set, after the checks of the
+// command line itself.
+std::map<std::string, std::string, std::less<>> varied_ranges(const Arguments& arguments, core::UnitSet units) {
     std::map<std::string, std::string, std::less<>> ranges;
     for (const auto& [option, value] : arguments.options) {
         if (option != "--vary") continue;
         const auto equals = value.find('=');
         if (equals == std::string::npos) throw UsageError("--vary needs KEY=RANGE, not '" + value + "'");
         const std::string key = value.substr(0, equals);
-        if (!study::is_parameter_key(key)) throw UsageError("unknown parameter key '" + key + "'");
-        if (ranges.contains(key)) throw UsageError("parameter key '" + key + "' is given twice");
+        const study::Parameter* const parameter = parameter_keyed(key, units);
+        if (parameter == nullptr) throw UsageError("unknown parameter key '" + key + "'");
+        if (ranges.contains(parameter->key)) throw UsageError("parameter key '" + key + "' is given twice");
         if (ranges.size() == MAXIMUM_VARIED) throw UsageError("at most four --vary may be given");
-        ranges.emplace(key, value.substr(equals + 1));
+        ranges.emplace(parameter->key, value.substr(equals + 1));
     }
     return ranges;
 }
 
-// The study lab's boxes with these ranges typed in and the others blank.
+// The study lab's boxes with these ranges typed in (in the command's set) and the others blank.
 app::StudyBoxes study_boxes(const std::map<std::string, std::string, std::less<>>& ranges) {
     app::StudyBoxes boxes = app::StudyBoxes::blank();
     for (std::size_t i = 0; i < study::PARAMETERS.size(); ++i) {
@@ -100,22 +116,23 @@ study::StudyLosses study_losses(const Arguments& arguments, app::ProjectContents
 }
 
 // Runs the study as "Run sensitivity study" does and writes the package as "Export Word +
-// PDF" does, without the preview that only the window shows.
+// PDF" does, without the preview that only the window shows, in the set --units names.
 void run_study_command(const std::vector<std::string>& arguments, std::ostream& out) {
     const Arguments read = read_arguments(arguments, STUDY_OPTIONS);
-    const auto ranges = varied_ranges(read);
+    const core::UnitSet units = read.units();
+    const auto ranges = varied_ranges(read, units);
     app::ProjectContents contents = project_contents(read);
     const study::StudyLosses losses = study_losses(read, contents);
     const app::FormInputs form = app::read_form_texts(contents.texts);
-    const app::StoredStudy study =
-        app::run_study(form.inputs, app::read_study_boxes(study_boxes(ranges)), losses, contents.circulating_system);
+    const app::StoredStudy study = app::run_study(form.inputs, app::read_study_boxes(study_boxes(ranges), units),
+                                                  losses, contents.circulating_system);
 
     const auto destination = read.value("--out");
     const fs::path folder = destination ? fs::absolute(core::utf8_path(*destination))
                                         : app::create_export_folder(form.project_name, app::ExportKind::study_package);
     reports::setup_chart_renderer();
-    const app::StudyPackage package = app::write_study_package(folder, form.project_name, study);
-    out << reports::plain_lines(app::study_summary_text(study.cases, study.losses_line())) << "\n\n";
+    const app::StudyPackage package = app::write_study_package(folder, form.project_name, study, units);
+    out << reports::plain_lines(app::study_summary_text(study.cases, study.losses_line(units), units)) << "\n\n";
     for (const fs::path& file : package.files.in_order()) out << core::path_text(file) << '\n';
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <exception>
 #include <iterator>
+#include <optional>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -14,6 +15,8 @@
 
 #include "app/bounds_text.h"
 #include "app/names.h"
+#include "app/study_lab.h"
+#include "core/units.h"
 #include "circulation/tripping.h"
 #include "cli/calculation_commands.h"
 #include "cli/command_line.h"
@@ -33,7 +36,10 @@ constexpr std::array<std::string_view, 2> HELP_SWITCHES{"--help", "-h"};
 
 // ---- The subcommands' own help, after the usage -------------------------------------------
 
-std::string calc_help(core::UnitSet) {
+std::string calc_help(core::UnitSet units) {
+    const auto in_set = [units](core::Quantity quantity, std::string_view name) {
+        return core::name_in_set(units, quantity, name);
+    };
     return "Calculates the project's inputs (the built-in example without PROJECT.json) as \"Calculate &\n"
            "review\" does and prints its three panes: the selected case, the nozzle-size sensitivity\n"
            "table and the review notes.\n"
@@ -46,10 +52,18 @@ std::string calc_help(core::UnitSet) {
            "                  entered, the project's three loss fields; model, the project's\n"
            "                  circulating system at the project's flow and mud weight (the example\n"
            "                  well without PROJECT.json; a project without one is refused). Without\n"
-           "                  it, the project's own choice (entered for the built-in example)\n";
+           "                  it, the project's own choice (entered for the built-in example)\n"
+           "  --units SET     the unit set of the panes and of the JSON's result, sensitivity rows\n"
+           "                  and notes: oilfield (the default), metric or si; in " +
+           std::string(core::unit_set_name(units)) + " the members are\n"
+           "                  " + in_set(core::Quantity::flow_area, "tfa_in2") + ", " +
+           in_set(core::Quantity::pressure, "estimated_spp_psi") + ", " + in_set(core::Quantity::power, "hhp") + ", " +
+           in_set(core::Quantity::flow_rate, "max_flow_at_spp_gpm") + " and\n"
+           "                  the like. The project's inputs are read and written in oilfield units\n"
+           "                  in every set, so the JSON still loads as a project\n";
 }
 
-std::string study_help(core::UnitSet) {
+std::string study_help(core::UnitSet units) {
     std::string text =
         "Runs the study lab's multi-parameter study around the project's inputs (the built-in\n"
         "example without PROJECT.json), writes its comprehensive report package (dashboard, CSV,\n"
@@ -59,10 +73,21 @@ std::string study_help(core::UnitSet) {
         "                    the study lab reads that box: start:end:step (for example\n"
         "                    400:600:50) or comma-separated values; a blank RANGE holds the\n"
         "                    project's value. The keys vary in this order, the first slowest:\n";
-    for (const study::Parameter& parameter : study::PARAMETERS) {
-        std::string line = "                      " + std::string(parameter.key);
+    if (units != core::UnitSet::oilfield) {
+        text += "                    (keys, values and bounds in " + std::string(core::unit_set_label(units)) + ")\n";
+    }
+    for (std::size_t i = 0; i < study::PARAMETERS.size(); ++i) {
+        const study::Parameter& parameter = study::PARAMETERS[i];
+        std::string line = "                      " + app::parameter_key_in_set(units, parameter);
         line.resize(std::max<std::size_t>(line.size() + 1, 44), ' ');
-        text += line + core::general_text(parameter.minimum) + " to " + core::general_text(parameter.maximum) + "\n";
+        const std::optional<core::Quantity> quantity = app::STUDY_BOX_QUANTITIES[i];
+        const auto bound = [&](double value) {
+            return core::general_text(quantity ? core::shown_value(units, *quantity, value) : value);
+        };
+        text += line + bound(parameter.minimum) + " to " + bound(parameter.maximum);
+        if (quantity && units != core::UnitSet::oilfield)
+            text += " " + std::string(core::unit_of(units, *quantity).symbol);
+        text += "\n";
     }
     text +=
         "  --out DIR         the package folder; without it a new folder\n"
@@ -75,7 +100,9 @@ std::string study_help(core::UnitSet) {
         "                    PROJECT.json; a project without one is refused; the three losses\n"
         "                    cannot be varied). Without it, the project's own choice (entered for\n"
         "                    the built-in example)\n"
-        "  --exponent M      the scaled losses' exponent, 1 to 2.5 (1.86)\n";
+        "  --exponent M      the scaled losses' exponent, 1 to 2.5 (1.86)\n"
+        "  --units SET       oilfield, metric or si: the set the keys and ranges are given in and\n"
+        "                    the summary and the package are written in (oilfield)\n";
     return text;
 }
 
@@ -275,17 +302,19 @@ constexpr std::string_view CIRCULATION_LISTED_BREAKS[] = {"[--units oilfield|met
 constexpr std::string_view TRIP_HELP_BREAKS[] = {"[--peak-factor F]", "[--schedule STEP_FT]"};
 constexpr std::string_view TRIP_LISTED_BREAKS[] = {"[--margin PPG]"};
 constexpr std::string_view STUDY_BREAKS[] = {"[--losses entered|scaled|model]"};
+constexpr std::string_view STUDY_HELP_BREAKS[] = {"[--losses entered|scaled|model]", "[--units oilfield|metric|si]"};
 
 constexpr Subcommand SUBCOMMANDS[] = {
     {.name = "calc",
-     .usage = "[PROJECT.json] [--json] [--losses entered|model]",
+     .usage = "[PROJECT.json] [--json] [--losses entered|model] [--units oilfield|metric|si]",
      .options = CALC_OPTIONS,
      .summary = "the selected case, the nozzle-size sensitivity table and the review notes",
      .help = calc_help,
      .work = run_calc},
     {.name = "study",
-     .usage = "[PROJECT.json] --vary KEY=RANGE ... [--out DIR] [--losses entered|scaled|model] [--exponent M]",
-     .help_breaks = STUDY_BREAKS,
+     .usage = "[PROJECT.json] --vary KEY=RANGE ... [--out DIR] [--losses entered|scaled|model] [--exponent M] "
+              "[--units oilfield|metric|si]",
+     .help_breaks = STUDY_HELP_BREAKS,
      .listed_breaks = STUDY_BREAKS,
      .options = STUDY_OPTIONS,
      .summary = "a multi-parameter study and its Word + PDF report package",

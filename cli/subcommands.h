@@ -17,9 +17,13 @@
 
 namespace cli {
 
-inline constexpr std::array<OptionRule, 2> CALC_OPTIONS{{{"--json", false, false}, {"--losses", true, false}}};
-inline constexpr std::array<OptionRule, 4> STUDY_OPTIONS{
-    {{"--vary", true, true}, {"--out", true, false}, {"--losses", true, false}, {"--exponent", true, false}}};
+inline constexpr std::array<OptionRule, 3> CALC_OPTIONS{
+    {{"--json", false, false}, {"--losses", true, false}, UNITS_OPTION}};
+inline constexpr std::array<OptionRule, 5> STUDY_OPTIONS{{{"--vary", true, true},
+                                                          {"--out", true, false},
+                                                          {"--losses", true, false},
+                                                          {"--exponent", true, false},
+                                                          UNITS_OPTION}};
 inline constexpr std::array<OptionRule, 14> OPTIMISE_OPTIONS{{{"--count", true, false},
                                                               {"--sizes", true, false},
                                                               {"--flows", true, false},

@@ -204,18 +204,23 @@ std::vector<NozzleResult> sensitivity(const EngineeringInputs& inputs, long long
 }
 
 std::vector<std::string> recommendations(const NozzleResult& result, const EngineeringInputs& inputs) {
+    return recommendations(result, inputs, [](double psi) { return grouped_fixed_text(psi, 0) + " psi"; });
+}
+
+std::vector<std::string> recommendations(const NozzleResult& result, const EngineeringInputs& inputs,
+                                         const std::function<std::string(double psi)>& pressure_text) {
     std::vector<std::string> notes;
     notes.reserve(5);
     if (inputs.max_spp_psi != 0) {
         if (result.pressure_margin_psi < 0) {
             notes.push_back("RED: estimated SPP exceeds the entered limit by " +
-                            grouped_fixed_text(std::fabs(result.pressure_margin_psi), 0) + " psi.");
+                            pressure_text(std::fabs(result.pressure_margin_psi)) + ".");
         } else if (result.spp_utilization_pct > 90) {
-            notes.push_back("AMBER: only " + grouped_fixed_text(result.pressure_margin_psi, 0) +
-                            " psi of entered standpipe-pressure margin remains.");
+            notes.push_back("AMBER: only " + pressure_text(result.pressure_margin_psi) +
+                            " of entered standpipe-pressure margin remains.");
         } else {
-            notes.push_back("GREEN: " + grouped_fixed_text(result.pressure_margin_psi, 0) +
-                            " psi remains below the entered SPP limit.");
+            notes.push_back("GREEN: " + pressure_text(result.pressure_margin_psi) +
+                            " remains below the entered SPP limit.");
         }
     } else {
         notes.emplace_back(

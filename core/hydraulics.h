@@ -3,6 +3,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -101,5 +102,9 @@ struct NozzleResult {
 [[nodiscard]] std::vector<NozzleResult> sensitivity(const EngineeringInputs& inputs, long long minimum_32,
                                                     long long maximum_32);
 [[nodiscard]] std::vector<std::string> recommendations(const NozzleResult& result, const EngineeringInputs& inputs);
+// The same with each pressure written by pressure_text, a psi value as its figure and unit
+// ("1,234 psi" in the notes above): the windows and the command line name it in their unit set.
+[[nodiscard]] std::vector<std::string> recommendations(const NozzleResult& result, const EngineeringInputs& inputs,
+                                                       const std::function<std::string(double psi)>& pressure_text);
 
 }  // namespace core

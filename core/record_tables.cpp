@@ -1,5 +1,7 @@
 #include "core/record_tables.h"
 
+#include <utility>
+
 #include "core/numbers.h"
 
 namespace core {
@@ -30,6 +32,32 @@ std::vector<std::string> result_csv_cells(const NozzleResult& result) {
     cells.push_back(result.max_flow_at_spp_gpm ? fixed_text(*result.max_flow_at_spp_gpm, MAX_FLOW_CSV_DECIMALS)
                                                : std::string());
     return cells;
+}
+
+std::optional<Quantity> record_quantity(std::string_view key) {
+    static constexpr std::pair<std::string_view, Quantity> QUANTITIES_BY_KEY[] = {
+        {"flow_gpm", Quantity::flow_rate},
+        {"mud_weight_ppg", Quantity::density},
+        {"bit_diameter_in", Quantity::diameter},
+        {"surface_loss_psi", Quantity::pressure},
+        {"drillstring_loss_psi", Quantity::pressure},
+        {"motor_loss_psi", Quantity::pressure},
+        {"annular_loss_psi", Quantity::pressure},
+        {"max_spp_psi", Quantity::pressure},
+        {"tfa_in2", Quantity::flow_area},
+        {"velocity_fts", Quantity::jet_velocity},
+        {"nozzle_dp_psi", Quantity::pressure},
+        {"hhp", Quantity::power},
+        {"hsi", Quantity::power_per_area},
+        {"estimated_spp_psi", Quantity::pressure},
+        {"pressure_margin_psi", Quantity::pressure},
+        {"system_hhp", Quantity::power},
+        {MAX_FLOW_KEY, Quantity::flow_rate},
+    };
+    for (const auto& [name, quantity] : QUANTITIES_BY_KEY) {
+        if (name == key) return quantity;
+    }
+    return std::nullopt;
 }
 
 }  // namespace core

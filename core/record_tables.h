@@ -8,7 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include <optional>
+
 #include "core/hydraulics.h"
+#include "core/units.h"
 
 namespace core {
 
@@ -72,5 +75,12 @@ inline constexpr int MAX_FLOW_CSV_DECIMALS = 3;
 // (the maximum flow's cell is empty when it is absent).
 [[nodiscard]] std::vector<std::string> result_csv_header();
 [[nodiscard]] std::vector<std::string> result_csv_cells(const NozzleResult& result);
+
+// ---- Units --------------------------------------------------------------------------------
+
+// What a real input field or result figure measures, by its key ("flow_gpm", "tfa_in2", "hhp",
+// MAX_FLOW_KEY), which decides its unit and its name in a unit set; nullopt for one without a
+// unit (the discharge coefficient, the shares).
+[[nodiscard]] std::optional<Quantity> record_quantity(std::string_view key);
 
 }  // namespace core

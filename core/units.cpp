@@ -224,17 +224,19 @@ std::vector<double> read_typed_range(UnitSet set, Quantity quantity, std::string
         if (!stored) throw core::ValidationError(core::general_text(value) + " lies beyond the values a box can hold.");
         value = *stored;
     }
-    const auto bound = [&](double oilfield_bound) {
-        return core::general_text(shown_value(set, quantity, oilfield_bound)) + " " + std::string(unit.symbol) + ".";
+    const auto bound = [&](double oilfield_bound, BoundSide side) {
+        return bound_text(set, quantity, oilfield_bound, side) + " " + std::string(unit.symbol) + ".";
     };
     if (minimum) {
         for (const double value : values) {
-            if (value < *minimum) throw core::ValidationError("Values cannot be below " + bound(*minimum));
+            if (value < *minimum)
+                throw core::ValidationError("Values cannot be below " + bound(*minimum, BoundSide::lowest));
         }
     }
     if (maximum) {
         for (const double value : values) {
-            if (value > *maximum) throw core::ValidationError("Values cannot exceed " + bound(*maximum));
+            if (value > *maximum)
+                throw core::ValidationError("Values cannot exceed " + bound(*maximum, BoundSide::highest));
         }
     }
     return values;

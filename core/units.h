@@ -136,7 +136,7 @@ enum class BoundSide { lowest, highest };
 // core::parse_range reads them) as its oilfield values. The steps are counted in the set, where
 // they were typed, so 1500:2300:100 L/min gives nine flows, each stored as that value typed
 // alone would be (read_typed). The bounds are oilfield values; a value outside them is refused
-// with the bound in the set: "Values cannot exceed 18927.1 L/min." In oilfield, and for a
+// with the bound in the set (bound_text): "Values cannot exceed 18,927 L/min." In oilfield, and for a
 // quantity whose unit the set keeps, exactly core::parse_range.
 [[nodiscard]] std::vector<double> read_typed_range(UnitSet set, Quantity quantity, std::string_view text,
                                                    std::optional<double> minimum = std::nullopt,

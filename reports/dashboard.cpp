@@ -24,11 +24,20 @@ constexpr double HEIGHT_IN = 8.5;
 constexpr int PREVIEW_WIDTH = 700;
 constexpr int PREVIEW_HEIGHT = 425;
 
-std::vector<std::string> general_texts(const std::vector<double>& values) {
+std::vector<std::string> general_texts(const std::vector<double>& values, core::UnitSet units, std::string_view key) {
     std::vector<std::string> texts;
     texts.reserve(values.size());
-    for (const double v : values) texts.push_back(core::general_text(v));
+    for (const double v : values) texts.push_back(parameter_figure(units, key, v));
     return texts;
+}
+
+// The values as plotted: shown in the set when they measure something.
+std::vector<double> shown_values(std::vector<double> values, core::UnitSet units,
+                                 std::optional<core::Quantity> quantity) {
+    if (quantity) {
+        for (double& value : values) value = core::shown_value(units, *quantity, value);
+    }
+    return values;
 }
 
 }  // namespace
@@ -113,65 +122,80 @@ std::vector<RankedBar> ranked_bars(const std::vector<study::StudyCase>& cases) {
 void setup_chart_renderer() { chart::setup_renderer(); }
 
 chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases, const std::vector<study::SweepSpec>& specs,
-                               std::string_view losses_line) {
+                               std::string_view losses_line, core::UnitSet units) {
     const auto active = study::active_specs(specs);
     if (active.empty()) throw core::ValidationError(std::string(study::NO_ACTIVE_RANGE_MESSAGE));
     if (cases.empty()) throw core::ValidationError(std::string(study::NO_CASES_MESSAGE));
     const study::SweepSpec& primary = *active[0];
     const GroupMeans groups = group_means(cases, primary.parameter);
-    const std::string x_title = primary.label();
+    const std::string x_title = parameter_label(primary.parameter, units);
+    const std::vector<double> x_values =
+        shown_values(groups.values, units, study::parameter_quantity(primary.parameter));
+    const auto mean = [&](double core::NozzleResult::*field, core::Quantity quantity) {
+        return shown_values(groups.mean(field), units, quantity);
+    };
 
     chart::Figure figure =
         house_figure(2, 2, WIDTH_IN, HEIGHT_IN, "Brevanto Bit Hydraulics Sensitivity Dashboard", 18.0);
     if (!losses_line.empty()) figure.set_subtitle(std::string(losses_line), 10.0, parse_color(GRAY));
 
     chart::Panel& pressure = figure.panel(0, 0);
-    pressure.plot({groups.values, groups.mean(&core::NozzleResult::estimated_spp_psi), parse_color(NAVY), 2.2,
-                   chart::Marker::circle, chart::LineStyle::solid, "Estimated SPP"});
-    pressure.plot({groups.values, groups.mean(&core::NozzleResult::nozzle_dp_psi), parse_color(CYAN), 2.0,
+    pressure.plot({x_values, mean(&core::NozzleResult::estimated_spp_psi, core::Quantity::pressure), parse_color(NAVY),
+                   2.2, chart::Marker::circle, chart::LineStyle::solid, "Estimated SPP"});
+    pressure.plot({x_values, mean(&core::NozzleResult::nozzle_dp_psi, core::Quantity::pressure), parse_color(CYAN), 2.0,
                    chart::Marker::square, chart::LineStyle::solid, "Bit nozzle ΔP"});
-    pressure.reference_line(
-        {spp_limit_line(cases), parse_color(RED), 1.2, chart::LineStyle::dashed, "Entered SPP limit"});
+    pressure.reference_line({core::shown_value(units, core::Quantity::pressure, spp_limit_line(cases)),
+                             parse_color(RED), 1.2, chart::LineStyle::dashed, "Entered SPP limit"});
     pressure.set_title("Pressure response");
     pressure.set_x_title(x_title);
-    pressure.set_y_title("Pressure (psi)");
+    pressure.set_y_title(core::text_in_set(units, core::Quantity::pressure, "Pressure (psi)"));
     pressure.set_grid(chart::Grid::both, GRID_OPACITY);
     pressure.show_legend();
 
     chart::Panel& intensity = figure.panel(0, 1);
-    intensity.plot({groups.values, groups.mean(&core::NozzleResult::hsi), parse_color(CYAN), 2.2, chart::Marker::circle,
-                    chart::LineStyle::solid, ""});
+    intensity.plot({x_values, mean(&core::NozzleResult::hsi, core::Quantity::power_per_area), parse_color(CYAN), 2.2,
+                    chart::Marker::circle, chart::LineStyle::solid, ""});
     intensity.set_title("Hydraulic horsepower intensity");
     intensity.set_x_title(x_title);
-    intensity.set_y_title("HSI (hp/in²)");
+    intensity.set_y_title(core::text_in_set(units, core::Quantity::power_per_area, "HSI (hp/in²)"));
     intensity.set_grid(chart::Grid::both, GRID_OPACITY);
-    intensity.twin_y({groups.values, groups.mean(&core::NozzleResult::velocity_fts), parse_color(GRAY), 1.7,
-                      chart::Marker::none, chart::LineStyle::dashed, ""},
-                     "Jet velocity (ft/s)", parse_color(GRAY));
+    intensity.twin_y({x_values, mean(&core::NozzleResult::velocity_fts, core::Quantity::jet_velocity),
+                      parse_color(GRAY), 1.7, chart::Marker::none, chart::LineStyle::dashed, ""},
+                     core::text_in_set(units, core::Quantity::jet_velocity, "Jet velocity (ft/s)"), parse_color(GRAY));
 
     chart::Panel& margin = figure.panel(1, 0);
-    if (const auto map = margin_map(cases, specs)) {
-        margin.heat_map({map->cells, -map->colour_limit, map->colour_limit, general_texts(map->column_values),
-                         general_texts(map->row_values), 0.82});
+    if (auto map = margin_map(cases, specs)) {
+        for (auto& row : map->cells) {
+            for (auto& cell : row) {
+                if (cell) *cell = core::shown_value(units, core::Quantity::pressure, *cell);
+            }
+        }
+        const double colour_limit = core::shown_value(units, core::Quantity::pressure, map->colour_limit);
+        margin.heat_map({map->cells, -colour_limit, colour_limit,
+                         general_texts(map->column_values, units, primary.parameter),
+                         general_texts(map->row_values, units, active[1]->parameter), 0.82});
         margin.set_x_title(x_title);
-        margin.set_y_title(active[1]->label());
-        margin.set_title("Average pressure-margin map (psi)");
+        margin.set_y_title(parameter_label(active[1]->parameter, units));
+        margin.set_title(core::text_in_set(units, core::Quantity::pressure, "Average pressure-margin map (psi)"));
     } else {
-        const auto means = groups.mean(&core::NozzleResult::pressure_margin_psi);
+        const auto means = mean(&core::NozzleResult::pressure_margin_psi, core::Quantity::pressure);
         std::vector<bool> within(means.size());
         std::transform(means.begin(), means.end(), within.begin(), [](double m) { return m >= 0.0; });
-        margin.fill_to_zero({groups.values, means, within, parse_color("green"), 0.15});
-        margin.plot({groups.values, means, parse_color(CYAN), 2.2, chart::Marker::circle, chart::LineStyle::solid, ""});
+        margin.fill_to_zero({x_values, means, within, parse_color("green"), 0.15});
+        margin.plot({x_values, means, parse_color(CYAN), 2.2, chart::Marker::circle, chart::LineStyle::solid, ""});
         margin.reference_line({0.0, parse_color(RED), 1.2, chart::LineStyle::solid, ""});
         margin.set_title("Standpipe-pressure margin");
         margin.set_x_title(x_title);
-        margin.set_y_title("Margin (psi)");
+        margin.set_y_title(core::text_in_set(units, core::Quantity::pressure, "Margin (psi)"));
         margin.set_grid(chart::Grid::both, GRID_OPACITY);
     }
 
     chart::Panel& ranking = figure.panel(1, 1);
     std::vector<chart::Bar> bars;
-    for (const auto& bar : ranked_bars(cases)) bars.push_back({bar.label, bar.hsi, parse_color(bar.colour)});
+    for (const auto& bar : ranked_bars(cases)) {
+        bars.push_back(
+            {bar.label, core::shown_value(units, core::Quantity::power_per_area, bar.hsi), parse_color(bar.colour)});
+    }
     std::reverse(bars.begin(), bars.end());  // the renderer stacks bars upward; the best goes on top
     ranking.bars(std::move(bars));
     // With no feasible case the ranking holds the best of all cases, which the title must not
@@ -179,7 +203,7 @@ chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases, const
     const bool any_feasible =
         std::any_of(cases.begin(), cases.end(), [](const study::StudyCase& c) { return c.feasible; });
     ranking.set_title(any_feasible ? "Highest-HSI feasible cases" : "Highest-HSI cases (none feasible)");
-    ranking.set_x_title("HSI (hp/in²)");
+    ranking.set_x_title(core::text_in_set(units, core::Quantity::power_per_area, "HSI (hp/in²)"));
     ranking.set_grid(chart::Grid::x_only, 0.2);
     return figure;
 }
@@ -188,15 +212,15 @@ ChartFiles generate_charts(const std::filesystem::path& folder, const std::vecto
                            const std::vector<study::SweepSpec>& specs, DrawnDashboard* drawn,
                            const StudyContext& context) {
     core::create_folders(folder);
-    DrawnDashboard fresh = draw_dashboard(cases, specs, context.losses_line);
+    DrawnDashboard fresh = draw_dashboard(cases, specs, context.losses_line, context.units);
     ChartFiles paths = write_dashboard(folder, fresh);
     if (drawn != nullptr) *drawn = std::move(fresh);
     return paths;
 }
 
 DrawnDashboard draw_dashboard(const std::vector<study::StudyCase>& cases, const std::vector<study::SweepSpec>& specs,
-                              std::string_view losses_line) {
-    const chart::Figure figure = dashboard_figure(cases, specs, losses_line);
+                              std::string_view losses_line, core::UnitSet units) {
+    const chart::Figure figure = dashboard_figure(cases, specs, losses_line, units);
     chart::Drawing drawing = figure.draw(CHART_DPI);
     DrawnDashboard drawn;
     // The preview is resized on a second thread while the PNG is made; both only read the

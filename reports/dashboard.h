@@ -56,16 +56,19 @@ struct RankedBar {
 
 // The dashboard as a figure, ready to draw; sets the renderer's text defaults. Fails without
 // an active spec or without cases.
-// The losses line, when there is one, is the figure's subtitle.
+// The losses line, when there is one, is the figure's subtitle. Titles, tick labels and the
+// plotted values are in the unit set of units.
 [[nodiscard]] chart::Figure dashboard_figure(const std::vector<study::StudyCase>& cases,
                                              const std::vector<study::SweepSpec>& specs,
-                                             std::string_view losses_line = {});
+                                             std::string_view losses_line = {},
+                                             core::UnitSet units = core::UnitSet::oilfield);
 
 // Draws the dashboard and makes both files' bytes in memory; writes nothing. Fails as
 // dashboard_figure does.
 [[nodiscard]] DrawnDashboard draw_dashboard(const std::vector<study::StudyCase>& cases,
                                             const std::vector<study::SweepSpec>& specs,
-                                            std::string_view losses_line = {});
+                                            std::string_view losses_line = {},
+                                            core::UnitSet units = core::UnitSet::oilfield);
 
 // Writes sensitivity-dashboard.png, then sensitivity-dashboard.bmp, into the folder (made
 // with its parents when missing).

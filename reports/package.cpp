@@ -17,13 +17,13 @@ PackageFiles generate_report_package(const std::filesystem::path& folder, const 
     core::create_folders(folder);
     DrawnDashboard fresh;
     if (drawn == nullptr || drawn->empty()) {
-        fresh = draw_dashboard(cases, specs, context.losses_line);
+        fresh = draw_dashboard(cases, specs, context.losses_line, context.units);
         drawn = &fresh;
     }
     const ChartFiles charts = write_dashboard(folder, *drawn);
     PackageFiles files{charts.chart, charts.preview, folder / "multi-parameter-sensitivity.csv",
                        folder / "Brevanto-Bit-Hydraulics-Report.docx", folder / "Brevanto-Bit-Hydraulics-Report.pdf"};
-    export_study_csv(files.csv, cases, specs);
+    export_study_csv(files.csv, cases, specs, context.units);
     generate_word_report(files.word, project, inputs, specs, cases, files.dashboard, logo, context);
     generate_pdf_report(files.pdf, project, inputs, specs, cases, files.dashboard, logo, drawn, context);
     return files;

@@ -42,10 +42,12 @@ ReportStyles report_styles() {
     return styles;
 }
 
-std::string summary_markup(const study::StudySummary& summary) {
+std::string summary_markup(const study::StudySummary& summary, core::UnitSet units) {
     const std::string best = "Case " + std::to_string(summary.best_case_number) + ", " +
-                             core::fixed_text(summary.best_hsi, 2) + " hp/in\u00b2, with " +
-                             core::fixed_text(summary.best_margin_psi, 0) + " psi margin.";
+                             core::figure_text(units, core::Quantity::power_per_area, summary.best_hsi, 2) + " " +
+                             std::string(core::unit_of(units, core::Quantity::power_per_area).symbol) + ", with " +
+                             core::figure_text(units, core::Quantity::pressure, summary.best_margin_psi, 0) + " " +
+                             std::string(core::unit_of(units, core::Quantity::pressure).symbol) + " margin.";
     const std::string evaluated =
         "The study evaluated <b>" + std::to_string(summary.case_count) + "</b> combinations. ";
     // The best of all cases stands in when none is feasible, and is not called feasible.
@@ -57,10 +59,10 @@ std::string summary_markup(const study::StudySummary& summary) {
            std::to_string(summary.infeasible_count) + " exceeded it. Highest-HSI feasible result: " + best;
 }
 
-pdf::Table input_table(const core::EngineeringInputs& inputs) {
+pdf::Table input_table(const core::EngineeringInputs& inputs, core::UnitSet units) {
     pdf::Table table;
     table.rows.push_back({"Input", "Value"});
-    for (const auto& [label, value] : input_rows(inputs)) table.rows.push_back({label, value});
+    for (const auto& [label, value] : input_rows(inputs, units)) table.rows.push_back({label, value});
     table.column_widths = {2.5 * INCH, 2.2 * INCH};
     table.style = {
         pdf::Background{{0, 0, -1, 0}, parse_color(NAVY)},
@@ -72,9 +74,10 @@ pdf::Table input_table(const core::EngineeringInputs& inputs) {
     return table;
 }
 
-pdf::Table case_table(const std::vector<study::StudyCase>& cases, const std::vector<study::SweepSpec>& specs) {
+pdf::Table case_table(const std::vector<study::StudyCase>& cases, const std::vector<study::SweepSpec>& specs,
+                      core::UnitSet units) {
     pdf::Table table;
-    table.rows = case_rows(cases, specs);
+    table.rows = case_rows(cases, specs, units);
     table.column_widths.assign(table.rows.front().size(), 0.72 * INCH);
     table.column_widths.front() = 0.35 * INCH;
     table.repeat_rows = 1;
@@ -89,10 +92,10 @@ pdf::Table case_table(const std::vector<study::StudyCase>& cases, const std::vec
     return table;
 }
 
-pdf::Table well_and_mud_table(const circulation::CirculatingSystem& system) {
+pdf::Table well_and_mud_table(const circulation::CirculatingSystem& system, core::UnitSet units) {
     pdf::Table table;
     table.rows.push_back({"Item", "Value"});
-    for (const auto& [item, value] : well_and_mud_rows(system)) table.rows.push_back({item, xml_clean(value)});
+    for (const auto& [item, value] : well_and_mud_rows(system, units)) table.rows.push_back({item, xml_clean(value)});
     table.column_widths = {2.6 * INCH, 7.5 * INCH};
     table.style = {
         pdf::Background{{0, 0, -1, 0}, parse_color(NAVY)},
@@ -122,6 +125,7 @@ void generate_pdf_report(const std::filesystem::path& path, const std::string& p
     const study::StudySummary summary = study::study_summary(cases);
     const std::string shown_project = xml_clean(project);
     const ReportStyles styles = report_styles();
+    const core::UnitSet units = context.units;
 
     std::vector<pdf::Flowable> story;
     if (std::filesystem::is_regular_file(logo)) story.push_back(pdf::Image{logo, 3.3 * INCH, 1.0 * INCH});
@@ -129,13 +133,14 @@ void generate_pdf_report(const std::filesystem::path& path, const std::string& p
     story.push_back(pdf::Paragraph{"Project: " + xml_escape(shown_project), styles.project_line});
     story.push_back(pdf::Spacer{8.0});
     story.push_back(pdf::Paragraph{std::string(SUMMARY_HEADING), styles.heading});
-    story.push_back(pdf::Paragraph{summary_markup(summary), styles.body});
+    story.push_back(pdf::Paragraph{summary_markup(summary, units), styles.body});
     if (!context.losses_line.empty()) story.push_back(pdf::Paragraph{xml_escape(context.losses_line), styles.body});
     story.push_back(pdf::Paragraph{std::string(INPUTS_HEADING), styles.heading});
-    story.push_back(input_table(inputs));
+    story.push_back(input_table(inputs, units));
     story.push_back(pdf::Paragraph{std::string(DEFINITIONS_HEADING), styles.heading});
     for (const study::SweepSpec* spec : study::active_specs(specs)) {
-        story.push_back(pdf::Paragraph{"\u2022 <b>" + xml_escape(spec->label()) + ":</b> " + values_text(spec->values),
+        story.push_back(pdf::Paragraph{"\u2022 <b>" + xml_escape(parameter_label(spec->parameter, units)) + ":</b> " +
+                                           values_text(spec->values, units, spec->parameter),
                                        styles.body});
     }
     story.push_back(pdf::PageBreak{});
@@ -145,13 +150,13 @@ void generate_pdf_report(const std::filesystem::path& path, const std::string& p
     story.push_back(std::move(dashboard_image));
     story.push_back(pdf::PageBreak{});
     story.push_back(pdf::Paragraph{std::string(CASE_TABLE_HEADING), styles.heading});
-    story.push_back(case_table(cases, specs));
+    story.push_back(case_table(cases, specs, units));
     story.push_back(pdf::Spacer{10.0});
     story.push_back(pdf::Paragraph{std::string(NOTICE_HEADING), styles.heading});
     story.push_back(pdf::Paragraph{std::string(NOTICE), styles.body});
     if (context.circulating_system) {
         story.push_back(pdf::Paragraph{std::string(WELL_AND_MUD_HEADING), styles.heading});
-        story.push_back(well_and_mud_table(*context.circulating_system));
+        story.push_back(well_and_mud_table(*context.circulating_system, units));
     }
 
     pdf::DocTemplate doc(PAGE, document_title(shown_project), std::string(REPORT_AUTHOR));

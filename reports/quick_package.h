@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/hydraulics.h"
+#include "core/units.h"
 
 namespace reports {
 
@@ -19,21 +20,28 @@ inline constexpr std::string_view QUICK_PACKAGE_PROJECT_NAME = "project.json";
 // The tutorial that accompanies the program, named on the text report.
 inline constexpr std::string_view ARTICLE_URL = "https://orifexa.example/docs/bit-hydraulics-tutorial";
 
+// Both files write their figures and units, and name their columns and members, in the unit
+// set: in US oilfield exactly as today.
+
 // The CSV's bytes: byte-order mark, header and one row per sweep row.
-[[nodiscard]] std::string nozzle_sweep_csv(const std::vector<core::NozzleResult>& rows);
+[[nodiscard]] std::string nozzle_sweep_csv(const std::vector<core::NozzleResult>& rows,
+                                           core::UnitSet units = core::UnitSet::oilfield);
 // The report's text with "\n" line breaks and none after the last line. A losses note (the
-// review's line naming the circulating system the losses come from) follows the review notes.
+// review's line naming the circulating system the losses come from, in the set) follows the
+// review notes.
 [[nodiscard]] std::string engineering_report(std::string_view project, const core::EngineeringInputs& inputs,
                                              const core::NozzleResult& result,
                                              const std::vector<core::NozzleResult>& rows, const std::tm& generated,
-                                             std::string_view losses_note = {});
+                                             std::string_view losses_note = {},
+                                             core::UnitSet units = core::UnitSet::oilfield);
 
 // Writes the CSV, creating its folder first.
-void write_nozzle_sweep_csv(const std::filesystem::path& path, const std::vector<core::NozzleResult>& rows);
+void write_nozzle_sweep_csv(const std::filesystem::path& path, const std::vector<core::NozzleResult>& rows,
+                            core::UnitSet units = core::UnitSet::oilfield);
 // Writes the report with the platform's line ends; the folder must exist.
 void write_engineering_report(const std::filesystem::path& path, std::string_view project,
                               const core::EngineeringInputs& inputs, const core::NozzleResult& result,
                               const std::vector<core::NozzleResult>& rows, const std::tm& generated,
-                              std::string_view losses_note = {});
+                              std::string_view losses_note = {}, core::UnitSet units = core::UnitSet::oilfield);
 
 }  // namespace reports

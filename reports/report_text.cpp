@@ -28,7 +28,18 @@ std::string reading_text(const std::optional<double>& reading) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> well_and_mud_rows(const circulation::CirculatingSystem& system) {
+std::vector<std::pair<std::string, std::string>> well_and_mud_rows(const circulation::CirculatingSystem& system,
+                                                                   core::UnitSet units) {
+    // A diameter in general text in oilfield, else with the set's decimals; a length grouped.
+    const auto diameter = [units](double inches) {
+        return units == core::UnitSet::oilfield ? core::general_text(inches)
+                                                : core::figure_text(units, core::Quantity::diameter, inches, 0);
+    };
+    const auto length = [units](double feet) {
+        return core::grouped_figure_text(units, core::Quantity::length, feet, 0) + " " +
+               std::string(core::unit_of(units, core::Quantity::length).symbol);
+    };
+    const std::string inches = " " + std::string(core::unit_of(units, core::Quantity::diameter).symbol);
     const circulation::Mud& mud = system.mud;
     std::string readings;
     for (const auto* reading : {&mud.fann_600, &mud.fann_300, &mud.fann_200, &mud.fann_100, &mud.fann_6, &mud.fann_3}) {
@@ -38,18 +49,15 @@ std::vector<std::pair<std::string, std::string>> well_and_mud_rows(const circula
     std::string string_sections;
     for (const circulation::StringSection& section : system.string) {
         if (!string_sections.empty()) string_sections += "; ";
-        string_sections += section.name + " " + core::general_text(section.od_in) + " x " +
-                           core::general_text(section.id_in) + " in, " +
-                           core::grouped_fixed_text(section.length_ft, 0) + " ft";
+        string_sections += section.name + " " + diameter(section.od_in) + " x " + diameter(section.id_in) + inches +
+                           ", " + length(section.length_ft);
     }
     std::string hole_sections;
     for (const circulation::HoleSection& section : system.hole) {
         if (!hole_sections.empty()) hole_sections += "; ";
-        hole_sections += section.name + " " + core::general_text(section.id_in) + " in to " +
-                         core::grouped_fixed_text(section.bottom_md_ft, 0) + " ft";
+        hole_sections += section.name + " " + diameter(section.id_in) + inches + " to " + length(section.bottom_md_ft);
     }
-    const std::string tvd = system.tvd_ft ? core::grouped_fixed_text(*system.tvd_ft, 0) + " ft"
-                                          : core::grouped_fixed_text(system.bit_md_ft(), 0) + " ft (the bit's MD)";
+    const std::string tvd = system.tvd_ft ? length(*system.tvd_ft) : length(system.bit_md_ft()) + " (the bit's MD)";
     return {
         {"Rheology model", std::string(circulation::rheology_model_label(mud.model))},
         {"Fann readings 600 / 300 / 200 / 100 / 6 / 3 rpm", readings},
@@ -59,11 +67,23 @@ std::vector<std::pair<std::string, std::string>> well_and_mud_rows(const circula
     };
 }
 
-std::string values_text(const std::vector<double>& values) {
+std::string value_with_unit(core::UnitSet units, core::Quantity quantity, double oilfield_value) {
+    const std::string figure = units == core::UnitSet::oilfield ? core::general_text(oilfield_value)
+                                                                : core::figure_text(units, quantity, oilfield_value, 0);
+    return figure + " " + std::string(core::unit_of(units, quantity).symbol);
+}
+
+std::string parameter_figure(core::UnitSet units, std::string_view key, double oilfield_value) {
+    const std::optional<core::Quantity> quantity = study::parameter_quantity(key);
+    if (units == core::UnitSet::oilfield || !quantity) return core::general_text(oilfield_value);
+    return core::figure_text(units, *quantity, oilfield_value, 0);
+}
+
+std::string values_text(const std::vector<double>& values, core::UnitSet units, std::string_view key) {
     std::string text;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) text += ", ";
-        text += core::general_text(values[i]);
+        text += parameter_figure(units, key, values[i]);
     }
     return text;
 }

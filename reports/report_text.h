@@ -2,12 +2,14 @@
 // tables and the dashboard use.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "circulation/circulation.h"
+#include "core/units.h"
 #include "study/study.h"
 
 namespace reports {
@@ -35,11 +37,21 @@ inline constexpr std::string_view NOTICE =
 [[nodiscard]] double required_value(const study::StudyCase& study_case, std::string_view key);
 
 // The "Well and mud" table's rows below its header ("Item", "Value"): the rheology model, the
-// Fann readings, the string and hole sections, and the TVD of the bit.
+// Fann readings, the string and hole sections, and the TVD of the bit; diameters and lengths in
+// the unit set.
 [[nodiscard]] std::vector<std::pair<std::string, std::string>> well_and_mud_rows(
-    const circulation::CirculatingSystem& system);
+    const circulation::CirculatingSystem& system, core::UnitSet units = core::UnitSet::oilfield);
 
-// A sweep's values in their given order, each in general number text, joined by ", ".
-[[nodiscard]] std::string values_text(const std::vector<double>& values);
+// A value with its unit, as the reports' tables and sentences write one: in oilfield its
+// general text and " " and the symbol ("500 gpm"), in another set its figure ("1893 L/min").
+[[nodiscard]] std::string value_with_unit(core::UnitSet units, core::Quantity quantity, double oilfield_value);
+// A value of the study parameter key as the reports, the dashboard and the summary write it:
+// general text in oilfield and for a parameter without a unit, else the set's figure.
+[[nodiscard]] std::string parameter_figure(core::UnitSet units, std::string_view key, double oilfield_value);
+
+// The values of a sweep of the parameter key in their given order, each as parameter_figure
+// writes it (general number text in oilfield), joined by ", ".
+[[nodiscard]] std::string values_text(const std::vector<double>& values, core::UnitSet units = core::UnitSet::oilfield,
+                                      std::string_view key = {});
 
 }  // namespace reports

@@ -11,6 +11,7 @@
 
 #include "circulation/circulation.h"
 #include "core/core.h"
+#include "core/units.h"
 #include "reports/color.h"
 #include "study/study.h"
 
@@ -38,19 +39,28 @@ using Row = std::vector<std::string>;
 // What a study's dashboard and reports say beyond its cases: the line naming the losses used
 // (the dashboard's subtitle and a line of the reports' summary; empty as entered), and the
 // project's circulating system, which the Word and PDF reports show in their "Well and mud"
-// table. Without either the files are exactly those of a study without them.
+// table. Without either the files are exactly those of a study without them. The unit set
+// they are written in is US oilfield unless told.
 struct StudyContext {
     std::string losses_line;
     std::optional<circulation::CirculatingSystem> circulating_system;
+    core::UnitSet units = core::UnitSet::oilfield;
 };
 
-// Study CSV and shared tables.
+// Study CSV and shared tables, in the unit set of units: in another set than oilfield the
+// CSV's columns are named in the set, its varied values are written exactly in the set and its
+// figures with the set's decimals.
 void export_study_csv(const std::filesystem::path& path, const std::vector<study::StudyCase>& cases,
-                      const std::vector<study::SweepSpec>& specs);
-[[nodiscard]] std::vector<std::pair<std::string, std::string>> input_rows(const core::EngineeringInputs& inputs);
+                      const std::vector<study::SweepSpec>& specs, core::UnitSet units = core::UnitSet::oilfield);
+[[nodiscard]] std::vector<std::pair<std::string, std::string>> input_rows(
+    const core::EngineeringInputs& inputs, core::UnitSet units = core::UnitSet::oilfield);
 [[nodiscard]] std::vector<Row> case_rows(const std::vector<study::StudyCase>& cases,
-                                         const std::vector<study::SweepSpec>& specs);
-[[nodiscard]] std::string parameter_text(const study::StudyCase& study_case);
+                                         const std::vector<study::SweepSpec>& specs,
+                                         core::UnitSet units = core::UnitSet::oilfield);
+[[nodiscard]] std::string parameter_text(const study::StudyCase& study_case,
+                                         core::UnitSet units = core::UnitSet::oilfield);
+// A parameter's label in the set: "Circulating flow (L/min)".
+[[nodiscard]] std::string parameter_label(std::string_view key, core::UnitSet units);
 
 // Renderer set-up, once at program start, before any window and before the command line.
 void setup_chart_renderer();

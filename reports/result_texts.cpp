@@ -43,30 +43,48 @@ std::string divider() {
     return line;
 }
 
+// A figure and its unit in the set: "484.2 ft/s", "147.6 m/s".
+std::string with_unit(core::UnitSet units, core::Quantity quantity, double value, int decimals, bool grouped) {
+    return (grouped ? core::grouped_figure_text(units, quantity, value, decimals)
+                    : core::figure_text(units, quantity, value, decimals)) +
+           " " + std::string(core::unit_of(units, quantity).symbol);
+}
+
+// The quantity of a compact column's figure.
+core::Quantity column_quantity(double core::NozzleResult::*member) {
+    if (member == &core::NozzleResult::tfa_in2) return core::Quantity::flow_area;
+    if (member == &core::NozzleResult::velocity_fts) return core::Quantity::jet_velocity;
+    if (member == &core::NozzleResult::hsi) return core::Quantity::power_per_area;
+    return core::Quantity::pressure;
+}
+
 }  // namespace
 
-std::string selected_case_text(const core::NozzleResult& result, const core::EngineeringInputs& inputs) {
-    using core::fixed_text;
-    using core::grouped_fixed_text;
+std::string selected_case_text(const core::NozzleResult& result, const core::EngineeringInputs& inputs,
+                               core::UnitSet units) {
+    using core::Quantity;
+    const auto figure = [units](Quantity quantity, double value, int decimals, bool grouped) {
+        return with_unit(units, quantity, value, decimals, grouped);
+    };
     const bool within = core::within_limit(inputs, result);
     const std::string max_flow = result.max_flow_at_spp_gpm
-                                     ? grouped_fixed_text(*result.max_flow_at_spp_gpm, 0) + " gpm"
+                                     ? figure(Quantity::flow_rate, *result.max_flow_at_spp_gpm, 0, true)
                                      : std::string("Not available");
     const std::string lines[] = {
         "CONFIGURATION",
         result.configuration,
         "",
-        summary_line("TOTAL FLOW AREA", fixed_text(result.tfa_in2, 5) + " in\u00b2"),
-        summary_line("JET VELOCITY", grouped_fixed_text(result.velocity_fts, 1) + " ft/s"),
-        summary_line("NOZZLE PRESSURE LOSS", grouped_fixed_text(result.nozzle_dp_psi, 0) + " psi"),
-        summary_line("BIT HHP / HSI",
-                     grouped_fixed_text(result.hhp, 1) + " hp / " + fixed_text(result.hsi, 2) + " hp/in\u00b2"),
-        summary_line("ESTIMATED SPP", grouped_fixed_text(result.estimated_spp_psi, 0) + " psi"),
-        summary_line("PRESSURE MARGIN", grouped_fixed_text(result.pressure_margin_psi, 0) + " psi"),
+        summary_line("TOTAL FLOW AREA", figure(Quantity::flow_area, result.tfa_in2, 5, false)),
+        summary_line("JET VELOCITY", figure(Quantity::jet_velocity, result.velocity_fts, 1, true)),
+        summary_line("NOZZLE PRESSURE LOSS", figure(Quantity::pressure, result.nozzle_dp_psi, 0, true)),
+        summary_line("BIT HHP / HSI", figure(Quantity::power, result.hhp, 1, true) + " / " +
+                                          figure(Quantity::power_per_area, result.hsi, 2, false)),
+        summary_line("ESTIMATED SPP", figure(Quantity::pressure, result.estimated_spp_psi, 0, true)),
+        summary_line("PRESSURE MARGIN", figure(Quantity::pressure, result.pressure_margin_psi, 0, true)),
         summary_line("OPERATING STATUS", within ? "WITHIN LIMIT" : "LIMIT EXCEEDED"),
-        summary_line("SPP UTILIZATION", fixed_text(result.spp_utilization_pct, 1) + "%"),
-        summary_line("BIT PRESSURE SHARE", fixed_text(result.bit_pressure_fraction_pct, 1) + "%"),
-        summary_line("SYSTEM HYDRAULIC HP", grouped_fixed_text(result.system_hhp, 1) + " hp"),
+        summary_line("SPP UTILIZATION", core::fixed_text(result.spp_utilization_pct, 1) + "%"),
+        summary_line("BIT PRESSURE SHARE", core::fixed_text(result.bit_pressure_fraction_pct, 1) + "%"),
+        summary_line("SYSTEM HYDRAULIC HP", figure(Quantity::power, result.system_hhp, 1, true)),
         summary_line("MAX FLOW @ ENTERED SPP", max_flow),
     };
     std::string text = lines[0];
@@ -78,7 +96,7 @@ std::string selected_case_text(const core::NozzleResult& result, const core::Eng
 }
 
 std::string nozzle_sweep_table_text(const std::vector<core::NozzleResult>& rows,
-                                    const core::EngineeringInputs& inputs) {
+                                    const core::EngineeringInputs& inputs, core::UnitSet units) {
     std::string text = pad_right("NOZZLES", 15);
     for (const CompactColumn& column : COMPACT_COLUMNS) {
         text += pad_left(column.pane_header, static_cast<std::size_t>(column.pane_width));
@@ -92,8 +110,9 @@ std::string nozzle_sweep_table_text(const std::vector<core::NozzleResult>& rows,
         text += pad_right(row_label(row), 15);
         for (const CompactColumn& column : COMPACT_COLUMNS) {
             const double value = row.*column.member;
-            std::string cell = column.pane_grouped ? core::grouped_fixed_text(value, column.decimals)
-                                                   : core::fixed_text(value, column.decimals);
+            const core::Quantity quantity = column_quantity(column.member);
+            std::string cell = column.pane_grouped ? core::grouped_figure_text(units, quantity, value, column.decimals)
+                                                   : core::figure_text(units, quantity, value, column.decimals);
             if (no_limit && column.member == &core::NozzleResult::pressure_margin_psi) cell = "-";
             text += pad_left(cell, static_cast<std::size_t>(column.pane_width));
         }
@@ -112,10 +131,17 @@ std::string plain_lines(std::string_view pane_text) {
     return out;
 }
 
-std::string review_notes_text(const core::NozzleResult& result, const core::EngineeringInputs& inputs) {
+std::vector<std::string> review_notes(const core::NozzleResult& result, const core::EngineeringInputs& inputs,
+                                      core::UnitSet units) {
+    return core::recommendations(result, inputs,
+                                 [units](double psi) { return with_unit(units, core::Quantity::pressure, psi, 0, true); });
+}
+
+std::string review_notes_text(const core::NozzleResult& result, const core::EngineeringInputs& inputs,
+                              core::UnitSet units) {
     std::string text;
     bool first = true;
-    for (const auto& note : core::recommendations(result, inputs)) {
+    for (const auto& note : review_notes(result, inputs, units)) {
         if (!first) text += CRLF;
         first = false;
         text += "\u2022 ";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/hydraulics.h"
+#include "core/units.h"
 
 namespace reports {
 
@@ -32,13 +33,23 @@ inline constexpr std::array<CompactColumn, 6> COMPACT_COLUMNS{{
     {&core::NozzleResult::hsi, 2, "HSI", 9, false, "HSI"},
 }};
 
+// Each text writes its figures and units in the unit set: the set's decimals and symbols, and in
+// US oilfield exactly today's texts. The values are always the engine's oilfield ones.
+
 // Fourteen lines; every value starts at the 24th character; no line end after the last.
-[[nodiscard]] std::string selected_case_text(const core::NozzleResult& result, const core::EngineeringInputs& inputs);
+[[nodiscard]] std::string selected_case_text(const core::NozzleResult& result, const core::EngineeringInputs& inputs,
+                                             core::UnitSet units = core::UnitSet::oilfield);
 // Header, divider and one line per row, every line (the last included) ended by CR LF.
 [[nodiscard]] std::string nozzle_sweep_table_text(const std::vector<core::NozzleResult>& rows,
-                                                  const core::EngineeringInputs& inputs);
+                                                  const core::EngineeringInputs& inputs,
+                                                  core::UnitSet units = core::UnitSet::oilfield);
+// The engine's review notes (core::recommendations), their pressures in the set.
+[[nodiscard]] std::vector<std::string> review_notes(const core::NozzleResult& result,
+                                                    const core::EngineeringInputs& inputs,
+                                                    core::UnitSet units = core::UnitSet::oilfield);
 // The review notes, each behind a bullet, joined by CR LF.
-[[nodiscard]] std::string review_notes_text(const core::NozzleResult& result, const core::EngineeringInputs& inputs);
+[[nodiscard]] std::string review_notes_text(const core::NozzleResult& result, const core::EngineeringInputs& inputs,
+                                            core::UnitSet units = core::UnitSet::oilfield);
 
 // A pane text with its CR LF line ends as plain line breaks, as the text report and the
 // command line write it.

@@ -35,10 +35,12 @@ void set_up_page(docx::Section& section) {
     section.right_margin_twips = margin;
 }
 
-std::string summary_sentence(const study::StudySummary& summary) {
+std::string summary_sentence(const study::StudySummary& summary, core::UnitSet units) {
     const std::string best = "Case " + std::to_string(summary.best_case_number) + " at " +
-                             core::fixed_text(summary.best_hsi, 2) + " hp/in\u00b2 with " +
-                             core::fixed_text(summary.best_margin_psi, 0) + " psi pressure margin.";
+                             core::figure_text(units, core::Quantity::power_per_area, summary.best_hsi, 2) + " " +
+                             std::string(core::unit_of(units, core::Quantity::power_per_area).symbol) + " with " +
+                             core::figure_text(units, core::Quantity::pressure, summary.best_margin_psi, 0) + " " +
+                             std::string(core::unit_of(units, core::Quantity::pressure).symbol) + " pressure margin.";
     const std::string evaluated = "The study evaluated " + std::to_string(summary.case_count) + " combinations. ";
     // The best of all cases stands in when none is feasible, and is not called feasible.
     if (summary.feasible_count == 0) {
@@ -50,18 +52,21 @@ std::string summary_sentence(const study::StudySummary& summary) {
            std::to_string(summary.infeasible_count) + " exceeded it. The highest-HSI feasible case was " + best;
 }
 
-std::vector<Row> input_table(const core::EngineeringInputs& inputs) {
+std::vector<Row> input_table(const core::EngineeringInputs& inputs, core::UnitSet units) {
     std::vector<Row> rows{{"Input", "Value"}};
-    for (const auto& [label, value] : input_rows(inputs)) rows.push_back({label, value});
+    for (const auto& [label, value] : input_rows(inputs, units)) rows.push_back({label, value});
     return rows;
 }
 
-std::vector<Row> ranked_table(const std::vector<study::StudyCase>& cases) {
+std::vector<Row> ranked_table(const std::vector<study::StudyCase>& cases, core::UnitSet units) {
     std::vector<Row> rows{{"Case", "Varied parameters", "HSI", "Estimated SPP", "Margin"}};
+    const std::string pressure_unit = " " + std::string(core::unit_of(units, core::Quantity::pressure).symbol);
     for (const study::StudyCase& c : study::ranked_cases(cases, 10)) {
-        rows.push_back({std::to_string(c.case_number), parameter_text(c), core::fixed_text(c.result.hsi, 2),
-                        core::fixed_text(c.result.estimated_spp_psi, 0) + " psi",
-                        core::fixed_text(c.result.pressure_margin_psi, 0) + " psi"});
+        rows.push_back(
+            {std::to_string(c.case_number), parameter_text(c, units),
+             core::figure_text(units, core::Quantity::power_per_area, c.result.hsi, 2),
+             core::figure_text(units, core::Quantity::pressure, c.result.estimated_spp_psi, 0) + pressure_unit,
+             core::figure_text(units, core::Quantity::pressure, c.result.pressure_margin_psi, 0) + pressure_unit});
     }
     return rows;
 }
@@ -82,6 +87,7 @@ void generate_word_report(const std::filesystem::path& path, const std::string& 
                           const std::filesystem::path& logo, const StudyContext& context) {
     const study::StudySummary summary = study::study_summary(cases);
     const std::string shown_project = xml_clean(project);
+    const core::UnitSet units = context.units;
 
     docx::Document document;
     set_up_page(document.section());
@@ -93,15 +99,17 @@ void generate_word_report(const std::filesystem::path& path, const std::string& 
     document.add_paragraph("Project: " + shown_project + " \u00b7 Brevanto Orifexa", docx::STYLE_SUBTITLE);
 
     document.add_paragraph(std::string(SUMMARY_HEADING), docx::STYLE_HEADING_1);
-    document.add_paragraph(summary_sentence(summary));
+    document.add_paragraph(summary_sentence(summary, units));
     if (!context.losses_line.empty()) document.add_paragraph(context.losses_line);
 
     document.add_paragraph(std::string(INPUTS_HEADING), docx::STYLE_HEADING_1);
-    document.add_table(input_table(inputs), docx::STYLE_LIGHT_SHADING_ACCENT_1, {2.6, 2.4}).keep_together = true;
+    document.add_table(input_table(inputs, units), docx::STYLE_LIGHT_SHADING_ACCENT_1, {2.6, 2.4}).keep_together = true;
 
     document.add_paragraph(std::string(DEFINITIONS_HEADING), docx::STYLE_HEADING_1);
     for (const study::SweepSpec* spec : study::active_specs(specs)) {
-        document.add_paragraph(spec->label() + ": " + values_text(spec->values), docx::STYLE_LIST_BULLET);
+        document.add_paragraph(
+            parameter_label(spec->parameter, units) + ": " + values_text(spec->values, units, spec->parameter),
+            docx::STYLE_LIST_BULLET);
     }
 
     document.add_page_break();
@@ -110,12 +118,12 @@ void generate_word_report(const std::filesystem::path& path, const std::string& 
 
     document.add_paragraph(summary.feasible_count == 0 ? "Ranked cases (none feasible)" : "Ranked feasible cases",
                            docx::STYLE_HEADING_1);
-    document.add_table(ranked_table(cases), docx::STYLE_LIGHT_SHADING_ACCENT_1, {0.7, 4.9, 1.1, 1.6, 1.6})
+    document.add_table(ranked_table(cases, units), docx::STYLE_LIGHT_SHADING_ACCENT_1, {0.7, 4.9, 1.1, 1.6, 1.6})
         .keep_together = true;
 
     document.add_page_break();
     document.add_paragraph(std::string(CASE_TABLE_HEADING), docx::STYLE_HEADING_1);
-    const std::vector<Row> table_rows = case_rows(cases, specs);
+    const std::vector<Row> table_rows = case_rows(cases, specs, units);
     document.add_table(table_rows, docx::STYLE_TABLE_GRID, case_table_widths(table_rows.front().size()));
 
     for (docx::Block& block : document.body()) {
@@ -134,7 +142,7 @@ void generate_word_report(const std::filesystem::path& path, const std::string& 
     if (context.circulating_system) {
         document.add_paragraph(std::string(WELL_AND_MUD_HEADING), docx::STYLE_HEADING_1);
         std::vector<Row> rows{{"Item", "Value"}};
-        for (auto& [item, value] : well_and_mud_rows(*context.circulating_system)) {
+        for (auto& [item, value] : well_and_mud_rows(*context.circulating_system, units)) {
             rows.push_back({std::move(item), xml_clean(value)});
         }
         docx::Table& table = document.add_table(rows, docx::STYLE_LIGHT_SHADING_ACCENT_1, {3.0, 6.9});

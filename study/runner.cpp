@@ -200,13 +200,13 @@ private:
 
 }  // namespace
 
-std::string losses_line(const StudyLosses& losses, const core::EngineeringInputs& base) {
+std::string losses_line(const StudyLosses& losses, const core::EngineeringInputs& base, std::string_view base_flow) {
     switch (losses.source) {
         case LossesSource::entered:
             break;
         case LossesSource::scaled:
             return "Losses scaled by (Q/Q0)^" + core::general_text(losses.loss_exponent) + " from those at " +
-                   core::general_text(base.flow_gpm) + " gpm.";
+                   (base_flow.empty() ? core::general_text(base.flow_gpm) + " gpm" : std::string(base_flow)) + ".";
         case LossesSource::circulating_system:
             if (!losses.circulating_system) break;
             return "Losses from the circulating system (" +

@@ -13,6 +13,7 @@
 
 #include "circulation/circulation.h"
 #include "core/core.h"
+#include "core/units.h"
 #include "optimiser/optimiser.h"
 
 namespace study {
@@ -58,6 +59,16 @@ inline constexpr std::string_view NO_CASES_MESSAGE = "Study contains no cases.";
 [[nodiscard]] std::string_view parameter_label(std::string_view key);
 // True exactly for the ten catalogue keys.
 [[nodiscard]] bool is_parameter_key(std::string_view key);
+
+// What a parameter's values measure, where a unit set changes their unit: none for the nozzle
+// size (32nds in every set) and the discharge coefficient.
+[[nodiscard]] constexpr std::optional<core::Quantity> parameter_quantity(std::string_view key) {
+    if (key == "flow_gpm") return core::Quantity::flow_rate;
+    if (key == "mud_weight_ppg") return core::Quantity::density;
+    if (key == "bit_diameter_in") return core::Quantity::diameter;
+    if (key.ends_with("_psi")) return core::Quantity::pressure;
+    return std::nullopt;
+}
 
 // One swept parameter; an empty value list marks an inactive spec.
 struct SweepSpec {
@@ -105,7 +116,9 @@ inline constexpr std::string_view NO_CIRCULATING_SYSTEM_MESSAGE =
 // The one line that the summary, the dashboard and the reports give to losses not as entered:
 // "Losses scaled by (Q/Q0)^1.86 from those at 500 gpm." or "Losses from the circulating system
 // (Herschel–Bulkley (API RP 13D 2010)) at each case's flow and mud weight."; empty as entered.
-[[nodiscard]] std::string losses_line(const StudyLosses& losses, const core::EngineeringInputs& base);
+// The baseline's flow is named by base_flow when given (the flow in another unit set), else in gpm.
+[[nodiscard]] std::string losses_line(const StudyLosses& losses, const core::EngineeringInputs& base,
+                                      std::string_view base_flow = {});
 
 // One computed combination, numbered from 1 in odometer order.
 struct StudyCase {

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/calculation.h"
 #include "app/circulating_system_lab.h"
 #include "app/optimiser_lab.h"
 #include "app/project_document.h"
@@ -93,6 +94,14 @@ struct MainWindowState {
     app::ProjectDocument::Subscription subscription = 0;  // 0 once the window is gone
     // The recent projects as the list shows them, newest first.
     std::vector<std::filesystem::path> recent_projects;
+    // The labels beside the form's fields, in form order, which name their units.
+    std::vector<HWND> field_labels;
+    // The unit set the labels, boxes and panes show, and the calculation the panes show, which
+    // they show again in another set.
+    core::UnitSet units = core::UnitSet::oilfield;
+    std::optional<app::Calculation> shown_calculation;
+    // The warning of an unreadable settings file, until the new window has shown it.
+    std::string settings_warning;
 };
 
 // ---- Results ------------------------------------------------------------------------------
@@ -105,6 +114,7 @@ struct LastCalculation {
     std::optional<core::NozzleResult> result;
     std::vector<core::NozzleResult> rows;    // the sweep, ascending size
     std::optional<std::string> losses_note;  // with the model's losses, the review's line naming them
+    std::optional<circulation::RheologyModel> losses_model;  // and the model that gave them
 };
 
 // ---- The application ----------------------------------------------------------------------
@@ -135,9 +145,11 @@ struct App {
     // project has unsaved changes. The self-check turns it off, and so do the tests that drive
     // the windows, unless they test the question.
     bool ask_about_unsaved_changes = true;
-    // Whether the projects opened and saved go into the user's settings file as the recent
-    // projects; the self-check and the tests turn it off, so that the user's own list is never
-    // touched (unless a test gives the settings file a folder of its own).
+    // Whether the windows use the user's settings file: the unit set read when the main window
+    // is made and written when the user chooses one, and the projects opened and saved kept as
+    // the recent projects. The self-check and the tests turn it off, so that the user's own file
+    // is never read or touched (unless a test gives the settings file a folder of its own); the
+    // windows then start in US oilfield units.
     bool keep_recent_projects = true;
     // A failure while WM_CREATE built a window's controls. It cannot travel through the
     // Windows callback, so the procedure leaves it here for the call that creates the window.

@@ -1,6 +1,7 @@
 // Every control ID of the windows, in one space with explicit values: the main window's
-// input fields (100 to 112), buttons (200 to 210), the losses' source (220, 221), result panes
-// (300 to 302) and header band (900); the study lab window's range boxes (500 to 509), buttons
+// input fields (100 to 112), buttons (200 to 212), the losses' source (220, 221), the project
+// file's line, the recent projects and the units (230 to 232), result panes (300 to 302) and
+// header band (900); the study lab window's range boxes (500 to 509), buttons
 // (600 to 603), summary box (610), preview (611) and losses' choice (620 to 623); the
 // optimiser window's boxes (700 to 709), buttons (710 to 714), result pane (720), preview
 // (721) and loss choice (730, 731); the circulating-system window's rheology buttons (800 to
@@ -49,6 +50,8 @@ inline constexpr int SAVE_PROJECT_AS_ID = 212;
 inline constexpr int PROJECT_FILE_LINE_ID = 230;
 // The recent projects, a drop-down list in the header band.
 inline constexpr int RECENT_PROJECTS_ID = 231;
+// The unit set the windows show, a drop-down list beside the losses' source.
+inline constexpr int UNITS_ID = 232;
 
 // Where the form's losses come from, one group of radio buttons.
 inline constexpr int LOSSES_ENTERED_ID = 220;

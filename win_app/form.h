@@ -31,9 +31,16 @@ void set_field_text(int control_id, std::string_view text);
 // Message boxes owned by the main window, or by no window before it exists.
 void show_information(std::string_view text, std::string_view caption);
 
-// The thirteen fields' texts, and their replacement (only the fields whose text differs).
+// The thirteen fields' texts as the document and the readers hold them: in US oilfield units,
+// whatever set the fields show (a number typed in another converted exactly; one the document
+// holds kept in the document's text). And their replacement: the texts shown in the main
+// window's set (only the fields whose text differs; while the model gives the losses, its three
+// loss fields keep what they show until the next calculation).
 [[nodiscard]] app::FormTexts form_texts();
 void show_form_texts(const app::FormTexts& texts);
+// The oilfield text of app::FORM_FIELDS[index] as its box shows it in the main window's set: a
+// number in the set's unit ("500" gpm as "1892.705892" L/min), other text as it is.
+[[nodiscard]] std::string field_box_text(std::size_t index, const std::string& oilfield_text);
 // What the user typed into the fields, given to the project document as the main window's own
 // change; the document's form, which is then the fields' texts. While the losses come from the
 // circulating system, the three loss fields show the model's and the document keeps the
@@ -57,6 +64,11 @@ void show_losses_source();
 // fields then show to one decimal), fills panes 300 to 302. On failure the panes keep their
 // texts and a CommandFailure captioned INPUT_ERROR_CAPTION says why.
 void calculate_and_display();
+// The form in another unit set: the labels that name a unit, every box (one that shows the
+// document's number shows it as Load would, one typed into keeps its number converted, text
+// that is no number stays), the model's greyed losses and the three panes, drawn again from
+// the calculation they show: no calculation, no number changed.
+void show_form_in_units(core::UnitSet set);
 // "Reset example": the built-in example as the project, the default texts in every field and
 // no circulating system (the built-in example saves without one; an open circulating-system
 // window shows the example well again), then a silent calculation; the project then has no

@@ -45,6 +45,19 @@ std::string forget_recent_project(const std::filesystem::path& path) {
     return "The project file " + core::path_text(path) + " is no longer there, so it has left the recent projects.";
 }
 
+app::SettingsRead start_settings() {
+    if (!app().keep_recent_projects) return {};
+    return app::read_user_settings();
+}
+
+void choose_units(core::UnitSet set) {
+    app().document.set_units(set);
+    if (!app().keep_recent_projects) return;
+    app::Settings settings = app::read_user_settings().settings;
+    settings.units = set;
+    app::write_user_settings(settings);
+}
+
 std::filesystem::path save_project(const std::optional<std::filesystem::path>& destination) {
     // What the open windows' boxes show is the project saved (the circulating-system window's
     // well, for one).
@@ -133,7 +146,8 @@ std::filesystem::path export_report_package(const std::optional<std::filesystem:
     calculate_and_display();
     const LastCalculation& last = app().calculation;
     return app::write_quick_package(read_form(), app().document.project().circulating_system,
-                                    {last.inputs, last.result.value(), last.rows, last.losses_note}, destination);
+                                    {last.inputs, last.result.value(), last.rows, last.losses_note, last.losses_model},
+                                    destination, app().document.units());
 }
 
 }  // namespace win_app

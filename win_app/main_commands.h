@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/settings.h"
 #include "win_app/platform.h"
 
 namespace win_app {
@@ -18,6 +19,8 @@ inline constexpr std::string_view LOAD_FAILED_CAPTION = "Project load failed";
 inline constexpr std::string_view EXPORT_PACKAGE_FAILED_CAPTION = "Export failed";
 inline constexpr std::string_view UNSAVED_CHANGES_CAPTION = "Unsaved changes";
 inline constexpr std::string_view RECENT_PROJECTS_CAPTION = "Recent projects";
+inline constexpr std::string_view SETTINGS_CAPTION = "Settings file";
+inline constexpr std::string_view SETTINGS_FAILED_CAPTION = "Settings not saved";
 
 // "Save project": the project (the open windows' boxes given to it first: the
 // circulating-system window's well, for one) into destination, or into the projects folder
@@ -49,6 +52,16 @@ std::optional<std::filesystem::path> save_project_as();
 [[nodiscard]] std::vector<std::filesystem::path> recent_projects();
 // Takes a file that has gone off the recent projects; the sentence that says so.
 std::string forget_recent_project(const std::filesystem::path& path);
+
+// The user's settings as the windows start with them: read from the settings file, with the
+// warning of an unreadable one; US oilfield and no warning while App::keep_recent_projects is
+// off, so that the tests and the self-check never read the user's file.
+[[nodiscard]] app::SettingsRead start_settings();
+// "Units": the set chosen becomes the one every window shows (the document's), and is kept in
+// the user's settings file, read and written back so that the recent projects and the members
+// this version does not know stay; an unreadable file is replaced only now, when the user has
+// chosen. A failed write throws its sentence; the windows show the set all the same.
+void choose_units(core::UnitSet set);
 
 // The line beneath the form: the project's file and whether the project has changed since it
 // was opened or saved.

@@ -7,6 +7,8 @@
 
 #include "app/resources.h"
 #include "app/names.h"
+#include "app/settings.h"
+#include "core/units.h"
 #include "core/paths.h"
 #include "win_app/app.h"
 #include "win_app/command_failures.h"
@@ -55,11 +57,14 @@ void create_form(HWND window, MainWindowState& state) {
     // A new window shows the project as it stands: the built-in example at start.
     const app::FormTexts& project = app().document.project().form;
     int top = 170;
+    state.field_labels.clear();
     for (std::size_t i = 0; i < app::FORM_FIELDS.size(); ++i) {
         const app::FormField& field = app::FORM_FIELDS[i];
-        create_label(app().theme, field.label, 20, top + 4, 260, 22, window, Font::small);
-        state.controls[form_field_id(i)] = create_control(app().theme, "EDIT", project.*field.text, FIELD_STYLE, 282,
-                                                          top, 192, 27, window, form_field_id(i));
+        const std::string label =
+            field.quantity ? core::text_in_set(state.units, *field.quantity, field.label) : std::string(field.label);
+        state.field_labels.push_back(create_label(app().theme, label, 20, top + 4, 260, 22, window, Font::small));
+        state.controls[form_field_id(i)] = create_control(app().theme, "EDIT", field_box_text(i, project.*field.text),
+                                                          FIELD_STYLE, 282, top, 192, 27, window, form_field_id(i));
         top += 36;
     }
 }
@@ -148,6 +153,20 @@ void create_losses_choice(HWND window, MainWindowState& state) {
     show_losses_source();
 }
 
+// The unit set the windows show, beside the losses' source, in the order of core::UNIT_SETS.
+void create_units_choice(HWND window, const MainWindowState& state) {
+    create_label(app().theme, "Units:", 930, 819, 45, 22, window, Font::small);
+    // Found by its ID (GetDlgItem) rather than among the form's controls.
+    const HWND list =
+        create_control(app().theme, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
+                       978, 815, 237, 120, window, UNITS_ID, Font::small);
+    for (const core::UnitSet set : core::UNIT_SETS) {
+        const std::wstring item = to_wide(core::unit_set_label(set));
+        SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    }
+    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(state.units), 0);
+}
+
 void create_panes(HWND window, MainWindowState& state) {
     create_label(app().theme, "SELECTED CASE", 500, 114, 365, 25, window, Font::section, ACCENT_ROLE);
     create_label(app().theme, "ENGINEERING REVIEW", 880, 114, 335, 25, window, Font::section, ACCENT_ROLE);
@@ -160,13 +179,20 @@ void create_panes(HWND window, MainWindowState& state) {
                                                      window, RESULT_TABLE_ID, Font::mono);
 }
 
-// Builds every control of the new window, then calculates the built-in example silently.
+// Builds every control of the new window in the user's unit set, then calculates the built-in
+// example silently.
 void build_controls(HWND window, MainWindowState& state) {
+    const app::SettingsRead settings = start_settings();
+    if (app().keep_recent_projects) app().document.set_units(settings.settings.units);
+    state.units = app().document.units();
+    state.shown_calculation.reset();
+    state.settings_warning = settings.warning;
     create_header(window, state);
     create_form(window, state);
     create_buttons(window);
     create_panes(window, state);
     create_losses_choice(window, state);
+    create_units_choice(window, state);
     create_project_file_line(window, state);
     create_recent_projects(window, state);
     static_cast<void>(succeeded(calculate_and_display));
@@ -176,15 +202,13 @@ void build_controls(HWND window, MainWindowState& state) {
 // The fields show the project's form: a change that another command made (Load, Reset, "Use
 // best set") is shown; one the main window made is what the fields already show.
 void main_on_project_changed(const app::ProjectChange& change) {
+    if (change.touches(app::ProjectPart::units)) {
+        const core::UnitSet set = app().document.units();
+        SendMessageW(GetDlgItem(app().main_window.window, UNITS_ID), CB_SETCURSEL, static_cast<WPARAM>(set), 0);
+        show_form_in_units(set);
+    }
     if (change.touches(app::ProjectPart::form) && !change.made_by(&app().main_window)) {
-        app::FormTexts shown = app().document.project().form;
-        // The model's losses stay in their fields until the next calculation replaces them.
-        if (losses_from_model()) {
-            for (const int id : {SURFACE_LOSS_ID, DRILLSTRING_LOSS_ID, ANNULAR_LOSS_ID}) {
-                shown.*app::FORM_FIELDS[static_cast<std::size_t>(id - NOZZLE_SIZES_ID)].text = field_text(id);
-            }
-        }
-        show_form_texts(shown);
+        show_form_texts(app().document.project().form);
     }
     if (change.touches(app::ProjectPart::circulating_system) || change.touches(app::ProjectPart::losses_source)) {
         show_losses_source();
@@ -242,7 +266,20 @@ void open_recent_project(HWND window, HWND list) {
     });
 }
 
+// A unit set chosen in the list: every window shows it, and the settings file keeps it.
+void choose_units_in_list(HWND window, HWND list) {
+    const LRESULT index = SendMessageW(list, CB_GETCURSEL, 0, 0);
+    if (index < 0 || static_cast<std::size_t>(index) >= core::UNIT_SETS.size()) return;
+    const core::UnitSet set = core::UNIT_SETS[static_cast<std::size_t>(index)];
+    if (set == app().document.units()) return;
+    static_cast<void>(run_command(window, SETTINGS_FAILED_CAPTION, [set] { choose_units(set); }));
+}
+
 void main_on_command(HWND window, WPARAM wparam) {
+    if (LOWORD(wparam) == UNITS_ID) {
+        if (HIWORD(wparam) == CBN_SELCHANGE) choose_units_in_list(window, GetDlgItem(window, UNITS_ID));
+        return;
+    }
     if (LOWORD(wparam) == RECENT_PROJECTS_ID) {
         if (HIWORD(wparam) == CBN_SELCHANGE) {
             open_recent_project(window, app().main_window.controls.at(RECENT_PROJECTS_ID));
@@ -354,8 +391,13 @@ HWND create_main_window(bool show) {
     // The main window is the largest; the others fit wherever it does.
     fit_layout_to_screen(app().theme, MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT);
     initialize_theme(app().theme);
-    return create_top_level_window(
+    const HWND window = create_top_level_window(
         {MAIN_WINDOW_CLASS, main_window_proc, app::APP_TITLE, MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, nullptr}, show);
+    // An unreadable settings file is said once, over the window that shows US oilfield units.
+    if (const std::string warning = std::exchange(app().main_window.settings_warning, {}); !warning.empty()) {
+        message_box(window, warning, SETTINGS_CAPTION, MessageIcon::warning);
+    }
+    return window;
 }
 
 std::optional<std::filesystem::path> project_argument(const std::vector<std::string>& arguments) {

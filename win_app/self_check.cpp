@@ -106,7 +106,9 @@ int run_self_check(const std::string& output_path, const std::function<HWND(bool
     }
     // No one is there to answer a question about unsaved changes.
     app().ask_about_unsaved_changes = false;
+    // Nor does it read or touch the user's settings file: its report is in US oilfield units.
     app().keep_recent_projects = false;
+    app().document.set_units(core::UnitSet::oilfield);
     core::json::Object report{{"frozen", app::frozen()}, {"version", std::string(core::VERSION)}};
     bool ok = false;
     // As succeeded, keeping the first command's failure so that standard error can say why.

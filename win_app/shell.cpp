@@ -120,12 +120,46 @@ HFONT create_font(int height, int weight, std::string_view face, DWORD pitch_and
                        CLEARTYPE_QUALITY, pitch_and_family, wide_face.c_str());
 }
 
+namespace {
+
+constexpr std::string_view MONOSPACED_FACE = "Consolas";
+
+// The panes' monospaced font. Their lines are laid out for Consolas: the selected case's longest
+// line, 45 characters ("BIT HHP / HSI        612.4 hp / 10.79 hp/in²"), fits the 353 pixels
+// inside its 365-pixel pane in Consolas of 14 pixels. Where Consolas is missing (under Wine, say),
+// the face standing in for it may set wider and wrap that line, so the font takes the largest
+// height at which such a line still fits. Our own layer scales its stand-in faces itself.
+HFONT create_monospaced_font(const Theme& theme, int height) {
+    HFONT font = create_font(scaled(theme, height), 400, MONOSPACED_FACE, FIXED_PITCH | FF_MODERN);
+#ifdef _WIN32
+    constexpr int LONGEST_LINE = 45;
+    constexpr int INSIDE_PANE = 353;
+    const std::wstring line(LONGEST_LINE, L'0');
+    const HDC screen = GetDC(nullptr);
+    if (screen == nullptr) return font;
+    for (int smaller = height - 1; font != nullptr && smaller >= height / 2; --smaller) {
+        const HGDIOBJ before = SelectObject(screen, font);
+        SIZE extent{};
+        const bool measured = GetTextExtentPoint32W(screen, line.c_str(), LONGEST_LINE, &extent) != FALSE;
+        SelectObject(screen, before);
+        if (!measured || extent.cx <= scaled(theme, INSIDE_PANE)) break;
+        const HFONT fitted = create_font(scaled(theme, smaller), 400, MONOSPACED_FACE, FIXED_PITCH | FF_MODERN);
+        if (fitted == nullptr) break;
+        DeleteObject(font);
+        font = fitted;
+    }
+    ReleaseDC(nullptr, screen);
+#endif
+    return font;
+}
+
+}  // namespace
+
 void initialize_theme(Theme& theme) {
     if (theme.created()) return;
     // In the order of the Font and Brush keys.
     theme.fonts = {create_font(scaled(theme, 15)), create_font(scaled(theme, 13)), create_font(scaled(theme, 16), 700),
-                   create_font(scaled(theme, 25), 700),
-                   create_font(scaled(theme, 14), 400, "Consolas", FIXED_PITCH | FF_MODERN)};
+                   create_font(scaled(theme, 25), 700), create_monospaced_font(theme, 14)};
     theme.brushes = {CreateSolidBrush(NAVY), CreateSolidBrush(BACKGROUND), CreateSolidBrush(WHITE)};
 }
 

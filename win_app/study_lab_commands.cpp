@@ -32,7 +32,13 @@ HWND study_lab_window_handle() {
 HWND study_lab_box_owner() { return box_owner(STUDY_LAB_WINDOW); }
 
 app::StudyBoxes study_boxes() {
-    return read_box_texts<app::StudyBoxes>(open_owned_window(STUDY_LAB_WINDOW), study_box_texts);
+    const OwnedWindow& window = open_owned_window(STUDY_LAB_WINDOW);
+    app::StudyBoxes boxes;
+    const auto texts = study_box_texts(boxes);
+    for (const ControlDescription& control : window.description->controls) {
+        if (control.text != NO_TEXT) *texts[static_cast<std::size_t>(control.text)] = window.text(control.id);
+    }
+    return boxes;
 }
 
 study::StudyLosses study_losses() {
@@ -59,22 +65,38 @@ void show_study_loss_choice(OwnedWindow& window, bool keep_choice) {
     EnableWindow(window.control(STUDY_MODEL_LOSSES_ID), has_system ? TRUE : FALSE);
 }
 
+namespace {
+
+// The stored study's dashboard drawn in the window's set into the folder, with its preview and
+// summary shown.
+void show_study(OwnedWindow& window, app::StoredStudy& stored, const fs::path& folder) {
+    const reports::ChartFiles charts = app::draw_study_dashboard(stored, folder, window.units);
+    const std::string summary = app::study_summary_text(stored.cases, stored.losses_line(window.units), window.units);
+    show_preview(window, charts.preview, STUDY_PREVIEW_WIDTH, STUDY_PREVIEW_HEIGHT, PREVIEW_LOAD_FAILED);
+    window.set_text(STUDY_SUMMARY_ID, summary);
+}
+
+}  // namespace
+
+void show_stored_study(OwnedWindow& window) {
+    if (!app().stored_study || app().stored_study->dashboard_units == window.units) return;
+    run_command(window.window, STUDY_FAILED_CAPTION,
+                [&] { show_study(window, *app().stored_study, app::preview_folder(app::STUDY_PREVIEW_FOLDER_NAME)); });
+}
+
 void run_study(const std::optional<fs::path>& output_folder) {
     failing_as(STUDY_FAILED_CAPTION, [&] {
         const core::EngineeringInputs baseline = read_form().inputs;
         // The boxes are read in their screen order: the ranges, then the choice of losses.
-        std::vector<study::SweepSpec> specs = app::read_study_boxes(study_boxes());
+        std::vector<study::SweepSpec> specs =
+            app::read_study_boxes(study_boxes(), open_owned_window(STUDY_LAB_WINDOW).units);
         app::StoredStudy study =
             app::run_study(baseline, std::move(specs), study_losses(), app().document.project().circulating_system);
 
         // The stored study changes here, as a whole, and not before.
         app::StoredStudy& stored = app().stored_study.emplace(std::move(study));
-        const reports::ChartFiles charts = app::draw_study_dashboard(
-            stored, output_folder ? *output_folder : app::preview_folder(app::STUDY_PREVIEW_FOLDER_NAME));
-        OwnedWindow& window = open_owned_window(STUDY_LAB_WINDOW);
-        const std::string summary = app::study_summary_text(stored.cases, stored.losses_line());
-        show_preview(window, charts.preview, STUDY_PREVIEW_WIDTH, STUDY_PREVIEW_HEIGHT, PREVIEW_LOAD_FAILED);
-        window.set_text(STUDY_SUMMARY_ID, summary);
+        show_study(open_owned_window(STUDY_LAB_WINDOW), stored,
+                   output_folder ? *output_folder : app::preview_folder(app::STUDY_PREVIEW_FOLDER_NAME));
     });
 }
 
@@ -84,7 +106,9 @@ app::StudyPackage export_study_package(const std::optional<fs::path>& destinatio
         const std::string project = read_form().project_name;
         const fs::path folder = destination ? fs::absolute(*destination)
                                             : app::create_export_folder(project, app::ExportKind::study_package);
-        app::StudyPackage package = app::write_study_package(folder, project, *app().stored_study);
+        const OwnedWindow* const window = find_owned_window(STUDY_LAB_WINDOW);
+        const core::UnitSet units = window != nullptr ? window->units : app().document.units();
+        app::StudyPackage package = app::write_study_package(folder, project, *app().stored_study, units);
         app().report_folder = folder;
         return package;
     });

@@ -34,7 +34,8 @@ inline constexpr std::string_view PREVIEW_LOAD_FAILED =
 // Failures are owned by the study lab window, else by the main window, else by none.
 [[nodiscard]] HWND study_lab_box_owner();
 
-// The study lab window's range boxes, and the record's texts in the boxes' order.
+// The study lab window's range boxes as typed, in the window's unit set (app::read_study_boxes
+// reads them in it), and the record's texts in the boxes' order.
 [[nodiscard]] app::StudyBoxes study_boxes();
 [[nodiscard]] std::array<std::string*, app::STUDY_BOX_TEXTS.size()> study_box_texts(app::StudyBoxes& boxes);
 
@@ -51,8 +52,13 @@ void show_study_loss_choice(OwnedWindow& window, bool keep_choice);
 // and the summary. Fails with a CommandFailure captioned STUDY_FAILED_CAPTION.
 void run_study(const std::optional<std::filesystem::path>& output_folder = std::nullopt);
 
+// The stored study's summary and dashboard preview in the window's unit set, drawn again from
+// the stored cases when the set differs from the one it was drawn in; nothing without a study.
+// A failure to draw or load the preview is a box, as after a run.
+void show_stored_study(OwnedWindow& window);
+
 // "Export Word + PDF": the stored study's package (a study is run first when none is stored)
-// into destination or a new folder in the reports folder. Fails with a CommandFailure
+// into destination or a new folder in the reports folder, in the unit set the window shows. Fails with a CommandFailure
 // captioned EXPORT_FAILED_CAPTION (or STUDY_FAILED_CAPTION for the study run first).
 app::StudyPackage export_study_package(const std::optional<std::filesystem::path>& destination = std::nullopt);
 // The box that tells the user where the package went.

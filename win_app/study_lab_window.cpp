@@ -20,7 +20,7 @@ constexpr auto CONTROLS = join(
     std::array{section("PARAMETER RANGES", {20, 95, 350, 24}),
                hint("Use start:end:step or comma-separated values. Leave blank to hold the current baseline.",
                     {20, 121, 360, 42})},
-    labelled_boxes(BOX_LABELS, NOZZLE_RANGE_ID),
+    labelled_boxes(BOX_LABELS, NOZZLE_RANGE_ID, app::STUDY_BOX_QUANTITIES),
     std::array{button(RUN_STUDY_ID, "Run sensitivity study", {20, 522, 165, 36}),
                button(EXPORT_STUDY_ID, "Export Word + PDF", {195, 522, 150, 36}),
                button(OPEN_STUDY_FOLDER_ID, "Open report folder", {20, 567, 150, 32}),
@@ -55,9 +55,11 @@ void opened(OwnedWindow& window) {
     show_study_loss_choice(window, false);
 }
 
-// The losses from the circulating system are offered while the project has one.
+// The losses from the circulating system are offered while the project has one. In another
+// unit set the stored study's summary and dashboard are shown again in it, without a run.
 void project_changed(OwnedWindow& window, const app::ProjectChange& change) {
     if (change.touches(app::ProjectPart::circulating_system)) show_study_loss_choice(window, true);
+    if (change.touches(app::ProjectPart::units)) show_stored_study(window);
 }
 
 }  // namespace

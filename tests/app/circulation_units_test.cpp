@@ -162,9 +162,9 @@ TEST(CirculationUnits, FlowsTypedInTheSet) {
         std::string sentence;
     };
     const Refusal refusals[] = {
-        {"18000:19000:500", UnitSet::metric, "Flows (L/min): Values cannot exceed 18,927."},
-        {"1:10:1", UnitSet::metric, "Flows (L/min): Values cannot be below 4."},
-        {"20", UnitSet::si, "Flows (m\u00b3/min): Values cannot exceed 18.927."},
+        {"18000:19000:500", UnitSet::metric, "Flows (L/min): Values cannot exceed 18,927 L/min."},
+        {"1:10:1", UnitSet::metric, "Flows (L/min): Values cannot be below 4 L/min."},
+        {"20", UnitSet::si, "Flows (m\u00b3/min): Values cannot exceed 18.927 m\u00b3/min."},
         {"1893, 1893", UnitSet::metric, "Flows (L/min): 1893 is given more than once."},
         {"lots", UnitSet::metric,
          "Flows (L/min): Use start:end:step (for example 400:600:50) or comma-separated values."},

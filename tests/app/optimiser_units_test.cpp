@@ -205,13 +205,11 @@ TEST(OptimiserUnits, TheBoxesSentencesNameTheSetsUnitsAndBounds) {
         std::string text;
         std::string message;
     } cases[] = {
-        // A typed range's bounds as core::read_typed_range names them.
         {UnitSet::metric, &app::OptimiserBoxes::flows_gpm, "20000",
-         "Flows (L/min): Values cannot exceed 18927.1 L/min."},
+         "Flows (L/min): Values cannot exceed 18,927 L/min."},
         {UnitSet::metric, &app::OptimiserBoxes::flows_gpm, "1500:2300:0",
          "Flows (L/min): Use start:end:step (for example 400:600:50) or comma-separated values."},
-        {UnitSet::si, &app::OptimiserBoxes::flows_gpm, "0.001",
-         "Flows (m³/min): Values cannot be below 0.00378541 m³/min."},
+        {UnitSet::si, &app::OptimiserBoxes::flows_gpm, "0.001", "Flows (m³/min): Values cannot be below 0.004 m³/min."},
         {UnitSet::metric, &app::OptimiserBoxes::flows_gpm, "1500, 1500",
          "Flows (L/min): 1500 is given more than once."},
         {UnitSet::metric, &app::OptimiserBoxes::minimum_margin_psi, "-1",

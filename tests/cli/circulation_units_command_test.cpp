@@ -98,7 +98,8 @@ TEST(CirculationCommandUnits, RefusalsNameTheirRangeInTheSet) {
     };
     const Case cases[] = {
         {{"circulation", "--units", "metric", "--flow", "2"}, "Flow must be a number of L/min from 4 to 18,927.\n"},
-        {{"circulation", "--units", "si", "--flows", "1:30:1"}, "Flows (m\u00b3/min): Values cannot exceed 18.927.\n"},
+        {{"circulation", "--units", "si", "--flows", "1:30:1"},
+         "Flows (m\u00b3/min): Values cannot exceed 18.927 m\u00b3/min.\n"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = run(c.arguments);

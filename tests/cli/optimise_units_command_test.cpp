@@ -101,7 +101,7 @@ TEST_F(OptimiseUnitsCommand, RefusalsNameTheSetsUnits) {
         std::string sentence;
     } cases[] = {
         {{"optimise", "--units", "metric", "--flows", "20000"},
-         "Flows (L/min): Values cannot exceed 18927.1 L/min."},
+         "Flows (L/min): Values cannot exceed 18,927 L/min."},
         {{"optimise", "--units", "si", "--flows", "1.8,1.8"}, "Flows (m³/min): 1.8 is given more than once."},
         {{"optimise", "--units", "metric", "--max-ecd", "1.2"},
          "Maximum ECD (SG) needs the losses from the circulating system: scaled losses give no ECD; clear the box or "

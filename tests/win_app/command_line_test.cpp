@@ -185,7 +185,8 @@ struct UsageCase {
 };
 
 const std::string CALC_USAGE =
-    "Usage: orifexa calc [PROJECT.json] [--json] [--losses entered|model]  (orifexa help calc tells more)";
+    "Usage: orifexa calc [PROJECT.json] [--json] [--losses entered|model] [--units oilfield|metric|si]  (orifexa help "
+    "calc tells more)";
 const std::string OPTIMISE_USAGE =
     "Usage: orifexa optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] [--min-margin PSI] "
     "[--exponent M] [--objective hhp|impact] [--losses model|scaled] [--max-ecd PPG] [--min-annular-velocity FTMIN] "
@@ -193,7 +194,7 @@ const std::string OPTIMISE_USAGE =
     "(orifexa help optimise tells more)";
 const std::string STUDY_USAGE =
     "Usage: orifexa study [PROJECT.json] --vary KEY=RANGE ... [--out DIR] [--losses entered|scaled|model] "
-    "[--exponent M]  (orifexa help study tells more)";
+    "[--exponent M] [--units oilfield|metric|si]  (orifexa help study tells more)";
 
 TEST_F(CommandLine, UsageErrorsExitTwoWithAHintAndWriteNothing) {
     write_file(work() / "project.json", example_project());

@@ -78,7 +78,7 @@ TEST_F(OptimiserWindowUnits, ARunInMetricReadsTheBoxesInItAndShowsItsResultInIt)
     type_box(win_app::OPTIMISER_FLOWS_ID, "20000");
     press_optimiser(win_app::MAXIMISE_HHP_ID);
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Flows (L/min): Values cannot exceed 18927.1 L/min.");
+    EXPECT_EQ(boxes()[0].text, "Flows (L/min): Values cannot exceed 18,927 L/min.");
 }
 
 // The scaffold converts the boxes; the window redraws its pane and chart from the stored result,

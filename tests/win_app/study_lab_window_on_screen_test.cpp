@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "lab_test_support.h"
 #include "optimiser/optimiser.h"
+#include "tests/support/files.h"
 #include "tests/win32/private_display.h"
 
 namespace {
@@ -44,6 +45,39 @@ TEST(StudyLabWindowOnScreen, RunExportAndCloseThroughTheWindows) {
                             "\n\nWord: Brevanto-Bit-Hydraulics-Report.docx\nPDF: Brevanto-Bit-Hydraulics-Report.pdf\n"
                             "CSV and graph dashboard are included.");
     EXPECT_EQ(box.type, MB_OK | MB_ICONINFORMATION);
+}
+
+// The same drive with the windows in metric: the default study's 35 cases, its summary and
+// dashboard in bar, L/min and W/mm², and the package in metric. Its "study-lab.png" is the
+// README's study lab in metric.
+TEST(StudyLabWindowOnScreen, TheDefaultStudyInMetric) {
+    ORIFEXA_ON_PRIVATE_DISPLAY_ONLY();
+    const fs::path home = test_support::test_output_folder();
+    fs::remove_all(home);
+    fs::create_directories(home / "home");
+    fs::create_directories(home / "temp");
+    setenv("HOME", (home / "home").c_str(), 1);
+    setenv("TEMP", (home / "temp").c_str(), 1);
+    app::set_resource_folder(ORIFEXA_SOURCE_DIR);
+    win32::clear_message_boxes();
+    win_app::app() = win_app::App{};
+    win_app::app().keep_recent_projects = false;
+    win_app::app().document.set_units(core::UnitSet::metric);
+    win_app::create_main_window(true);
+
+    const std::string command = std::string(ORIFEXA_SOURCE_DIR) + "/tests/win_app/study_lab_window_drive.sh '" +
+                                (home / "screenshots").string() + "'";
+    const win32_test::DriveResult drive = win32_test::drive_while_looping(command);
+    win_app::app().document.set_units(core::UnitSet::oilfield);
+
+    EXPECT_EQ(drive.command_status, 0);
+    ASSERT_TRUE(win_app::app().stored_study.has_value());
+    const app::StoredStudy& stored = *win_app::app().stored_study;
+    ASSERT_EQ(stored.cases.size(), 35U);
+    EXPECT_EQ(stored.dashboard_units, core::UnitSet::metric);
+    ASSERT_TRUE(win_app::app().report_folder.has_value());
+    const std::string csv = test_support::read_bytes(*win_app::app().report_folder / "multi-parameter-sensitivity.csv");
+    EXPECT_NE(csv.find("case,nozzle_uniform_32,flow_lpm,feasible,"), std::string::npos);
 }
 
 // With the example well in the project and "from the circulating system" clicked, the default
