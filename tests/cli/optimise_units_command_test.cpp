@@ -100,8 +100,7 @@ TEST_F(OptimiseUnitsCommand, RefusalsNameTheSetsUnits) {
         std::vector<std::string> arguments;
         std::string sentence;
     } cases[] = {
-        {{"optimise", "--units", "metric", "--flows", "20000"},
-         "Flows (L/min): Values cannot exceed 18,927 L/min."},
+        {{"optimise", "--units", "metric", "--flows", "20000"}, "Flows (L/min): Values cannot exceed 18,927 L/min."},
         {{"optimise", "--units", "si", "--flows", "1.8,1.8"}, "Flows (m³/min): 1.8 is given more than once."},
         {{"optimise", "--units", "metric", "--max-ecd", "1.2"},
          "Maximum ECD (SG) needs the losses from the circulating system: scaled losses give no ECD; clear the box or "
@@ -131,10 +130,9 @@ TEST_F(OptimiseUnitsCommand, RefusalsNameTheSetsUnits) {
 
 TEST_F(OptimiseUnitsCommand, TheHelpNamesTheSetsUnits) {
     const std::string metric = run({"help", "optimise", "--units", "metric"}).out;
-    for (const std::string part :
-         {"flows in L/min,", "reads them, 4 to 18,927 L/min", "keeps at least, in bar (0)",
-          "may have, in SG", "may have, in m/min", "may need, in kW;", "pressure profile, in SG",
-          "(flow_lpm, spp_bar, hhp_kw)", "  --units SET "}) {
+    for (const std::string part : {"flows in L/min,", "reads them, 4 to 18,927 L/min", "keeps at least, in bar (0)",
+                                   "may have, in SG", "may have, in m/min", "may need, in kW;",
+                                   "pressure profile, in SG", "(flow_lpm, spp_bar, hhp_kw)", "  --units SET "}) {
         EXPECT_NE(metric.find(part), std::string::npos) << part;
     }
     const std::string si = run({"optimise", "--help", "--units", "si"}).out;

@@ -18,9 +18,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using app_test::split;
 using core::Quantity;
 using core::UnitSet;
-using app_test::split;
 
 class OptimiserWindowUnits : public app_test::OwnedWindowTest {
 protected:
