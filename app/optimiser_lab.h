@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/form.h"
+#include "core/units.h"
 #include "circulation/circulation.h"
 #include "core/hydraulics.h"
 #include "optimiser/optimiser.h"
@@ -44,9 +45,24 @@ inline constexpr std::array<OptimiserBox, 10> OPTIMISER_BOXES{{
 }};
 
 // The boxes as a new optimiser window shows them, with this many nozzles in a set; the
-// maximum ECD is the circulating system's own limit when there is a system that has one.
+// maximum ECD is the circulating system's own limit when there is a system that has one. The
+// texts are in the set (box_text).
 [[nodiscard]] OptimiserBoxes default_optimiser_boxes(
-    std::size_t nozzle_count, const std::optional<circulation::CirculatingSystem>& circulating_system = std::nullopt);
+    std::size_t nozzle_count, const std::optional<circulation::CirculatingSystem>& circulating_system = std::nullopt,
+    core::UnitSet units = core::UnitSet::oilfield);
+
+// What each box measures, in screen order: the sizes, the count and the loss exponent nothing.
+inline constexpr std::array<std::optional<core::Quantity>, OPTIMISER_BOXES.size()> OPTIMISER_BOX_QUANTITIES{
+    std::nullopt,
+    std::nullopt,
+    std::nullopt,
+    core::Quantity::flow_rate,
+    core::Quantity::pressure,
+    std::nullopt,
+    core::Quantity::density,
+    core::Quantity::annular_velocity,
+    core::Quantity::power,
+    core::Quantity::density};
 
 // Where the optimiser takes the surface, drillstring/BHA and annular losses at each flow.
 enum class OptimiserLosses {
@@ -60,21 +76,25 @@ inline constexpr std::string_view NO_CIRCULATING_SYSTEM_MESSAGE =
     "scaled losses.";
 
 // Reads the boxes (optimiser::read_settings) with the losses chosen: from the model, those of
-// circulating_system, refused with NO_CIRCULATING_SYSTEM_MESSAGE when there is none.
+// circulating_system, refused with NO_CIRCULATING_SYSTEM_MESSAGE when there is none. The boxes
+// are typed in the set, and the sentences name their units in it.
 [[nodiscard]] optimiser::Settings read_optimiser_settings(
     const OptimiserBoxes& boxes, optimiser::Objective objective, OptimiserLosses losses,
-    const std::optional<circulation::CirculatingSystem>& circulating_system);
+    const std::optional<circulation::CirculatingSystem>& circulating_system,
+    core::UnitSet units = core::UnitSet::oilfield);
 
 // The folder under TEMP that every run rewrites with the chart and its preview.
 inline constexpr std::string_view OPTIMISER_PREVIEW_FOLDER_NAME = "Brevanto-Nozzle-Optimiser-preview";
 
 // An optimisation as its run left it, with the baseline it ran on, the revision of the project
-// it was computed from and the chart preview drawn for it (empty until drawn).
+// it was computed from and the chart preview drawn for it (empty until drawn), in the set it
+// was drawn in.
 struct StoredOptimisation {
     core::EngineeringInputs base;
     optimiser::OptimiserResult result;
     std::uint64_t revision = 0;
     std::filesystem::path preview;
+    core::UnitSet preview_units = core::UnitSet::oilfield;
 };
 
 // What a command that applies or exports an optimisation from an older revision says.
@@ -106,7 +126,8 @@ struct OptimiserFiles {
     std::filesystem::path chart;
 };
 
-// Writes the CSV of every case and the chart PNG into folder.
-OptimiserFiles write_optimiser_files(const std::filesystem::path& folder, const optimiser::OptimiserResult& result);
+// Writes the CSV of every case and the chart PNG into folder, in the set.
+OptimiserFiles write_optimiser_files(const std::filesystem::path& folder, const optimiser::OptimiserResult& result,
+                                     core::UnitSet units = core::UnitSet::oilfield);
 
 }  // namespace app

@@ -9,6 +9,13 @@
 
 namespace app {
 
+using core::figure_text;
+using core::grouped_figure_text;
+using core::Quantity;
+using core::shown_value;
+using core::unit_of;
+using core::UnitSet;
+
 namespace {
 
 constexpr std::size_t NOZZLES_COLUMN = 1;  // the only column aligned left
@@ -16,30 +23,42 @@ constexpr std::size_t NOZZLES_COLUMN = 1;  // the only column aligned left
 using Row = std::vector<std::string>;
 
 // A figure the scaled losses do not give is left empty.
-std::string optional_fixed_text(const std::optional<double>& value, int decimals) {
-    return value ? core::fixed_text(*value, decimals) : std::string();
+std::string optional_figure_text(UnitSet units, Quantity quantity, const std::optional<double>& value, int decimals) {
+    return value ? figure_text(units, quantity, *value, decimals) : std::string();
 }
 
-Row case_row(const optimiser::OptimiserResult& result, std::size_t rank, const optimiser::Case& c) {
-    using core::fixed_text;
+// A value as the pane names a typed one, with its unit: in oilfield its general text ("500
+// gpm"), in another set that of its shown value ("1892.71 L/min").
+std::string typed_value(UnitSet units, Quantity quantity, double oilfield_value) {
+    return core::general_text(shown_value(units, quantity, oilfield_value)) + " " +
+           std::string(unit_of(units, quantity).symbol);
+}
+
+// A figure with its unit, grouped: "1,234.5 hp".
+std::string grouped_value(UnitSet units, Quantity quantity, double oilfield_value, int decimals) {
+    return grouped_figure_text(units, quantity, oilfield_value, decimals) + " " +
+           std::string(unit_of(units, quantity).symbol);
+}
+
+Row case_row(const optimiser::OptimiserResult& result, std::size_t rank, const optimiser::Case& c, UnitSet units) {
     const core::NozzleResult& r = c.figures.result;
     const optimiser::FlowLosses& losses = result.losses_of(c);
     return {std::to_string(rank),
             result.set_of(c).label(),
-            fixed_text(r.tfa_in2, 5),
-            fixed_text(c.flow_gpm, 1),
-            fixed_text(r.nozzle_dp_psi, 1),
-            fixed_text(r.bit_pressure_fraction_pct, 1),
-            fixed_text(r.hhp, 1),
-            fixed_text(r.hsi, 3),
-            fixed_text(c.figures.impact_force_lbf, 1),
-            fixed_text(c.figures.impact_per_in2, 2),
-            fixed_text(r.velocity_fts, 1),
-            fixed_text(r.estimated_spp_psi, 1),
-            fixed_text(r.pressure_margin_psi, 1),
-            optional_fixed_text(losses.ecd_ppg, 2),
-            optional_fixed_text(losses.min_annular_velocity_ftmin, 1),
-            fixed_text(r.system_hhp, 1)};
+            figure_text(units, Quantity::flow_area, r.tfa_in2, 5),
+            figure_text(units, Quantity::flow_rate, c.flow_gpm, 1),
+            figure_text(units, Quantity::pressure, r.nozzle_dp_psi, 1),
+            core::fixed_text(r.bit_pressure_fraction_pct, 1),
+            figure_text(units, Quantity::power, r.hhp, 1),
+            figure_text(units, Quantity::power_per_area, r.hsi, 3),
+            figure_text(units, Quantity::impact_force, c.figures.impact_force_lbf, 1),
+            figure_text(units, Quantity::impact_per_area, c.figures.impact_per_in2, 2),
+            figure_text(units, Quantity::jet_velocity, r.velocity_fts, 1),
+            figure_text(units, Quantity::pressure, r.estimated_spp_psi, 1),
+            figure_text(units, Quantity::pressure, r.pressure_margin_psi, 1),
+            optional_figure_text(units, Quantity::density, losses.ecd_ppg, 2),
+            optional_figure_text(units, Quantity::annular_velocity, losses.min_annular_velocity_ftmin, 1),
+            figure_text(units, Quantity::power, r.system_hhp, 1)};
 }
 
 // The fracture margin's column follows only a run that judges the fracture gradient, so that
@@ -49,21 +68,26 @@ bool fracture_column(const optimiser::OptimiserResult& result) {
 }
 
 // The table with a two-line header of names and units, every column as wide as its widest cell.
-std::vector<std::string> optimiser_table_lines(const optimiser::OptimiserResult& result) {
-    std::vector<Row> rows{Row{"Rank", "Nozzles", "TFA", "Flow", "Bit ΔP", "Share", "HHP", "HSI", "Impact", "Impact",
-                              "Velocity", "SPP", "Margin", "ECD", "Min AV", "Power"},
-                          Row{"", "", "in²", "gpm", "psi", "%", "hp", "hp/in²", "lbf", "lbf/in²", "ft/s", "psi", "psi",
-                              "ppg", "ft/min", "hp"}};
+std::vector<std::string> optimiser_table_lines(const optimiser::OptimiserResult& result, UnitSet units) {
+    const auto symbol = [units](Quantity quantity) { return std::string(unit_of(units, quantity).symbol); };
+    std::vector<Row> rows{
+        Row{"Rank", "Nozzles", "TFA", "Flow", "Bit ΔP", "Share", "HHP", "HSI", "Impact", "Impact", "Velocity", "SPP",
+            "Margin", "ECD", "Min AV", "Power"},
+        Row{"", "", symbol(Quantity::flow_area), symbol(Quantity::flow_rate), symbol(Quantity::pressure), "%",
+            symbol(Quantity::power), symbol(Quantity::power_per_area), symbol(Quantity::impact_force),
+            symbol(Quantity::impact_per_area), symbol(Quantity::jet_velocity), symbol(Quantity::pressure),
+            symbol(Quantity::pressure), symbol(Quantity::density), symbol(Quantity::annular_velocity),
+            symbol(Quantity::power)}};
     if (fracture_column(result)) {
         rows[0].push_back("Fracture margin");
-        rows[1].push_back("ppg");
+        rows[1].push_back(symbol(Quantity::density));
     }
     for (std::size_t rank = 0; rank < result.ranked.size(); ++rank) {
         const optimiser::Case& c = result.cases[result.ranked[rank]];
-        rows.push_back(case_row(result, rank + 1, c));
+        rows.push_back(case_row(result, rank + 1, c, units));
         if (fracture_column(result)) {
             const auto& tightest = result.losses_of(c).tightest_fracture_margin;
-            rows.back().push_back(tightest ? core::fixed_text(tightest->ppg, 2) : std::string());
+            rows.back().push_back(tightest ? figure_text(units, Quantity::density, tightest->ppg, 2) : std::string());
         }
     }
     return table_lines(rows, {NOZZLES_COLUMN});
@@ -81,9 +105,9 @@ std::string other_limits_failed(const optimiser::FailedLimits& failed) {
 
 }  // namespace
 
-std::string optimiser_summary_text(const optimiser::OptimiserResult& result, const core::EngineeringInputs& base) {
+std::string optimiser_summary_text(const optimiser::OptimiserResult& result, const core::EngineeringInputs& base,
+                                   UnitSet units) {
     using core::fixed_text;
-    using core::grouped_fixed_text;
     const bool hhp = result.settings.objective == optimiser::Objective::hhp;
     const core::NozzleResult& current = result.current.result;
     const optimiser::Case& best = result.best();
@@ -91,7 +115,8 @@ std::string optimiser_summary_text(const optimiser::OptimiserResult& result, con
 
     // Whether the form's own set keeps within the limit, so that one whose HHP looks better
     // than the best case's is seen not to.
-    std::string current_margin = " · margin " + grouped_fixed_text(current.pressure_margin_psi, 1) + " psi";
+    std::string current_margin =
+        " · margin " + grouped_value(units, Quantity::pressure, current.pressure_margin_psi, 1);
     const optimiser::FailedLimits& failed = result.current.failed;
     if (base.max_spp_psi != 0 && current.pressure_margin_psi < 0) {
         current_margin += " · ABOVE THE SPP LIMIT";
@@ -100,14 +125,14 @@ std::string optimiser_summary_text(const optimiser::OptimiserResult& result, con
     }
     current_margin += other_limits_failed(failed);
     std::vector<std::string> lines{
-        "CURRENT SET " + current.configuration + " at " + core::general_text(base.flow_gpm) + " gpm · HHP " +
-            grouped_fixed_text(current.hhp, 1) + " hp · impact force " +
-            grouped_fixed_text(result.current.impact_force_lbf, 1) + " lbf · bit " +
+        "CURRENT SET " + current.configuration + " at " + typed_value(units, Quantity::flow_rate, base.flow_gpm) +
+            " · HHP " + grouped_value(units, Quantity::power, current.hhp, 1) + " · impact force " +
+            grouped_value(units, Quantity::impact_force, result.current.impact_force_lbf, 1) + " · bit " +
             fixed_text(current.bit_pressure_fraction_pct, 1) + "% of SPP" + current_margin,
         "",
         hhp ? "BEST FEASIBLE CASES · MAXIMISE BIT HHP" : "BEST FEASIBLE CASES · MAXIMISE IMPACT FORCE",
     };
-    for (auto& line : optimiser_table_lines(result)) lines.push_back(std::move(line));
+    for (auto& line : optimiser_table_lines(result, units)) lines.push_back(std::move(line));
     lines.push_back("");
     const std::size_t flow_count = result.settings.flows_gpm.size();
     lines.push_back(std::to_string(result.sets.size()) + " SETS · " + std::to_string(flow_count) +
@@ -119,8 +144,8 @@ std::string optimiser_summary_text(const optimiser::OptimiserResult& result, con
                         " · motor differential as entered");
     }
     lines.push_back("OPTIMUM SHARE · best case " + fixed_text(result.best_share_pct, 1) + "% of SPP − motor (" +
-                    grouped_fixed_text(pressure_left, 0) + " psi) · classic " + (hhp ? "m/(m+1) " : "m/(m+2) ") +
-                    fixed_text(result.classic_share_pct, 1) +
+                    grouped_value(units, Quantity::pressure, pressure_left, 0) + ") · classic " +
+                    (hhp ? "m/(m+1) " : "m/(m+2) ") + fixed_text(result.classic_share_pct, 1) +
                     "% with m = " + core::general_text(result.settings.loss_exponent));
 
     return pane_text(lines);

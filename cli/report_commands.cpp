@@ -138,11 +138,11 @@ void run_study_command(const std::vector<std::string>& arguments, std::ostream& 
 
 // ---- optimise ------------------------------------------------------------------------------
 
-// The optimiser window's boxes as the options fill them; the others keep their defaults, the
-// maximum ECD the well's own when the losses come from it.
+// The optimiser window's boxes as the options fill them, typed in the set; the others keep
+// their defaults, the maximum ECD the well's own when the losses come from it.
 app::OptimiserBoxes optimiser_boxes(const Arguments& arguments, const app::FormInputs& form,
-                                    const std::optional<circulation::CirculatingSystem>& well) {
-    app::OptimiserBoxes boxes = app::default_optimiser_boxes(form.inputs.nozzle_sizes_32.size(), well);
+                                    const std::optional<circulation::CirculatingSystem>& well, core::UnitSet units) {
+    app::OptimiserBoxes boxes = app::default_optimiser_boxes(form.inputs.nozzle_sizes_32.size(), well, units);
     arguments.fill("--count", boxes.nozzle_count);
     if (const auto sizes = arguments.value("--sizes")) {  // one colon, checked with the command line
         const auto colon = sizes->find(':');
@@ -171,6 +171,7 @@ app::OptimiserLosses optimiser_losses(const Arguments& arguments) {
 // that only the window shows, and writes the CSV that "Export CSV" writes.
 void run_optimise(const std::vector<std::string>& arguments, std::ostream& out) {
     const Arguments read = read_arguments(arguments, OPTIMISE_OPTIONS);
+    const core::UnitSet units = read.units();
     optimiser::Objective objective = optimiser::Objective::hhp;
     if (const auto name = read.value("--objective")) {
         try {
@@ -191,16 +192,18 @@ void run_optimise(const std::vector<std::string>& arguments, std::ostream& out) 
     // The built-in example comes with its example well, as for the circulation subcommand.
     const std::optional<circulation::CirculatingSystem> well = circulating_system(read, contents);
     const optimiser::OptimiserResult result = optimiser::optimise(
-        form.inputs, app::read_optimiser_settings(
-                         optimiser_boxes(read, form, losses == app::OptimiserLosses::model ? well : std::nullopt),
-                         objective, losses, well));
+        form.inputs,
+        app::read_optimiser_settings(
+            optimiser_boxes(read, form, losses == app::OptimiserLosses::model ? well : std::nullopt, units), objective,
+            losses, well, units),
+        units);
     std::optional<fs::path> csv;
     if (const auto file = read.value("--csv")) {
         csv = fs::absolute(core::utf8_path(*file));
         refuse_the_project_file(*csv, read);
-        reports::export_optimiser_csv(*csv, result);
+        reports::export_optimiser_csv(*csv, result, units);
     }
-    out << reports::plain_lines(app::optimiser_summary_text(result, form.inputs)) << '\n';
+    out << reports::plain_lines(app::optimiser_summary_text(result, form.inputs, units)) << '\n';
     if (csv) out << '\n' << core::path_text(*csv) << '\n';
 }
 

@@ -106,16 +106,37 @@ std::string study_help(core::UnitSet units) {
     return text;
 }
 
-std::string optimise_help(core::UnitSet) {
+std::string optimise_help(core::UnitSet units) {
+    using core::Quantity;
+    const auto symbol = [units](Quantity quantity) { return std::string(core::unit_of(units, quantity).symbol); };
+    // In another set each value's unit is named and the lines break where they must; US
+    // oilfield's help stays as it was.
+    const bool oilfield = units == core::UnitSet::oilfield;
+    const std::string wrap = "\n                      ";
+    const auto in_unit = [&](Quantity quantity) { return oilfield ? std::string() : ", in " + symbol(quantity); };
+    const auto oilfield_or = [oilfield](std::string_view oilfield_text, const std::string& other) {
+        return oilfield ? std::string(oilfield_text) : other;
+    };
+    const std::string flow_bounds =
+        oilfield_or(core::general_text(core::MIN_FLOW_GPM) + " to " + core::general_text(core::MAX_FLOW_GPM),
+                    core::bound_text(units, Quantity::flow_rate, core::MIN_FLOW_GPM, core::BoundSide::lowest) + " to " +
+                        core::bound_text(units, Quantity::flow_rate, core::MAX_FLOW_GPM, core::BoundSide::highest) +
+                        " " + symbol(Quantity::flow_rate));
     return "Runs the nozzle optimiser on the project's inputs (the built-in example without\n"
            "PROJECT.json) as the optimiser window does and prints its result pane. What is not given\n"
            "takes the window's default:\n"
            "\n"
            "  --count N           nozzles in a set, 1 to 12 (the project's nozzle count)\n"
            "  --sizes A:B         smallest and largest size in 32nds, 4 to 64 (8:20)\n"
-           "  --flows RANGE       flows in gpm, start:end:step or comma-separated values as the study lab\n"
-           "                      reads them, 1 to 5000 (the project's flow alone)\n"
-           "  --min-margin PSI    the margin a feasible case keeps at least (0)\n"
+           "  --flows RANGE       flows in " +
+           symbol(Quantity::flow_rate) +
+           ", start:end:step or comma-separated values as the study lab\n"
+           "                      reads them, " +
+           flow_bounds + oilfield_or(" ", wrap) +
+           "(the project's flow alone)\n"
+           "  --min-margin PSI    the margin a feasible case keeps at least" +
+           in_unit(Quantity::pressure) +
+           " (0)\n"
            "  --exponent M        the exponent of the scaled losses' growth with flow, 1 to 2.5 (1.86)\n"
            "  --objective OBJ     hhp for the most bit hydraulic horsepower, impact for the most jet\n"
            "                      impact force (hhp)\n"
@@ -124,22 +145,36 @@ std::string optimise_help(core::UnitSet) {
            "                      project's circulating system (the example well without PROJECT.json;\n"
            "                      a project without one is refused). The motor differential stays as\n"
            "                      entered (scaled)\n"
-           "  --max-ecd PPG       the highest ECD at the bit a feasible case may have (model losses only;\n"
-           "                      the well's own maximum ECD, when it has one)\n"
+           "  --max-ecd PPG       the highest ECD at the bit a feasible case may have" +
+           oilfield_or(" (model losses only;" + wrap, in_unit(Quantity::density) + wrap + "(model losses only; ") +
+           "the well's own maximum ECD, when it has one)\n"
            "  --min-annular-velocity FTMIN\n"
-           "                      the smallest annular velocity a feasible case may have, in ft/min\n"
+           "                      the smallest annular velocity a feasible case may have, in " +
+           symbol(Quantity::annular_velocity) +
+           "\n"
            "                      (model losses only)\n"
-           "  --max-pump-power HP the highest pump power, SPP x Q / 1714, a feasible case may need; it\n"
-           "                      stands in for a maximum SPP that the project lacks\n"
+           "  --max-pump-power HP the highest pump power, SPP x Q / 1714, a feasible case may need" +
+           oilfield_or("; it" + wrap + "stands", in_unit(Quantity::power) + ";" + wrap + "it stands") +
+           " in for a maximum SPP that the project lacks\n"
            "                      Each of the three limits may be given as none: no such limit (for\n"
            "                      --max-ecd, not even the well's own)\n"
            "  --fracture-margin PPG\n"
            "                      how far below the fracture gradient a feasible case's ECD stays at\n"
-           "                      every judged depth of the well's pressure profile (model losses from\n"
-           "                      a well with a fracture gradient only; 0)\n"
+           "                      every judged depth of the well's pressure profile" +
+           oilfield_or(" (model losses from" + wrap + "a well with",
+                       in_unit(Quantity::density) + wrap + "(model losses from a well with") +
+           " a fracture gradient only; 0)\n"
            "  --survey FILE       the circulating system's survey from a CSV or text file, read as\n"
            "                      well-path reads it (model losses only)\n"
-           "  --csv FILE          write the optimiser CSV of every case there as well\n";
+           "  --csv FILE          write the optimiser CSV of every case there as well" +
+           oilfield_or("", "," + wrap + "its columns named in the set (" +
+                               core::name_in_set(units, Quantity::flow_rate, "flow_gpm") + ", " +
+                               core::name_in_set(units, Quantity::pressure, "spp_psi") + ", " +
+                               core::name_in_set(units, Quantity::power, "hhp") + ")") +
+           "\n"
+           "  --units SET         the set the values above are read in and the pane and the CSV are\n"
+           "                      written in: oilfield (gpm, psi, ppg, ft/min, hp; without it), metric\n"
+           "                      (L/min, bar, SG, m/min, kW) or si (m\u00b3/min, kPa, kg/m\u00b3, m/min, kW)\n";
 }
 
 std::string circulation_help(core::UnitSet units) {
@@ -259,8 +294,9 @@ void print_version(const std::vector<std::string>&, std::ostream& out) { out << 
 // The optimiser's usage is too long for one line: its own help breaks it before these
 // arguments, the general help before those.
 constexpr std::string_view OPTIMISE_HELP_BREAKS[] = {"[--min-margin PSI]", "[--losses model|scaled]",
-                                                     "[--max-pump-power HP]"};
-constexpr std::string_view OPTIMISE_LISTED_BREAKS[] = {"[--exponent M]", "[--max-ecd PPG]", "[--fracture-margin PPG]"};
+                                                     "[--max-pump-power HP]", "[--units oilfield|metric|si]"};
+constexpr std::string_view OPTIMISE_LISTED_BREAKS[] = {"[--exponent M]", "[--max-ecd PPG]", "[--fracture-margin PPG]",
+                                                       "[--units oilfield|metric|si]"};
 constexpr std::string_view CIRCULATION_HELP_BREAKS[] = {"[--survey FILE]", "[--units oilfield|metric|si]"};
 constexpr std::string_view CIRCULATION_LISTED_BREAKS[] = {"[--units oilfield|metric|si]"};
 constexpr std::string_view TRIP_HELP_BREAKS[] = {"[--peak-factor F]", "[--schedule STEP_FT]"};
@@ -287,7 +323,7 @@ constexpr Subcommand SUBCOMMANDS[] = {
     {.name = "optimise",
      .usage = "[PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] [--min-margin PSI] [--exponent M] "
               "[--objective hhp|impact] [--losses model|scaled] [--max-ecd PPG] [--min-annular-velocity FTMIN] "
-              "[--max-pump-power HP] [--fracture-margin PPG] [--survey FILE] [--csv FILE]",
+              "[--max-pump-power HP] [--fracture-margin PPG] [--survey FILE] [--csv FILE] [--units oilfield|metric|si]",
      .help_breaks = OPTIMISE_HELP_BREAKS,
      .listed_breaks = OPTIMISE_LISTED_BREAKS,
      .options = OPTIMISE_OPTIONS,

@@ -24,7 +24,7 @@ inline constexpr std::array<OptionRule, 5> STUDY_OPTIONS{{{"--vary", true, true}
                                                           {"--losses", true, false},
                                                           {"--exponent", true, false},
                                                           UNITS_OPTION}};
-inline constexpr std::array<OptionRule, 13> OPTIMISE_OPTIONS{{{"--count", true, false},
+inline constexpr std::array<OptionRule, 14> OPTIMISE_OPTIONS{{{"--count", true, false},
                                                               {"--sizes", true, false},
                                                               {"--flows", true, false},
                                                               {"--min-margin", true, false},
@@ -36,7 +36,8 @@ inline constexpr std::array<OptionRule, 13> OPTIMISE_OPTIONS{{{"--count", true, 
                                                               {"--max-pump-power", true, false},
                                                               {"--fracture-margin", true, false},
                                                               {"--survey", true, false},
-                                                              {"--csv", true, false}}};
+                                                              {"--csv", true, false},
+                                                              UNITS_OPTION}};
 inline constexpr std::array<OptionRule, 6> CIRCULATION_OPTIONS{{{"--flow", true, false},
                                                                 {"--flows", true, false},
                                                                 {"--survey", true, false},

@@ -72,20 +72,39 @@ circulation::TightestPoint closest_miss(const OptimiserResult& result) {
     return closest.value_or(circulation::TightestPoint{});
 }
 
-std::string limit_text(Limit limit, const core::EngineeringInputs& base, const OptimiserResult& result) {
+using core::Quantity;
+using core::UnitSet;
+
+// A value as the sentences name a typed one, and a computed figure, each with its unit.
+std::string with_symbol(UnitSet units, Quantity quantity, std::string text) {
+    return text + " " + std::string(core::unit_of(units, quantity).symbol);
+}
+std::string typed_value(UnitSet units, Quantity quantity, double oilfield_value) {
+    return with_symbol(units, quantity, core::general_text(core::shown_value(units, quantity, oilfield_value)));
+}
+std::string figure_value(UnitSet units, Quantity quantity, double oilfield_value, int todays_decimals) {
+    return with_symbol(units, quantity, core::figure_text(units, quantity, oilfield_value, todays_decimals));
+}
+std::string grouped_value(UnitSet units, Quantity quantity, double oilfield_value, int todays_decimals) {
+    return with_symbol(units, quantity, core::grouped_figure_text(units, quantity, oilfield_value, todays_decimals));
+}
+
+std::string limit_text(Limit limit, const core::EngineeringInputs& base, const OptimiserResult& result, UnitSet units) {
     const Settings& settings = result.settings;
     switch (limit) {
         case Limit::spp_margin:
-            return "the SPP limit (at least " + core::general_text(settings.minimum_margin_psi) +
-                   " psi below the maximum SPP of " + core::general_text(base.max_spp_psi) + " psi)";
+            return "the SPP limit (at least " + typed_value(units, Quantity::pressure, settings.minimum_margin_psi) +
+                   " below the maximum SPP of " + typed_value(units, Quantity::pressure, base.max_spp_psi) + ")";
         case Limit::max_ecd: {
             // Nozzle sizes do not change the ECD: the flows' lowest says how far off the limit is.
             std::optional<double> lowest;
             for (const FlowLosses& losses : result.flow_losses) {
                 if (losses.ecd_ppg && (!lowest || *losses.ecd_ppg < *lowest)) lowest = losses.ecd_ppg;
             }
-            return "the maximum ECD of " + core::general_text(settings.max_ecd_ppg.value_or(0)) + " ppg" +
-                   (lowest ? " (the lowest ECD at these flows is " + core::fixed_text(*lowest, 2) + " ppg)" : "");
+            return "the maximum ECD of " + typed_value(units, Quantity::density, settings.max_ecd_ppg.value_or(0)) +
+                   (lowest ? " (the lowest ECD at these flows is " +
+                                 figure_value(units, Quantity::density, *lowest, 2) + ")"
+                           : "");
         }
         case Limit::min_annular_velocity: {
             std::optional<double> highest;
@@ -94,17 +113,20 @@ std::string limit_text(Limit limit, const core::EngineeringInputs& base, const O
                 if (velocity && (!highest || *velocity > *highest)) highest = velocity;
             }
             return "the minimum annular velocity of " +
-                   core::general_text(settings.min_annular_velocity_ftmin.value_or(0)) + " ft/min" +
-                   (highest ? " (the highest at these flows is " + core::fixed_text(*highest, 1) + " ft/min)" : "");
+                   typed_value(units, Quantity::annular_velocity, settings.min_annular_velocity_ftmin.value_or(0)) +
+                   (highest ? " (the highest at these flows is " +
+                                  figure_value(units, Quantity::annular_velocity, *highest, 1) + ")"
+                            : "");
         }
         case Limit::max_pump_power:
-            return "the maximum pump power of " + core::general_text(settings.max_pump_power_hp.value_or(0)) + " hp";
+            return "the maximum pump power of " +
+                   typed_value(units, Quantity::power, settings.max_pump_power_hp.value_or(0));
         case Limit::fracture_margin: {
             const circulation::TightestPoint closest = closest_miss(result);
-            return "the fracture margin of " + core::general_text(settings.fracture_margin_ppg) +
-                   " ppg at every depth (tightest at " + core::grouped_fixed_text(closest.md_ft, 0) + " ft MD, " +
-                   core::grouped_fixed_text(closest.tvd_ft, 0) + " ft TVD, with " + core::fixed_text(closest.ppg, 2) +
-                   " ppg at best)";
+            return "the fracture margin of " + typed_value(units, Quantity::density, settings.fracture_margin_ppg) +
+                   " at every depth (tightest at " + grouped_value(units, Quantity::length, closest.md_ft, 0) +
+                   " MD, " + grouped_value(units, Quantity::length, closest.tvd_ft, 0) + " TVD, with " +
+                   figure_value(units, Quantity::density, closest.ppg, 2) + " at best)";
         }
     }
     return {};
@@ -114,13 +136,15 @@ std::string limit_text(Limit limit, const core::EngineeringInputs& base, const O
 // names the fewest limits that together stop every case (each case fails one of them at
 // least), the earlier limits first on a tie: an ECD limit below the mud weight is named alone,
 // though the SPP limit stops some cases too.
-std::string no_feasible_case_message(const core::EngineeringInputs& base, const OptimiserResult& result) {
+std::string no_feasible_case_message(const core::EngineeringInputs& base, const OptimiserResult& result,
+                                     UnitSet units) {
     const Settings& settings = result.settings;
     if (!settings.max_ecd_ppg && !settings.min_annular_velocity_ftmin && !settings.max_pump_power_hp &&
         !judges_fracture_gradient(settings)) {
-        return "No nozzle set keeps the estimated SPP at least " + core::general_text(settings.minimum_margin_psi) +
-               " psi below the maximum SPP of " + core::general_text(base.max_spp_psi) +
-               " psi at these flows; try larger sizes, lower flows or a smaller minimum margin.";
+        return "No nozzle set keeps the estimated SPP at least " +
+               typed_value(units, Quantity::pressure, settings.minimum_margin_psi) + " below the maximum SPP of " +
+               typed_value(units, Quantity::pressure, base.max_spp_psi) +
+               " at these flows; try larger sizes, lower flows or a smaller minimum margin.";
     }
     // Which sets of limits the cases fail; every case fails one at least.
     std::vector<bool> seen(1u << LIMIT_COUNT, false);
@@ -141,7 +165,7 @@ std::string no_feasible_case_message(const core::EngineeringInputs& base, const 
     }
     std::vector<std::string> names;
     for (unsigned limit = 0; limit < LIMIT_COUNT; ++limit) {
-        if (named & (1u << limit)) names.push_back(limit_text(static_cast<Limit>(limit), base, result));
+        if (named & (1u << limit)) names.push_back(limit_text(static_cast<Limit>(limit), base, result, units));
     }
     std::string list;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -224,7 +248,7 @@ std::vector<std::size_t> ranked_feasible(const OptimiserResult& result) {
     return order;
 }
 
-OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& settings) {
+OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& settings, UnitSet units) {
     OptimiserResult out;
     // The baseline first, as the study lab reads the main form before its own boxes.
     core::NozzleResult current = core::calculate_case(base);
@@ -234,7 +258,7 @@ OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& se
     if (base.max_spp_psi == 0 && !settings.max_pump_power_hp) {
         throw core::ValidationError(std::string(NO_PRESSURE_LIMIT_MESSAGE));
     }
-    check_settings(settings);
+    check_settings(settings, units);
 
     out.settings = settings;
     if (out.settings.flows_gpm.empty()) out.settings.flows_gpm = {base.flow_gpm};
@@ -279,7 +303,7 @@ OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& se
         }
     }
     out.feasible_count = feasible.size();
-    if (feasible.empty()) throw core::ValidationError(no_feasible_case_message(base, out));
+    if (feasible.empty()) throw core::ValidationError(no_feasible_case_message(base, out, units));
 
     const auto better = [&](std::size_t a, std::size_t b) {
         return ranks_before(out.cases[a], out.cases[b], settings.objective);

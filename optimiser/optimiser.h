@@ -16,6 +16,7 @@
 #include "circulation/circulation.h"
 #include "circulation/pressure_profile.h"
 #include "core/core.h"
+#include "core/units.h"
 
 namespace optimiser {
 
@@ -141,10 +142,12 @@ struct SettingsText {
 // Reads and checks the boxes, in their order; the first that does not read, or holds a value
 // out of bounds, fails with one sentence naming it. The losses come from circulating_system
 // when one is given.
+// The boxes are typed in the unit set, and the sentences name their units and bounds in it.
 [[nodiscard]] Settings read_settings(const SettingsText& texts, Objective objective,
-                                     std::optional<circulation::CirculatingSystem> circulating_system = std::nullopt);
+                                     std::optional<circulation::CirculatingSystem> circulating_system = std::nullopt,
+                                     core::UnitSet units = core::UnitSet::oilfield);
 // The checks of read_settings on values given as numbers, with the same sentences.
-void check_settings(const Settings& settings);
+void check_settings(const Settings& settings, core::UnitSet units = core::UnitSet::oilfield);
 // The loss exponent box alone, read and checked as read_settings does (the study lab's scaled
 // losses take the same box): a number from 1 to 2.5, or its sentence.
 [[nodiscard]] double read_loss_exponent(const std::string& text);
@@ -254,8 +257,9 @@ struct OptimiserResult {
 // (set, flow) case with the hydraulics engine (core::calculate_figures: the sets' labels stand
 // for its configuration text) and ranks the feasible ones: the objective highest first, then
 // the lower SPP, the lower flow, the smaller flow area. Fails with a sentence naming the limits
-// that stopped every case when none is feasible.
-[[nodiscard]] OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& settings);
+// that stopped every case when none is feasible. The sentences name their figures in the set.
+[[nodiscard]] OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& settings,
+                                       core::UnitSet units = core::UnitSet::oilfield);
 
 // Every feasible case in rank order (indexes into result.cases), for the files that list them
 // all; its first ten are result.ranked.

@@ -46,7 +46,8 @@ std::vector<std::size_t> chart_flow_indexes(std::size_t flow_count, std::size_t 
     return indexes;
 }
 
-chart::Figure optimiser_figure(const optimiser::OptimiserResult& result) {
+chart::Figure optimiser_figure(const optimiser::OptimiserResult& result, core::UnitSet units) {
+    using core::Quantity;
     const optimiser::Objective objective = result.settings.objective;
     const bool hhp = objective == optimiser::Objective::hhp;
     const auto& flows = result.settings.flows_gpm;
@@ -59,9 +60,18 @@ chart::Figure optimiser_figure(const optimiser::OptimiserResult& result) {
 
     const std::size_t best_flow_index = static_cast<std::size_t>(best.case_number - 1) % flows.size();
     const std::vector<std::size_t> chosen = chart_flow_indexes(flows.size(), best_flow_index);
+    // The objective and the flow area are drawn as the person reads them.
+    const Quantity objective_quantity = hhp ? Quantity::power : Quantity::impact_force;
+    const auto shown_objective = [&](const optimiser::CaseFigures& figures) {
+        return core::shown_value(units, objective_quantity, optimiser::objective_value(figures, objective));
+    };
+    const auto flow_text = [&](double flow_gpm) {
+        return core::general_text(core::shown_value(units, Quantity::flow_rate, flow_gpm)) + " " +
+               std::string(core::unit_of(units, Quantity::flow_rate).symbol);
+    };
     // The y axis fits the feasible cases drawn; infeasible points far above them (the smallest
     // nozzles at the highest flows) would otherwise squash the region the choice is made in.
-    double feasible_lo = optimiser::objective_value(best.figures, objective);
+    double feasible_lo = shown_objective(best.figures);
     double feasible_hi = feasible_lo;
     bool beyond = false;
     for (std::size_t line_index = 0; line_index < chosen.size(); ++line_index) {
@@ -71,12 +81,12 @@ chart::Figure optimiser_figure(const optimiser::OptimiserResult& result) {
         line.width_pt = 1.6;
         line.marker = chart::Marker::circle;
         line.mark_beyond_y = true;
-        line.label = core::general_text(flows[flow_index]) + " gpm";
+        line.label = flow_text(flows[flow_index]);
         // Cases run through the flows within each set, and the sets in ascending area.
         for (std::size_t set = 0; set < result.sets.size(); ++set) {
             const optimiser::Case& c = result.cases[set * flows.size() + flow_index];
-            const double value = optimiser::objective_value(c.figures, objective);
-            line.x.push_back(c.figures.result.tfa_in2);
+            const double value = shown_objective(c.figures);
+            line.x.push_back(core::shown_value(units, Quantity::flow_area, c.figures.result.tfa_in2));
             line.y.push_back(value);
             line.hollow.push_back(!c.figures.feasible());
             if (c.figures.feasible()) {
@@ -100,32 +110,32 @@ chart::Figure optimiser_figure(const optimiser::OptimiserResult& result) {
     panel.plot(std::move(hollow_key));
 
     chart::Line best_mark;
-    best_mark.x = {best.figures.result.tfa_in2};
-    best_mark.y = {optimiser::objective_value(best.figures, objective)};
+    best_mark.x = {core::shown_value(units, Quantity::flow_area, best.figures.result.tfa_in2)};
+    best_mark.y = {shown_objective(best.figures)};
     best_mark.color = parse_color(RED);
     best_mark.width_pt = 0.0;
     best_mark.marker = chart::Marker::diamond;
     best_mark.marker_scale = 2.0;
-    best_mark.label = "Best: " + result.set_of(best).label() + " at " + core::general_text(best.flow_gpm) + " gpm";
+    best_mark.label = "Best: " + result.set_of(best).label() + " at " + flow_text(best.flow_gpm);
     panel.plot(std::move(best_mark));
 
     panel.set_title(hhp ? "Bit hydraulic horsepower against total flow area"
                         : "Jet impact force against total flow area");
-    panel.set_x_title("Total flow area (in²)");
-    panel.set_y_title(hhp ? "Bit HHP (hp)" : "Jet impact force (lbf)");
+    panel.set_x_title(core::text_in_set(units, Quantity::flow_area, "Total flow area (in²)"));
+    panel.set_y_title(core::text_in_set(units, objective_quantity, hhp ? "Bit HHP (hp)" : "Jet impact force (lbf)"));
     panel.set_grid(chart::Grid::both, GRID_OPACITY);
     panel.show_legend();
     return figure;
 }
 
 std::filesystem::path write_optimiser_chart(const std::filesystem::path& folder,
-                                            const optimiser::OptimiserResult& result) {
-    return write_chart(folder, optimiser_figure(result), OPTIMISER_CHART_NAME);
+                                            const optimiser::OptimiserResult& result, core::UnitSet units) {
+    return write_chart(folder, optimiser_figure(result, units), OPTIMISER_CHART_NAME);
 }
 
 ChartFiles write_optimiser_chart_and_preview(const std::filesystem::path& folder,
-                                             const optimiser::OptimiserResult& result) {
-    return write_chart_and_preview(folder, optimiser_figure(result), OPTIMISER_CHART_NAME,
+                                             const optimiser::OptimiserResult& result, core::UnitSet units) {
+    return write_chart_and_preview(folder, optimiser_figure(result, units), OPTIMISER_CHART_NAME,
                                    {OPTIMISER_PREVIEW_NAME, OPTIMISER_PREVIEW_WIDTH, OPTIMISER_PREVIEW_HEIGHT});
 }
 

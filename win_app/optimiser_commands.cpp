@@ -46,7 +46,15 @@ std::array<std::string*, app::OPTIMISER_BOXES.size()> optimiser_box_texts(app::O
 }
 
 app::OptimiserBoxes optimiser_boxes() {
-    return read_box_texts<app::OptimiserBoxes>(open_owned_window(OPTIMISER_WINDOW), optimiser_box_texts);
+    // As typed: the optimiser reads them in the window's set itself, so that its sentences name
+    // the set's units and bounds and a range's steps are counted where they were typed.
+    const OwnedWindow& window = open_owned_window(OPTIMISER_WINDOW);
+    app::OptimiserBoxes boxes;
+    const auto texts = optimiser_box_texts(boxes);
+    for (const ControlDescription& control : window.description->controls) {
+        if (control.text != NO_TEXT) *texts[static_cast<std::size_t>(control.text)] = window.text(control.id);
+    }
+    return boxes;
 }
 
 app::OptimiserLosses optimiser_losses() {
@@ -67,12 +75,19 @@ void show_loss_choice(OwnedWindow& window, bool keep_choice) {
 }
 
 void show_stored_optimisation(OwnedWindow& window) {
-    const std::optional<app::StoredOptimisation>& stored = app().stored_optimisation;
+    std::optional<app::StoredOptimisation>& stored = app().stored_optimisation;
     if (stored && stored->revision == app().document.revision() && !stored->preview.empty()) {
         try {
+            if (stored->preview_units != window.units) {
+                stored->preview = reports::write_optimiser_chart_and_preview(stored->preview.parent_path(),
+                                                                             stored->result, window.units)
+                                      .preview;
+                stored->preview_units = window.units;
+            }
             show_preview(window, stored->preview, reports::OPTIMISER_PREVIEW_WIDTH, reports::OPTIMISER_PREVIEW_HEIGHT,
                          OPTIMISER_PREVIEW_LOAD_FAILED);
-            window.set_text(OPTIMISER_RESULT_ID, app::optimiser_summary_text(stored->result, stored->base));
+            window.set_text(OPTIMISER_RESULT_ID,
+                            app::optimiser_summary_text(stored->result, stored->base, window.units));
             return;
         } catch (const std::exception&) {
             // A preview that has gone from TEMP shows as no result; the result itself stays.
@@ -87,18 +102,21 @@ namespace {
 void run_and_show(optimiser::Objective objective, const std::optional<fs::path>& output_folder) {
     // The main form first, as the study lab reads it before its own boxes.
     const core::EngineeringInputs base = read_form().inputs;
-    optimiser::OptimiserResult result =
-        optimiser::optimise(base, app::read_optimiser_settings(optimiser_boxes(), objective, optimiser_losses(),
-                                                               app().document.project().circulating_system));
     OwnedWindow& window = open_owned_window(OPTIMISER_WINDOW);
+    const core::UnitSet units = window.units;
+    optimiser::OptimiserResult result =
+        optimiser::optimise(base,
+                            app::read_optimiser_settings(optimiser_boxes(), objective, optimiser_losses(),
+                                                         app().document.project().circulating_system, units),
+                            units);
     const reports::ChartFiles files = reports::write_optimiser_chart_and_preview(
-        output_folder ? *output_folder : app::preview_folder(app::OPTIMISER_PREVIEW_FOLDER_NAME), result);
-    std::string pane = app::optimiser_summary_text(result, base);
+        output_folder ? *output_folder : app::preview_folder(app::OPTIMISER_PREVIEW_FOLDER_NAME), result, units);
+    std::string pane = app::optimiser_summary_text(result, base, units);
     show_preview(window, files.preview, reports::OPTIMISER_PREVIEW_WIDTH, reports::OPTIMISER_PREVIEW_HEIGHT,
                  OPTIMISER_PREVIEW_LOAD_FAILED);
     // Nothing else changes before this point.
     app().stored_optimisation.emplace(
-        app::StoredOptimisation{base, std::move(result), app().document.revision(), files.preview});
+        app::StoredOptimisation{base, std::move(result), app().document.revision(), files.preview, units});
     window.set_text(OPTIMISER_RESULT_ID, pane);
 }
 
@@ -142,7 +160,8 @@ ExportedOptimiserFiles export_optimiser_files(const std::optional<fs::path>& des
     const std::string project = read_form().project_name;
     const fs::path folder =
         destination ? fs::absolute(*destination) : app::create_export_folder(project, app::ExportKind::optimiser_files);
-    return {folder, app::write_optimiser_files(folder, stored.result)};
+    // The set the windows show, the optimiser's among them.
+    return {folder, app::write_optimiser_files(folder, stored.result, app().document.units())};
 }
 
 void show_optimiser_files_exported(const ExportedOptimiserFiles& exported) {

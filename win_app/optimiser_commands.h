@@ -31,7 +31,8 @@ inline constexpr std::string_view OPTIMISER_PREVIEW_LOAD_FAILED =
 // Boxes are owned by the optimiser window, else by the main window, else by none.
 [[nodiscard]] HWND optimiser_box_owner();
 
-// The optimiser window's boxes, and the record's texts in the boxes' order.
+// The optimiser window's boxes as typed, in the set the window shows (OwnedWindow::units), and
+// the record's texts in the boxes' order.
 [[nodiscard]] app::OptimiserBoxes optimiser_boxes();
 [[nodiscard]] std::array<std::string*, app::OPTIMISER_BOXES.size()> optimiser_box_texts(app::OptimiserBoxes& boxes);
 // Where the window takes the losses at each flow: the checked radio button, "from the
@@ -45,7 +46,9 @@ inline constexpr std::string_view OPTIMISER_PREVIEW_LOAD_FAILED =
 void show_loss_choice(OwnedWindow& window, bool keep_choice);
 
 // The pane and preview show the stored optimisation while it is the project's present one
-// (what "Use best set" and "Export CSV" would apply), else the ready text and no chart.
+// (what "Use best set" and "Export CSV" would apply), else the ready text and no chart; both in
+// the set the window shows, the chart drawn again into its preview folder when it was drawn
+// in another (nothing is recomputed).
 void show_stored_optimisation(OwnedWindow& window);
 
 // "Maximise bit HHP" / "Maximise impact force": reads the main form, the boxes and the choice
@@ -64,8 +67,8 @@ void run_optimiser(optimiser::Objective objective,
 void use_best_set();
 
 // "Export CSV": the folder "{safe name}-nozzle-optimiser-{time stamp}" in the reports folder
-// (or destination) with the CSV and the chart PNG; the folder and its files. Refused, with
-// nothing written, as "Use best set" is.
+// (or destination) with the CSV and the chart PNG, in the windows' unit set; the folder and
+// its files. Refused, with nothing written, as "Use best set" is.
 struct ExportedOptimiserFiles {
     std::filesystem::path folder;
     app::OptimiserFiles files;

@@ -28,7 +28,7 @@ constexpr auto CONTROLS =
                     hint("Whole 32nds for sizes. Flows as start:end:step or comma-separated values; blank for the "
                          "main form's flow.",
                          {20, 121, 360, 42})},
-         labelled_boxes(BOX_LABELS, OPTIMISER_NOZZLE_COUNT_ID, BOX_ROW_PITCH_OPTIMISER),
+         labelled_boxes(BOX_LABELS, OPTIMISER_NOZZLE_COUNT_ID, app::OPTIMISER_BOX_QUANTITIES, BOX_ROW_PITCH_OPTIMISER),
          std::array{label("Losses", {20, 474, 60, 22}),
                     radio(OPTIMISER_MODEL_LOSSES_ID, "from the circulating system", {85, 470, 295, 24}, true),
                     radio(OPTIMISER_SCALED_LOSSES_ID, "scaled by (Q/Q0)^m", {85, 496, 295, 24}, false),
@@ -74,12 +74,14 @@ void opened(OwnedWindow& window) {
 }
 
 // The choice of losses and the ECD box follow the project's circulating system; the pane and
-// chart show the stored optimisation only while the project is the one it was computed from.
+// chart show the stored optimisation only while the project is the one it was computed from,
+// in the set the window shows (the scaffold has converted the boxes and captions already).
 void project_changed(OwnedWindow& window, const app::ProjectChange& change) {
     if (change.touches(app::ProjectPart::circulating_system)) {
         show_loss_choice(window, true);
-        window.set_text(OPTIMISER_MAX_ECD_ID,
-                        app::default_optimiser_boxes(0, app().document.project().circulating_system).max_ecd_ppg);
+        window.set_text(
+            OPTIMISER_MAX_ECD_ID,
+            app::default_optimiser_boxes(0, app().document.project().circulating_system, window.units).max_ecd_ppg);
     }
     show_stored_optimisation(window);
 }

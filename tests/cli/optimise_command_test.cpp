@@ -28,7 +28,8 @@ using cli_test::run;
 const std::string USAGE =
     "Usage: orifexa optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] [--min-margin PSI] "
     "[--exponent M] [--objective hhp|impact] [--losses model|scaled] [--max-ecd PPG] [--min-annular-velocity FTMIN] "
-    "[--max-pump-power HP] [--fracture-margin PPG] [--survey FILE] [--csv FILE]  (orifexa help optimise tells more)\n";
+    "[--max-pump-power HP] [--fracture-margin PPG] [--survey FILE] [--csv FILE] [--units oilfield|metric|si]  "
+    "(orifexa help optimise tells more)\n";
 
 class OptimiseCommand : public ::testing::Test {
 protected:

@@ -113,6 +113,7 @@ TEST(Subcommands, TheOptimisersLongUsageBreaksAsItAlwaysHas) {
                 "                        [--losses model|scaled] [--max-ecd PPG] "
                 "[--min-annular-velocity FTMIN]\n"
                 "                        [--max-pump-power HP] [--fracture-margin PPG] [--survey FILE] [--csv FILE]\n"
+                "                        [--units oilfield|metric|si]\n"
                 "\n"
                 "Runs the nozzle optimiser"));
 }

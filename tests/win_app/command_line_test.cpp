@@ -190,7 +190,8 @@ const std::string CALC_USAGE =
 const std::string OPTIMISE_USAGE =
     "Usage: orifexa optimise [PROJECT.json] [--count N] [--sizes A:B] [--flows RANGE] [--min-margin PSI] "
     "[--exponent M] [--objective hhp|impact] [--losses model|scaled] [--max-ecd PPG] [--min-annular-velocity FTMIN] "
-    "[--max-pump-power HP] [--fracture-margin PPG] [--survey FILE] [--csv FILE]  (orifexa help optimise tells more)";
+    "[--max-pump-power HP] [--fracture-margin PPG] [--survey FILE] [--csv FILE] [--units oilfield|metric|si]  "
+    "(orifexa help optimise tells more)";
 const std::string STUDY_USAGE =
     "Usage: orifexa study [PROJECT.json] --vary KEY=RANGE ... [--out DIR] [--losses entered|scaled|model] "
     "[--exponent M] [--units oilfield|metric|si]  (orifexa help study tells more)";

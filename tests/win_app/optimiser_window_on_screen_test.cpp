@@ -159,3 +159,30 @@ TEST(OptimiserWindowOnScreen, WithTheModelsLossesTheMainFormShowsTheBestRowsSpp)
 }
 
 }  // namespace
+
+// The optimiser in the metric set on a real display: the flows typed in L/min, the pane and the
+// chart in the set (the screenshot in the README).
+TEST(OptimiserWindowOnScreen, RunInMetric) {
+    ORIFEXA_ON_PRIVATE_DISPLAY_ONLY();
+    const app_test::TempFolder root;
+    start_afresh(root);
+    win_app::app().document.set_units(core::UnitSet::metric);
+    win_app::create_main_window(true);
+
+    const fs::path shots = fs::current_path() / "optimiser-metric-screenshots";
+    fs::create_directories(shots);
+    const std::string command =
+        std::string(ORIFEXA_SOURCE_DIR) + "/tests/win_app/optimiser_window_metric_drive.sh '" + shots.string() + "'";
+    const win32_test::DriveResult drive = win32_test::drive_while_looping(command);
+
+    EXPECT_EQ(drive.command_status, 0);
+    EXPECT_EQ(drive.quit_code, 0u);
+    ASSERT_TRUE(win_app::app().stored_optimisation.has_value());
+    const app::StoredOptimisation& stored = *win_app::app().stored_optimisation;
+    ASSERT_EQ(stored.result.settings.flows_gpm.size(), 9u);
+    EXPECT_EQ(stored.result.settings.flows_gpm.front(),
+              core::read_typed(core::UnitSet::metric, core::Quantity::flow_rate, "1500"));
+    EXPECT_EQ(stored.preview_units, core::UnitSet::metric);
+    EXPECT_TRUE(win32::message_boxes().empty());
+    EXPECT_TRUE(fs::exists(shots / "nozzle-optimiser-metric.png"));
+}
