@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/shown_units.h"
 #include "app/text_table.h"
 #include "core/json.h"
 #include "core/numbers.h"
@@ -12,17 +13,31 @@ namespace app {
 namespace {
 
 using core::fixed_text;
-using core::grouped_fixed_text;
+
+std::string depth_text(UnitSet units, double ft, int decimals) {
+    return grouped_figure_text(units, Quantity::length, ft, decimals);
+}
+std::string density_text(UnitSet units, double ppg) { return figure_text(units, Quantity::density, ppg, 2); }
+std::string symbol(UnitSet units, Quantity quantity) { return std::string(unit_of(units, quantity).symbol); }
 
 // "-" where the window says nothing.
-std::string ppg_cell(const std::optional<double>& value) { return value ? fixed_text(*value, 2) : "-"; }
+std::string ppg_cell(UnitSet units, const std::optional<double>& value) {
+    return value ? density_text(units, *value) : "-";
+}
 
 // "TIGHTEST FRACTURE MARGIN 1.00 ppg at 5,700 ft MD · 5,036 ft TVD", or why there is none.
 std::string tightest_line(std::string_view lead, const std::optional<circulation::TightestPoint>& point,
-                          std::string_view list) {
+                          std::string_view list, UnitSet units) {
     if (!point) return std::string(lead) + " none: the " + std::string(list) + " covers no judged point";
-    return std::string(lead) + " " + fixed_text(point->ppg, 2) + " ppg at " + grouped_fixed_text(point->md_ft, 0) +
-           " ft MD · " + grouped_fixed_text(point->tvd_ft, 0) + " ft TVD";
+    const std::string ft = symbol(units, Quantity::length);
+    return std::string(lead) + " " + density_text(units, point->ppg) + " " + symbol(units, Quantity::density) + " at " +
+           depth_text(units, point->md_ft, 0) + " " + ft + " MD · " + depth_text(units, point->tvd_ft, 0) + " " + ft +
+           " TVD";
+}
+
+// A JSON real in the set: the shown value, which the member's name gives the unit of.
+double shown(UnitSet units, Quantity quantity, double oilfield_value) {
+    return shown_value(units, quantity, oilfield_value);
 }
 
 }  // namespace
@@ -49,7 +64,8 @@ WellPathRun run_well_path(const FormInputs& form, const circulation::Circulating
     return run;
 }
 
-std::string well_path_text(const WellPathRun& run) {
+std::string well_path_text(const WellPathRun& run, UnitSet units) {
+    const std::string ft = symbol(units, Quantity::length);
     const std::size_t count = run.stations.size();
     std::string title = "WELL PATH · ";
     if (count > 0) {
@@ -63,59 +79,66 @@ std::string well_path_text(const WellPathRun& run) {
     if (count > 0) {
         std::vector<std::vector<std::string>> rows{
             {"MD", "Inclination", "Azimuth", "TVD", "North", "East", "DLS"},
-            {"ft", "°", "°", "ft", "ft", "ft", "°/100 ft"},
+            {ft, "°", "°", ft, ft, ft, symbol(units, Quantity::dog_leg_severity)},
         };
         for (const circulation::SurveyedStation& station : run.stations) {
             const circulation::PathPoint& point = station.point;
-            rows.push_back({grouped_fixed_text(point.md_ft, 1), fixed_text(point.inclination_deg, 2),
-                            fixed_text(point.azimuth_deg, 2), grouped_fixed_text(point.tvd_ft, 1),
-                            grouped_fixed_text(point.north_ft, 1), grouped_fixed_text(point.east_ft, 1),
-                            fixed_text(station.dls_deg_100ft, 2)});
+            rows.push_back({depth_text(units, point.md_ft, 1), fixed_text(point.inclination_deg, 2),
+                            fixed_text(point.azimuth_deg, 2), depth_text(units, point.tvd_ft, 1),
+                            depth_text(units, point.north_ft, 1), depth_text(units, point.east_ft, 1),
+                            figure_text(units, Quantity::dog_leg_severity, station.dls_deg_100ft, 2)});
         }
         for (std::string& line : table_lines(rows, {})) lines.push_back(std::move(line));
         lines.push_back("");
     }
-    lines.push_back("BIT AT " + grouped_fixed_text(run.bit_md_ft, 1) + " ft MD · " +
-                    grouped_fixed_text(run.bit_tvd_ft, 1) + " ft TVD");
+    lines.push_back("BIT AT " + depth_text(units, run.bit_md_ft, 1) + " " + ft + " MD · " +
+                    depth_text(units, run.bit_tvd_ft, 1) + " " + ft + " TVD");
     return pane_text(lines);
 }
 
-std::string well_path_json(const WellPathRun& run) {
+std::string well_path_json(const WellPathRun& run, UnitSet units) {
+    const auto length = [&](std::string_view name) { return name_in_set(units, Quantity::length, name); };
     core::json::Array stations;
     stations.reserve(run.stations.size());
     for (const circulation::SurveyedStation& station : run.stations) {
         const circulation::PathPoint& point = station.point;
-        stations.push_back(core::json::Object{{"md_ft", point.md_ft},
+        stations.push_back(core::json::Object{{length("md_ft"), shown(units, Quantity::length, point.md_ft)},
                                               {"inclination_deg", point.inclination_deg},
                                               {"azimuth_deg", point.azimuth_deg},
-                                              {"tvd_ft", point.tvd_ft},
-                                              {"north_ft", point.north_ft},
-                                              {"east_ft", point.east_ft},
-                                              {"dls_deg_100ft", station.dls_deg_100ft}});
+                                              {length("tvd_ft"), shown(units, Quantity::length, point.tvd_ft)},
+                                              {length("north_ft"), shown(units, Quantity::length, point.north_ft)},
+                                              {length("east_ft"), shown(units, Quantity::length, point.east_ft)},
+                                              {name_in_set(units, Quantity::dog_leg_severity, "dls_deg_100ft"),
+                                               shown(units, Quantity::dog_leg_severity, station.dls_deg_100ft)}});
     }
     core::json::Object object;
     object.emplace_back("stations", std::move(stations));
-    object.emplace_back("bit_tvd_ft", run.bit_tvd_ft);
+    object.emplace_back(length("bit_tvd_ft"), shown(units, Quantity::length, run.bit_tvd_ft));
     return core::json::write(core::json::Value(std::move(object)));
 }
 
-std::string pressure_profile_text(const circulation::PressureProfile& profile, double mud_weight_ppg) {
-    std::vector<std::string> lines{"PRESSURE PROFILE · " + core::general_text(profile.flow_gpm) + " gpm · " +
-                                       core::general_text(mud_weight_ppg) + " ppg",
+std::string pressure_profile_text(const circulation::PressureProfile& profile, double mud_weight_ppg, UnitSet units) {
+    const std::string ft = symbol(units, Quantity::length);
+    const std::string ppg = symbol(units, Quantity::density);
+    std::vector<std::string> lines{"PRESSURE PROFILE · " +
+                                       figure_and_unit(units, Quantity::flow_rate, profile.flow_gpm) + " · " +
+                                       figure_and_unit(units, Quantity::density, mud_weight_ppg),
                                    ""};
     std::vector<std::vector<std::string>> rows{
         {"MD", "TVD", "Pore", "Fracture", "ECD", "Fracture margin", "Overbalance"},
-        {"ft", "ft", "ppg", "ppg", "ppg", "ppg", "ppg"},
+        {ft, ft, ppg, ppg, ppg, ppg, ppg},
     };
     for (const circulation::ProfilePoint& point : profile.points) {
-        rows.push_back({grouped_fixed_text(point.md_ft, 0), grouped_fixed_text(point.tvd_ft, 0),
-                        ppg_cell(point.pore_ppg), ppg_cell(point.fracture_ppg), fixed_text(point.ecd_ppg, 2),
-                        ppg_cell(point.fracture_margin_ppg), ppg_cell(point.overbalance_ppg)});
+        rows.push_back({depth_text(units, point.md_ft, 0), depth_text(units, point.tvd_ft, 0),
+                        ppg_cell(units, point.pore_ppg), ppg_cell(units, point.fracture_ppg),
+                        density_text(units, point.ecd_ppg), ppg_cell(units, point.fracture_margin_ppg),
+                        ppg_cell(units, point.overbalance_ppg)});
     }
     for (std::string& line : table_lines(rows, {})) lines.push_back(std::move(line));
     lines.push_back("");
-    lines.push_back(tightest_line("TIGHTEST FRACTURE MARGIN", profile.tightest_fracture_margin, "fracture gradient"));
-    lines.push_back(tightest_line("SMALLEST OVERBALANCE", profile.smallest_overbalance, "pore pressure"));
+    lines.push_back(
+        tightest_line("TIGHTEST FRACTURE MARGIN", profile.tightest_fracture_margin, "fracture gradient", units));
+    lines.push_back(tightest_line("SMALLEST OVERBALANCE", profile.smallest_overbalance, "pore pressure", units));
     return pane_text(lines);
 }
 
