@@ -43,11 +43,16 @@ DWORD style_of(ControlKind kind) {
 
 // Whether the control's caption names its unit, rather than its text holding figures in it.
 bool caption_names_unit(const ControlDescription& control) {
-    return control.quantity && control.kind != ControlKind::box && control.kind != ControlKind::paste_box;
+    return (control.quantity || control.in_set) && control.kind != ControlKind::box &&
+           control.kind != ControlKind::paste_box;
 }
 
 std::string caption_in_units(const OwnedWindow& state, const ControlDescription& control) {
     if (!caption_names_unit(control)) return std::string(control.caption);
+    if (control.in_set) {
+        return control.in_set(app::UnitSet::oilfield, state.units, control.caption)
+            .value_or(std::string(control.caption));
+    }
     return app::text_in_set(state.units, *control.quantity, control.caption);
 }
 
@@ -60,21 +65,22 @@ void build_control(HWND window, OwnedWindow& state, const ControlDescription& co
             created = create_label(app().theme, caption, at.x, at.y, at.width, at.height, window, control.font);
             break;
         case ControlKind::section:
-            created = create_label(app().theme, caption, at.x, at.y, at.width, at.height, window, Font::section,
-                                   ACCENT_ROLE);
+            created =
+                create_label(app().theme, caption, at.x, at.y, at.width, at.height, window, Font::section, ACCENT_ROLE);
             break;
         case ControlKind::hint:
-            created = create_label(app().theme, caption, at.x, at.y, at.width, at.height, window, Font::small,
-                                   MUTED_ROLE);
+            created =
+                create_label(app().theme, caption, at.x, at.y, at.width, at.height, window, Font::small, MUTED_ROLE);
             break;
         default: {
             const bool pane = control.kind == ControlKind::pane || control.kind == ControlKind::table;
             const bool edit = control.kind == ControlKind::box || control.kind == ControlKind::paste_box || pane;
-            const std::string_view class_name =
-                edit ? "EDIT" : control.kind == ControlKind::preview ? "STATIC" : "BUTTON";
-            created = create_control(app().theme, class_name, caption, style_of(control.kind) | control.extra_style,
-                                     at.x, at.y, at.width, at.height, window, control.id,
-                                     pane ? Font::mono : control.font);
+            const std::string_view class_name = edit                                   ? "EDIT"
+                                                : control.kind == ControlKind::preview ? "STATIC"
+                                                                                       : "BUTTON";
+            created =
+                create_control(app().theme, class_name, caption, style_of(control.kind) | control.extra_style, at.x,
+                               at.y, at.width, at.height, window, control.id, pane ? Font::mono : control.font);
             if (control.id != 0) state.controls[control.id] = created;
         }
     }
@@ -85,10 +91,14 @@ void build_control(HWND window, OwnedWindow& state, const ControlDescription& co
 void show_in_units(OwnedWindow& state, app::UnitSet units) {
     if (units == state.units) return;
     for (const ControlDescription& control : state.description->controls) {
-        if (!control.quantity || caption_names_unit(control) || control.id == 0) continue;
-        if (const auto text = app::typed_text_in_set(state.units, units, *control.quantity, state.text(control.id))) {
-            state.set_text(control.id, *text);
+        if (caption_names_unit(control) || control.id == 0) continue;
+        std::optional<std::string> text;
+        if (control.in_set) {
+            text = control.in_set(state.units, units, state.text(control.id));
+        } else if (control.quantity) {
+            text = app::typed_text_in_set(state.units, units, *control.quantity, state.text(control.id));
         }
+        if (text) state.set_text(control.id, *text);
     }
     state.units = units;
     for (const auto& [handle, control] : state.unit_captions) {
@@ -109,9 +119,9 @@ void show_box_text(const OwnedWindow& window, const ControlDescription& control,
         window.set_text(control.id, oilfield_text);
         return;
     }
-    window.set_text(control.id, app::typed_text_in_set(app::UnitSet::oilfield, window.units, *control.quantity,
-                                                       oilfield_text)
-                                    .value_or(std::string(oilfield_text)));
+    window.set_text(control.id,
+                    app::typed_text_in_set(app::UnitSet::oilfield, window.units, *control.quantity, oilfield_text)
+                        .value_or(std::string(oilfield_text)));
 }
 
 OwnedWindow* owned_window_of(HWND window) {
