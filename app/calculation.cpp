@@ -5,6 +5,7 @@
 #include "app/circulating_system_file.h"
 #include "app/model_losses.h"
 #include "core/json.h"
+#include "optimiser/optimiser.h"
 #include "core/record_tables.h"
 #include "reports/result_texts.h"
 
@@ -35,14 +36,14 @@ Calculation calculate(const FormInputs& form) {
 Calculation calculate(const FormInputs& form, const circulation::CirculatingSystem& model) {
     const core::EngineeringInputs inputs = with_model_losses(form.inputs, model);
     Calculation calculation{inputs, core::calculate_case(inputs), {}, model_losses_note(inputs, model)};
-    calculation.result.max_flow_at_spp_gpm = model_max_flow_gpm(inputs, model);
+    calculation.result.max_flow_at_spp_gpm = optimiser::model_max_flow_gpm(inputs, model);
     calculation.rows = core::sensitivity(inputs, form.minimum_32, form.maximum_32);
     // Each row's maximum flow is its own nozzles' with the model's losses at every flow tried.
     core::EngineeringInputs row_inputs = inputs;
     for (std::size_t i = 0; i < calculation.rows.size(); ++i) {
         row_inputs.nozzle_sizes_32.assign(inputs.nozzle_sizes_32.size(),
                                           static_cast<double>(form.minimum_32 + static_cast<long long>(i)));
-        calculation.rows[i].max_flow_at_spp_gpm = model_max_flow_gpm(row_inputs, model);
+        calculation.rows[i].max_flow_at_spp_gpm = optimiser::model_max_flow_gpm(row_inputs, model);
     }
     return calculation;
 }

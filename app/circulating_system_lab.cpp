@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/bounds_text.h"
 #include "app/folders.h"
 #include "app/section_names.h"
 #include "circulation/bounds.h"
@@ -14,22 +15,36 @@ namespace {
 
 using circulation::Bounds;
 using circulation::CirculatingSystem;
+using core::Quantity;
+using core::UnitSet;
 
 std::string optional_text(const std::optional<double>& value) { return value ? exact_text(*value) : std::string(); }
 
 bool blank(std::string_view text) { return core::trimmed(text).empty(); }
 
-// A number within the model's range for its kind of figure.
-double read_number(std::string_view text, const std::string& name, const Bounds& bounds) {
+// What a box measures, for the sentence that names its range in the window's set; a Fann
+// reading is in dial degrees in every set.
+struct Measure {
+    const Bounds& bounds;
+    std::optional<Quantity> quantity;
+};
+
+// An oilfield text within the model's range for its kind of figure.
+double read_number(std::string_view text, const std::string& name, const Measure& measure, UnitSet units) {
     const std::optional<double> value = core::read_real(text);
     if (!value) throw core::ValidationError(name + " must be a valid number.");
-    if (!bounds.holds(*value)) throw core::ValidationError(name + " must be " + bounds.text() + ".");
+    if (!measure.bounds.holds(*value)) {
+        const std::string range =
+            measure.quantity ? bounds_text(units, *measure.quantity, measure.bounds) : measure.bounds.text();
+        throw core::ValidationError(name + " must be " + range + ".");
+    }
     return *value;
 }
 
-std::optional<double> read_optional_number(std::string_view text, const std::string& name, const Bounds& bounds) {
+std::optional<double> read_optional_number(std::string_view text, const std::string& name, const Measure& measure,
+                                           UnitSet units) {
     if (blank(text)) return std::nullopt;
-    return read_number(text, name, bounds);
+    return read_number(text, name, measure, units);
 }
 
 // "String row 2", the rows counted as the window shows them, blank ones included.
@@ -72,7 +87,7 @@ CirculatingSystemBoxes circulating_system_boxes(const CirculatingSystem& system)
 }
 
 CirculatingSystem read_circulating_system_boxes(const CirculatingSystemBoxes& boxes,
-                                                const std::optional<CirculatingSystem>& project_system) {
+                                                const std::optional<CirculatingSystem>& project_system, UnitSet units) {
     CirculatingSystem system;
     if (project_system) {
         system.survey = project_system->survey;
@@ -80,32 +95,34 @@ CirculatingSystem read_circulating_system_boxes(const CirculatingSystemBoxes& bo
         system.trip = project_system->trip;
     }
     system.mud.model = boxes.model;
+    const Measure reading_measure{circulation::READING_BOUNDS, std::nullopt};
     for (std::size_t i = 0; i < circulation::FANN_READINGS.size(); ++i) {
         const circulation::FannReading& reading = circulation::FANN_READINGS[i];
         system.mud.*reading.member = read_optional_number(
-            boxes.fann[i], "Fann reading at " + std::to_string(reading.rpm) + " rpm", circulation::READING_BOUNDS);
+            boxes.fann[i], "Fann reading at " + std::to_string(reading.rpm) + " rpm", reading_measure, units);
     }
-    const Bounds& diameter = circulation::DIAMETER_BOUNDS;
-    const Bounds& length = circulation::LENGTH_BOUNDS;
-    system.surface.length_ft = read_number(boxes.surface_length_ft, "Surface equipment length", length);
-    system.surface.id_in = read_number(boxes.surface_id_in, "Surface equipment ID", diameter);
+    const Measure diameter{circulation::DIAMETER_BOUNDS, Quantity::diameter};
+    const Measure length{circulation::LENGTH_BOUNDS, Quantity::length};
+    system.surface.length_ft = read_number(boxes.surface_length_ft, "Surface equipment length", length, units);
+    system.surface.id_in = read_number(boxes.surface_id_in, "Surface equipment ID", diameter, units);
     for (std::size_t i = 0; i < boxes.string.size(); ++i) {
         const StringRowTexts& row = boxes.string[i];
         if (blank(row.name) && blank(row.od_in) && blank(row.id_in) && blank(row.length_ft)) continue;
         const std::string name = row_name("String", i);
-        system.string.push_back({read_name(row.name, name), read_number(row.od_in, name + ": OD", diameter),
-                                 read_number(row.id_in, name + ": ID", diameter),
-                                 read_number(row.length_ft, name + ": length", length)});
+        system.string.push_back({read_name(row.name, name), read_number(row.od_in, name + ": OD", diameter, units),
+                                 read_number(row.id_in, name + ": ID", diameter, units),
+                                 read_number(row.length_ft, name + ": length", length, units)});
     }
     for (std::size_t j = 0; j < boxes.hole.size(); ++j) {
         const HoleRowTexts& row = boxes.hole[j];
         if (blank(row.name) && blank(row.id_in) && blank(row.bottom_md_ft)) continue;
         const std::string name = row_name("Hole", j);
-        system.hole.push_back({read_name(row.name, name), read_number(row.id_in, name + ": ID", diameter),
-                               read_number(row.bottom_md_ft, name + ": bottom MD", length)});
+        system.hole.push_back({read_name(row.name, name), read_number(row.id_in, name + ": ID", diameter, units),
+                               read_number(row.bottom_md_ft, name + ": bottom MD", length, units)});
     }
-    system.tvd_ft = read_optional_number(boxes.tvd_ft, "TVD of the bit", length);
-    system.max_ecd_ppg = read_optional_number(boxes.max_ecd_ppg, "Maximum ECD", circulation::MUD_WEIGHT_BOUNDS);
+    system.tvd_ft = read_optional_number(boxes.tvd_ft, "TVD of the bit", length, units);
+    system.max_ecd_ppg = read_optional_number(boxes.max_ecd_ppg, "Maximum ECD",
+                                              {circulation::MUD_WEIGHT_BOUNDS, Quantity::density}, units);
     return system;
 }
 
@@ -123,25 +140,32 @@ std::vector<double> circulation_chart_flows(double form_flow_gpm) {
     return flows;
 }
 
-CirculationCalculation calculate_circulation(const FormInputs& form, const CirculatingSystem& system) {
-    std::vector<CirculationFlow> flows = run_circulation(form, system, circulation_chart_flows(form.inputs.flow_gpm));
+CirculationCalculation calculate_circulation(const FormInputs& form, const CirculatingSystem& system, UnitSet units) {
+    std::vector<CirculationFlow> flows =
+        run_circulation(form, system, circulation_chart_flows(form.inputs.flow_gpm), units);
     return {system, form, std::move(flows)};
 }
 
-std::string circulation_pane_text(const CirculationCalculation& calculation) {
+std::string circulation_pane_text(const CirculationCalculation& calculation, UnitSet units) {
     const FormInputs& form = calculation.form;
+    const auto with_symbol = [units](Quantity quantity, const std::string& figure) {
+        return figure + " " + std::string(unit_of(units, quantity).symbol);
+    };
     // What the window computed with, from the main form, so that the pane says which case it is.
-    std::string text = "Computed with the main form's " + core::grouped_fixed_text(form.inputs.flow_gpm, 0) + " gpm, " +
-                       core::general_text(form.inputs.mud_weight_ppg) + " ppg and " +
-                       calculation.at_form_flow().bit.configuration + " nozzles\r\n\r\n" +
-                       circulation_flow_text(calculation.system, form, calculation.at_form_flow());
-    if (const std::optional<std::string> note = annular_loss_drop_note(calculation.system, calculation.flows)) {
+    std::string text =
+        "Computed with the main form's " +
+        with_symbol(Quantity::flow_rate, grouped_figure_text(units, Quantity::flow_rate, form.inputs.flow_gpm, 0)) +
+        ", " +
+        with_symbol(Quantity::density, general_figure_text(units, Quantity::density, form.inputs.mud_weight_ppg)) +
+        " and " + calculation.at_form_flow().bit.configuration + " nozzles\r\n\r\n" +
+        circulation_flow_text(calculation.system, form, calculation.at_form_flow(), units);
+    if (const std::optional<std::string> note = annular_loss_drop_note(calculation.system, calculation.flows, units)) {
         text += "\r\n\r\n" + *note;
     }
     return text;
 }
 
-reports::CirculationChartData circulation_chart_data(const CirculationCalculation& calculation) {
+reports::CirculationChartData circulation_chart_data(const CirculationCalculation& calculation, UnitSet units) {
     reports::CirculationChartData data;
     for (const CirculationFlow& flow : calculation.flows) {
         data.flows_gpm.push_back(flow.result.totals.flow_gpm);
@@ -155,10 +179,14 @@ reports::CirculationChartData circulation_chart_data(const CirculationCalculatio
     if (calculation.form.inputs.max_spp_psi != 0.0) data.max_spp_psi = calculation.form.inputs.max_spp_psi;
     data.max_ecd_ppg = calculation.system.max_ecd_ppg;
     if (const std::optional<AnnularLossDrop> drop = annular_loss_drop(calculation.flows)) {
-        data.note = "The annular loss falls at " + core::grouped_fixed_text(drop->before->result.totals.flow_gpm, 0) +
-                    "\u2013" + core::grouped_fixed_text(drop->after->result.totals.flow_gpm, 0) +
-                    " gpm, a section turning turbulent; Herschel\u2013Bulkley rises with flow";
+        const auto flow_text = [units](const CirculationFlow* at) {
+            return core::grouped_figure_text(units, Quantity::flow_rate, at->result.totals.flow_gpm, 0);
+        };
+        data.note = "The annular loss falls at " + flow_text(drop->before) + "\u2013" + flow_text(drop->after) + " " +
+                    std::string(core::unit_of(units, Quantity::flow_rate).symbol) +
+                    ", a section turning turbulent; Herschel\u2013Bulkley rises with flow";
     }
+    data.units = units;
     return data;
 }
 
@@ -175,11 +203,11 @@ LossTexts loss_texts(const core::EngineeringInputs& inputs) {
     return loss_texts(totals);
 }
 
-CirculationFiles write_circulation_files(const std::filesystem::path& folder,
-                                         const CirculationCalculation& calculation) {
+CirculationFiles write_circulation_files(const std::filesystem::path& folder, const CirculationCalculation& calculation,
+                                         UnitSet units) {
     CirculationFiles files{folder / reports::CIRCULATION_CSV_NAME, {}};
-    reports::export_circulation_csv(files.csv, calculation.at_form_flow().result);
-    files.chart = reports::write_circulation_chart(folder, circulation_chart_data(calculation));
+    reports::export_circulation_csv(files.csv, calculation.at_form_flow().result, units);
+    files.chart = reports::write_circulation_chart(folder, circulation_chart_data(calculation, units));
     return files;
 }
 

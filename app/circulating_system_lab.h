@@ -13,6 +13,7 @@
 
 #include "app/circulation_run.h"
 #include "app/form.h"
+#include "core/units.h"
 #include "circulation/circulation.h"
 #include "reports/circulation_report.h"
 
@@ -69,10 +70,12 @@ struct CirculatingSystemBoxes {
 // 60 in.", "Hole row 1 needs a name.". What the model checks between figures (a hole wider
 // than the string, the hole reaching the bit) is left to it. What the boxes do not show, the
 // survey, the pressure window and the trip settings, is the project system's, so that reading
-// the boxes never loses them.
+// the boxes never loses them. The texts are oilfield ones (the window converts what is typed in
+// its set); a range is named in the window's set ("... from 2.5 to 1,524 mm.").
 [[nodiscard]] circulation::CirculatingSystem read_circulating_system_boxes(
     const CirculatingSystemBoxes& boxes,
-    const std::optional<circulation::CirculatingSystem>& project_system = std::nullopt);
+    const std::optional<circulation::CirculatingSystem>& project_system = std::nullopt,
+    core::UnitSet units = core::UnitSet::oilfield);
 
 // The system the window opens with: the project's, or the example well when it has none.
 [[nodiscard]] circulation::CirculatingSystem system_or_example(
@@ -95,16 +98,20 @@ struct CirculationCalculation {
 };
 
 // One run of the model over the chart's flows; fails with the model's or the hydraulics
-// engine's sentence.
+// engine's sentence (the model's range of mud weights named in the set).
 [[nodiscard]] CirculationCalculation calculate_circulation(const FormInputs& form,
-                                                           const circulation::CirculatingSystem& system);
+                                                           const circulation::CirculatingSystem& system,
+                                                           core::UnitSet units = core::UnitSet::oilfield);
 
-// The pane's text: circulation_flow_text at the form's flow.
-[[nodiscard]] std::string circulation_pane_text(const CirculationCalculation& calculation);
+// The pane's text: circulation_flow_text at the form's flow, in the set.
+[[nodiscard]] std::string circulation_pane_text(const CirculationCalculation& calculation,
+                                                core::UnitSet units = core::UnitSet::oilfield);
 
 // The chart's figures: the estimated SPP and the ECD at each flow, the form's flow, the
-// form's maximum SPP when one is entered and the well's maximum ECD when it has one.
-[[nodiscard]] reports::CirculationChartData circulation_chart_data(const CirculationCalculation& calculation);
+// form's maximum SPP when one is entered and the well's maximum ECD when it has one, to be
+// drawn in the set; the note under the title is in it.
+[[nodiscard]] reports::CirculationChartData circulation_chart_data(const CirculationCalculation& calculation,
+                                                                   core::UnitSet units = core::UnitSet::oilfield);
 
 // What "Use these losses" says of a calculation from an older revision of the project.
 inline constexpr std::string_view STALE_CIRCULATION_TEXT =
@@ -132,8 +139,8 @@ struct CirculationFiles {
     std::filesystem::path chart;
 };
 
-// Writes the CSV of the sections at the form's flow and the chart PNG into folder.
-CirculationFiles write_circulation_files(const std::filesystem::path& folder,
-                                         const CirculationCalculation& calculation);
+// Writes the CSV of the sections at the form's flow and the chart PNG into folder, in the set.
+CirculationFiles write_circulation_files(const std::filesystem::path& folder, const CirculationCalculation& calculation,
+                                         core::UnitSet units = core::UnitSet::oilfield);
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/bounds_text.h"
 #include "app/text_table.h"
 #include "core/json.h"
 #include "core/numbers.h"
@@ -10,91 +11,131 @@
 
 namespace app {
 
+using core::Quantity;
+using core::UnitSet;
+
 namespace {
 
 using circulation::CirculatingSystem;
 using circulation::SectionKind;
 using circulation::SectionResult;
 using core::fixed_text;
-using core::grouped_fixed_text;
 
-core::json::Value section_json(const SectionResult& section) {
+// A figure's members in JSON: named in the set, its shown value in round-trip text.
+class JsonFigures {
+public:
+    explicit JsonFigures(UnitSet units) : units_(units) {}
+
+    void add(core::json::Object& object, std::string_view name, Quantity quantity, double value) const {
+        object.emplace_back(name_in_set(units_, quantity, name), shown_value(units_, quantity, value));
+    }
+    void add(core::json::Object& object, std::string_view name, Quantity quantity,
+             const std::optional<double>& value) const {
+        object.emplace_back(name_in_set(units_, quantity, name),
+                            core::json::optional_real(
+                                value ? std::optional<double>(shown_value(units_, quantity, *value)) : std::nullopt));
+    }
+
+private:
+    UnitSet units_;
+};
+
+core::json::Value section_json(const SectionResult& section, const JsonFigures& figures) {
     core::json::Object object;
     object.emplace_back("kind", circulation::section_kind_name(section.kind));
     object.emplace_back("name", section.name);
-    object.emplace_back("top_md_ft", core::json::optional_real(section.top_md_ft));
-    object.emplace_back("bottom_md_ft", core::json::optional_real(section.bottom_md_ft));
-    object.emplace_back("length_ft", section.length_ft);
-    object.emplace_back("outer_in", core::json::optional_real(section.outer_in));
-    object.emplace_back("inner_in", section.inner_in);
-    object.emplace_back("velocity_ftmin", section.velocity_ftmin);
+    figures.add(object, "top_md_ft", Quantity::length, section.top_md_ft);
+    figures.add(object, "bottom_md_ft", Quantity::length, section.bottom_md_ft);
+    figures.add(object, "length_ft", Quantity::length, section.length_ft);
+    figures.add(object, "outer_in", Quantity::diameter, section.outer_in);
+    figures.add(object, "inner_in", Quantity::diameter, section.inner_in);
+    figures.add(object, "velocity_ftmin", Quantity::annular_velocity, section.velocity_ftmin);
     object.emplace_back("reynolds", section.reynolds);
     object.emplace_back("friction_factor", core::json::optional_real(section.friction_factor));
     object.emplace_back("regime", circulation::regime_name(section.regime));
-    object.emplace_back("loss_psi", section.loss_psi);
+    figures.add(object, "loss_psi", Quantity::pressure, section.loss_psi);
     object.emplace_back("cci", core::json::optional_real(section.cci));
     return object;
 }
 
-core::json::Value tightest_json(const std::optional<circulation::TightestPoint>& point) {
+core::json::Value tightest_json(const std::optional<circulation::TightestPoint>& point, const JsonFigures& figures) {
     if (!point) return nullptr;
-    return core::json::Object{{"md_ft", point->md_ft}, {"tvd_ft", point->tvd_ft}, {"ppg", point->ppg}};
-}
-
-// The profile's members after a flow's own.
-void add_profile(core::json::Object& flow, const circulation::PressureProfile& profile) {
-    core::json::Array points;
-    points.reserve(profile.points.size());
-    for (const circulation::ProfilePoint& point : profile.points) {
-        points.push_back(
-            core::json::Object{{"md_ft", point.md_ft},
-                               {"tvd_ft", point.tvd_ft},
-                               {"annular_pressure_psi", point.annular_friction_psi},
-                               {"esd_ppg", point.esd_ppg},
-                               {"ecd_ppg", point.ecd_ppg},
-                               {"pore_ppg", core::json::optional_real(point.pore_ppg)},
-                               {"fracture_ppg", core::json::optional_real(point.fracture_ppg)},
-                               {"fracture_margin_ppg", core::json::optional_real(point.fracture_margin_ppg)},
-                               {"overbalance_ppg", core::json::optional_real(point.overbalance_ppg)}});
-    }
-    flow.emplace_back("profile", std::move(points));
-    flow.emplace_back("tightest_fracture_margin", tightest_json(profile.tightest_fracture_margin));
-    flow.emplace_back("smallest_overbalance", tightest_json(profile.smallest_overbalance));
-}
-
-core::json::Object flow_json(const CirculationFlow& flow) {
-    const circulation::Totals& totals = flow.result.totals;
-    core::json::Array sections;
-    sections.reserve(flow.result.sections.size());
-    for (const SectionResult& section : flow.result.sections) sections.push_back(section_json(section));
     core::json::Object object;
-    object.emplace_back("flow_gpm", totals.flow_gpm);
-    object.emplace_back("sections", std::move(sections));
-    object.emplace_back("surface_loss_psi", totals.surface_loss_psi);
-    object.emplace_back("drillstring_loss_psi", totals.drillstring_loss_psi);
-    object.emplace_back("annular_loss_psi", totals.annular_loss_psi);
-    object.emplace_back("ecd_ppg", totals.ecd_ppg);
-    object.emplace_back("min_annular_velocity_ftmin", totals.min_annular_velocity_ftmin);
-    object.emplace_back("estimated_spp_psi", flow.bit.estimated_spp_psi);
+    figures.add(object, "md_ft", Quantity::length, point->md_ft);
+    figures.add(object, "tvd_ft", Quantity::length, point->tvd_ft);
+    figures.add(object, "ppg", Quantity::density, point->ppg);
     return object;
 }
 
+// The profile's members after a flow's own.
+void add_profile(core::json::Object& flow, const circulation::PressureProfile& profile, const JsonFigures& figures) {
+    core::json::Array points;
+    points.reserve(profile.points.size());
+    for (const circulation::ProfilePoint& point : profile.points) {
+        core::json::Object object;
+        figures.add(object, "md_ft", Quantity::length, point.md_ft);
+        figures.add(object, "tvd_ft", Quantity::length, point.tvd_ft);
+        figures.add(object, "annular_pressure_psi", Quantity::pressure, point.annular_friction_psi);
+        figures.add(object, "esd_ppg", Quantity::density, point.esd_ppg);
+        figures.add(object, "ecd_ppg", Quantity::density, point.ecd_ppg);
+        figures.add(object, "pore_ppg", Quantity::density, point.pore_ppg);
+        figures.add(object, "fracture_ppg", Quantity::density, point.fracture_ppg);
+        figures.add(object, "fracture_margin_ppg", Quantity::density, point.fracture_margin_ppg);
+        figures.add(object, "overbalance_ppg", Quantity::density, point.overbalance_ppg);
+        points.push_back(std::move(object));
+    }
+    flow.emplace_back("profile", std::move(points));
+    flow.emplace_back("tightest_fracture_margin", tightest_json(profile.tightest_fracture_margin, figures));
+    flow.emplace_back("smallest_overbalance", tightest_json(profile.smallest_overbalance, figures));
+}
+
+core::json::Object flow_json(const CirculationFlow& flow, const JsonFigures& figures) {
+    const circulation::Totals& totals = flow.result.totals;
+    core::json::Array sections;
+    sections.reserve(flow.result.sections.size());
+    for (const SectionResult& section : flow.result.sections) sections.push_back(section_json(section, figures));
+    core::json::Object object;
+    figures.add(object, "flow_gpm", Quantity::flow_rate, totals.flow_gpm);
+    object.emplace_back("sections", std::move(sections));
+    figures.add(object, "surface_loss_psi", Quantity::pressure, totals.surface_loss_psi);
+    figures.add(object, "drillstring_loss_psi", Quantity::pressure, totals.drillstring_loss_psi);
+    figures.add(object, "annular_loss_psi", Quantity::pressure, totals.annular_loss_psi);
+    figures.add(object, "ecd_ppg", Quantity::density, totals.ecd_ppg);
+    figures.add(object, "min_annular_velocity_ftmin", Quantity::annular_velocity, totals.min_annular_velocity_ftmin);
+    figures.add(object, "estimated_spp_psi", Quantity::pressure, flow.bit.estimated_spp_psi);
+    return object;
+}
+
+// A figure and its unit: "218.0 psi", "15.0 bar".
+std::string with_symbol(UnitSet units, Quantity quantity, const std::string& figure) {
+    return figure + " " + std::string(unit_of(units, quantity).symbol);
+}
+
+// An ECD with two decimals, as today's oilfield texts write it; grouped in the other sets
+// ("1,247" kg/m³).
+std::string ecd_text(UnitSet units, double ppg) {
+    return units == UnitSet::oilfield ? fixed_text(ppg, 2) : grouped_figure_text(units, Quantity::density, ppg, 2);
+}
+
 // "CIRCULATING SYSTEM · Herschel–Bulkley (API RP 13D 2010) · 10 ppg"
-std::string title(const CirculatingSystem& system, const FormInputs& form) {
+std::string title(const CirculatingSystem& system, const FormInputs& form, UnitSet units) {
     return "CIRCULATING SYSTEM · " + std::string(circulation::rheology_model_label(system.mud.model)) + " · " +
-           core::general_text(form.inputs.mud_weight_ppg) + " ppg";
+           with_symbol(units, Quantity::density,
+                       general_figure_text(units, Quantity::density, form.inputs.mud_weight_ppg));
 }
 
 // "0–9,100", or nothing for the surface equipment.
-std::string depths(const SectionResult& section) {
+std::string depths(const SectionResult& section, UnitSet units) {
     if (!section.top_md_ft || !section.bottom_md_ft) return "";
-    return grouped_fixed_text(*section.top_md_ft, 0) + "–" + grouped_fixed_text(*section.bottom_md_ft, 0);
+    return grouped_figure_text(units, Quantity::length, *section.top_md_ft, 0) + "–" +
+           grouped_figure_text(units, Quantity::length, *section.bottom_md_ft, 0);
 }
 
 // A pipe's ID ("4.276"), or the hole's ID by the string's OD ("8.835 x 5").
-std::string geometry(const SectionResult& section) {
-    if (!section.outer_in) return core::general_text(section.inner_in);
-    return core::general_text(*section.outer_in) + " x " + core::general_text(section.inner_in);
+std::string geometry(const SectionResult& section, UnitSet units) {
+    const std::string inner = general_figure_text(units, Quantity::diameter, section.inner_in);
+    if (!section.outer_in) return inner;
+    return general_figure_text(units, Quantity::diameter, *section.outer_in) + " x " + inner;
 }
 
 // " · not graded above 35° (62° here)": the inclination in whole degrees, or with the decimals
@@ -111,27 +152,72 @@ std::string ungraded_note(double inclination_deg) {
 
 }  // namespace
 
-std::vector<double> read_circulation_flows(std::string_view text) {
+std::string general_figure_text(UnitSet units, Quantity quantity, double oilfield_value) {
+    if (units == UnitSet::oilfield) return core::general_text(oilfield_value);
+    return grouped_figure_text(units, quantity, oilfield_value, 0);
+}
+
+std::vector<double> read_circulation_flows(std::string_view text, UnitSet units) {
     try {
-        std::vector<double> flows = core::parse_range(text, core::MIN_FLOW_GPM, core::MAX_FLOW_GPM);
-        core::refuse_repeated_values(flows);
+        if (units == UnitSet::oilfield) {
+            std::vector<double> flows = core::parse_range(text, core::MIN_FLOW_GPM, core::MAX_FLOW_GPM);
+            core::refuse_repeated_values(flows);
+            return flows;
+        }
+        // The steps are counted in the set the flows are typed in, so that 1500:2300:100 L/min
+        // gives its nine flows, and each is then converted from its own text, as a box is.
+        const std::vector<double> typed = core::parse_range(text);
+        std::vector<double> flows;
+        flows.reserve(typed.size());
+        for (const double value : typed) {
+            flows.push_back(read_typed(units, Quantity::flow_rate, core::round_trip_text(value))
+                                .value_or(oilfield_value(units, Quantity::flow_rate, value)));
+        }
+        for (const double flow : flows) {
+            if (flow < core::MIN_FLOW_GPM) {
+                throw core::ValidationError("Values cannot be below " +
+                                            bound_text(units, Quantity::flow_rate, core::MIN_FLOW_GPM) + ".");
+            }
+        }
+        for (const double flow : flows) {
+            if (flow > core::MAX_FLOW_GPM) {
+                throw core::ValidationError("Values cannot exceed " +
+                                            bound_text(units, Quantity::flow_rate, core::MAX_FLOW_GPM) + ".");
+            }
+        }
+        core::refuse_repeated_values(typed);
         return flows;
     } catch (const core::ValidationError& error) {
-        throw core::ValidationError(std::string(CIRCULATION_FLOWS_LABEL) + ": " + error.what());
+        throw core::ValidationError(text_in_set(units, Quantity::flow_rate, CIRCULATION_FLOWS_LABEL) + ": " +
+                                    error.what());
     }
 }
 
-double read_circulation_flow(std::string_view text) {
-    const std::optional<double> flow = core::read_real(text);
+double read_circulation_flow(std::string_view text, UnitSet units) {
+    const std::optional<double> flow = read_typed(units, Quantity::flow_rate, text);
     if (!flow || *flow < core::MIN_FLOW_GPM || *flow > core::MAX_FLOW_GPM) {
-        throw core::ValidationError("Flow must be a number of gpm from " + core::general_text(core::MIN_FLOW_GPM) +
-                                    " to " + core::general_text(core::MAX_FLOW_GPM) + ".");
+        if (units == UnitSet::oilfield) {
+            throw core::ValidationError("Flow must be a number of gpm from " + core::general_text(core::MIN_FLOW_GPM) +
+                                        " to " + core::general_text(core::MAX_FLOW_GPM) + ".");
+        }
+        throw core::ValidationError("Flow must be a number of " +
+                                    std::string(unit_of(units, Quantity::flow_rate).symbol) + " from " +
+                                    bound_text(units, Quantity::flow_rate, core::MIN_FLOW_GPM) + " to " +
+                                    bound_text(units, Quantity::flow_rate, core::MAX_FLOW_GPM) + ".");
     }
     return *flow;
 }
 
 std::vector<CirculationFlow> run_circulation(const FormInputs& form, const CirculatingSystem& system,
-                                             const std::vector<double>& flows_gpm) {
+                                             const std::vector<double>& flows_gpm, UnitSet units) {
+    // The model refuses a mud weight beyond its range in ppg; in another set the sentence
+    // names the range in that set's unit.
+    const double mud_weight = form.inputs.mud_weight_ppg;
+    if (units != UnitSet::oilfield && mud_weight > 0.0 && !circulation::MUD_WEIGHT_BOUNDS.holds(mud_weight)) {
+        throw core::ValidationError("Mud weight must be " +
+                                    bounds_text(units, Quantity::density, circulation::MUD_WEIGHT_BOUNDS) +
+                                    " for the circulating-system model.");
+    }
     std::vector<circulation::CirculationResult> results =
         circulation::evaluate_all(system, form.inputs.mud_weight_ppg, flows_gpm);
     std::vector<CirculationFlow> flows;
@@ -144,12 +230,13 @@ std::vector<CirculationFlow> run_circulation(const FormInputs& form, const Circu
 }
 
 std::string circulation_json(const CirculatingSystem& system, const std::vector<CirculationFlow>& flows,
-                             std::span<const circulation::PressureProfile> profiles) {
+                             std::span<const circulation::PressureProfile> profiles, UnitSet units) {
+    const JsonFigures figures(units);
     core::json::Array list;
     list.reserve(flows.size());
     for (std::size_t i = 0; i < flows.size(); ++i) {
-        core::json::Object flow = flow_json(flows[i]);
-        if (i < profiles.size()) add_profile(flow, profiles[i]);
+        core::json::Object flow = flow_json(flows[i], figures);
+        if (i < profiles.size()) add_profile(flow, profiles[i], figures);
         list.push_back(std::move(flow));
     }
     core::json::Object object;
@@ -158,31 +245,45 @@ std::string circulation_json(const CirculatingSystem& system, const std::vector<
     return core::json::write(core::json::Value(std::move(object)));
 }
 
-std::string circulation_flow_text(const CirculatingSystem& system, const FormInputs& form,
-                                  const CirculationFlow& flow) {
+std::string circulation_flow_text(const CirculatingSystem& system, const FormInputs& form, const CirculationFlow& flow,
+                                  UnitSet units) {
     const circulation::CirculationResult& result = flow.result;
     const circulation::Totals& totals = result.totals;
-    std::vector<std::string> lines{title(system, form) + " · " + core::general_text(totals.flow_gpm) + " gpm", ""};
+    const auto symbol = [units](Quantity quantity) { return std::string(unit_of(units, quantity).symbol); };
+    const auto figure = [units](Quantity quantity, double value, int decimals) {
+        return grouped_figure_text(units, quantity, value, decimals);
+    };
+    std::vector<std::string> lines{
+        title(system, form, units) + " · " +
+            with_symbol(units, Quantity::flow_rate, general_figure_text(units, Quantity::flow_rate, totals.flow_gpm)),
+        ""};
 
     std::vector<std::vector<std::string>> rows{
         {"Section", "MD from–to", "Geometry", "Velocity", "Re", "Regime", "Loss"},
-        {"", "ft", "in", "ft/min", "", "", "psi"},
+        {"", symbol(Quantity::length), symbol(Quantity::diameter), symbol(Quantity::annular_velocity), "", "",
+         symbol(Quantity::pressure)},
     };
     for (const SectionResult& section : result.sections) {
-        rows.push_back({section.name, depths(section), geometry(section), grouped_fixed_text(section.velocity_ftmin, 1),
-                        grouped_fixed_text(section.reynolds, 0), std::string(circulation::regime_name(section.regime)),
-                        grouped_fixed_text(section.loss_psi, 1)});
+        rows.push_back({section.name, depths(section, units), geometry(section, units),
+                        figure(Quantity::annular_velocity, section.velocity_ftmin, 1),
+                        core::grouped_fixed_text(section.reynolds, 0),
+                        std::string(circulation::regime_name(section.regime)),
+                        figure(Quantity::pressure, section.loss_psi, 1)});
     }
     for (std::string& line : table_lines(rows, {0, 5})) lines.push_back(std::move(line));
 
     const double tvd_ft = circulation::bit_tvd_ft(system);
+    const auto loss = [&](double psi) {
+        return with_symbol(units, Quantity::pressure, figure(Quantity::pressure, psi, 1));
+    };
     lines.push_back("");
-    lines.push_back("SURFACE " + grouped_fixed_text(totals.surface_loss_psi, 1) + " psi · DRILLSTRING " +
-                    grouped_fixed_text(totals.drillstring_loss_psi, 1) + " psi · ANNULUS " +
-                    grouped_fixed_text(totals.annular_loss_psi, 1) + " psi");
-    lines.push_back("ECD " + fixed_text(totals.ecd_ppg, 2) + " ppg at " + grouped_fixed_text(tvd_ft, 0) +
-                    " ft TVD · MINIMUM ANNULAR VELOCITY " + grouped_fixed_text(totals.min_annular_velocity_ftmin, 1) +
-                    " ft/min");
+    lines.push_back("SURFACE " + loss(totals.surface_loss_psi) + " · DRILLSTRING " + loss(totals.drillstring_loss_psi) +
+                    " · ANNULUS " + loss(totals.annular_loss_psi));
+    lines.push_back("ECD " + with_symbol(units, Quantity::density, ecd_text(units, totals.ecd_ppg)) + " at " +
+                    with_symbol(units, Quantity::length, figure(Quantity::length, tvd_ft, 0)) +
+                    " TVD · MINIMUM ANNULAR VELOCITY " +
+                    with_symbol(units, Quantity::annular_velocity,
+                                figure(Quantity::annular_velocity, totals.min_annular_velocity_ftmin, 1)));
     lines.push_back("");
     lines.push_back("HOLE CLEANING");
     std::vector<std::vector<std::string>> cleaning;
@@ -199,27 +300,34 @@ std::string circulation_flow_text(const CirculatingSystem& system, const FormInp
 }
 
 std::string circulation_flows_text(const CirculatingSystem& system, const FormInputs& form,
-                                   const std::vector<CirculationFlow>& flows) {
+                                   const std::vector<CirculationFlow>& flows, UnitSet units) {
+    const auto symbol = [units](Quantity quantity) { return std::string(unit_of(units, quantity).symbol); };
+    const auto figure = [units](Quantity quantity, double value, int decimals) {
+        return grouped_figure_text(units, quantity, value, decimals);
+    };
     const std::string nozzles = flows.empty() ? std::string() : flows.front().bit.configuration;
     std::vector<std::string> lines{
-        title(system, form) + " · " + std::to_string(flows.size()) + (flows.size() == 1 ? " FLOW" : " FLOWS"),
+        title(system, form, units) + " · " + std::to_string(flows.size()) + (flows.size() == 1 ? " FLOW" : " FLOWS"),
         "SPP with " + nozzles + " and the entered motor differential of " +
-            grouped_fixed_text(form.inputs.motor_loss_psi, 0) + " psi",
+            with_symbol(units, Quantity::pressure, figure(Quantity::pressure, form.inputs.motor_loss_psi, 0)),
         ""};
+    const std::string pressure = symbol(Quantity::pressure);
     std::vector<std::vector<std::string>> rows{
         {"Flow", "Surface", "Drillstring", "Annulus", "SPP", "ECD", "Min AV"},
-        {"gpm", "psi", "psi", "psi", "psi", "ppg", "ft/min"},
+        {symbol(Quantity::flow_rate), pressure, pressure, pressure, pressure, symbol(Quantity::density),
+         symbol(Quantity::annular_velocity)},
     };
     for (const CirculationFlow& flow : flows) {
         const circulation::Totals& totals = flow.result.totals;
-        rows.push_back({fixed_text(totals.flow_gpm, 1), grouped_fixed_text(totals.surface_loss_psi, 1),
-                        grouped_fixed_text(totals.drillstring_loss_psi, 1),
-                        grouped_fixed_text(totals.annular_loss_psi, 1),
-                        grouped_fixed_text(flow.bit.estimated_spp_psi, 1), fixed_text(totals.ecd_ppg, 2),
-                        grouped_fixed_text(totals.min_annular_velocity_ftmin, 1)});
+        rows.push_back({figure_text(units, Quantity::flow_rate, totals.flow_gpm, 1),
+                        figure(Quantity::pressure, totals.surface_loss_psi, 1),
+                        figure(Quantity::pressure, totals.drillstring_loss_psi, 1),
+                        figure(Quantity::pressure, totals.annular_loss_psi, 1),
+                        figure(Quantity::pressure, flow.bit.estimated_spp_psi, 1), ecd_text(units, totals.ecd_ppg),
+                        figure(Quantity::annular_velocity, totals.min_annular_velocity_ftmin, 1)});
     }
     for (std::string& line : table_lines(rows, {})) lines.push_back(std::move(line));
-    if (const std::optional<std::string> note = annular_loss_drop_note(system, flows)) {
+    if (const std::optional<std::string> note = annular_loss_drop_note(system, flows, units)) {
         lines.push_back("");
         lines.push_back(*note);
     }
@@ -238,14 +346,17 @@ std::optional<AnnularLossDrop> annular_loss_drop(const std::vector<CirculationFl
 }
 
 std::optional<std::string> annular_loss_drop_note(const CirculatingSystem& system,
-                                                  const std::vector<CirculationFlow>& flows) {
+                                                  const std::vector<CirculationFlow>& flows, UnitSet units) {
     if (const std::optional<AnnularLossDrop> drop = annular_loss_drop(flows)) {
         const circulation::Totals& before = drop->before->result.totals;
         const circulation::Totals& after = drop->after->result.totals;
-        std::string note = "The annular loss falls from " + grouped_fixed_text(before.annular_loss_psi, 1) + " to " +
-                           grouped_fixed_text(after.annular_loss_psi, 1) + " psi between " +
-                           grouped_fixed_text(before.flow_gpm, 0) + " and " + grouped_fixed_text(after.flow_gpm, 0) +
-                           " gpm, where a section turns turbulent, as the " +
+        const auto loss = [units](double psi) { return grouped_figure_text(units, Quantity::pressure, psi, 1); };
+        const auto flow = [units](double gpm) { return grouped_figure_text(units, Quantity::flow_rate, gpm, 0); };
+        std::string note = "The annular loss falls from " + loss(before.annular_loss_psi) + " to " +
+                           with_symbol(units, Quantity::pressure, loss(after.annular_loss_psi)) + " between " +
+                           flow(before.flow_gpm) + " and " +
+                           with_symbol(units, Quantity::flow_rate, flow(after.flow_gpm)) +
+                           ", where a section turns turbulent, as the " +
                            std::string(circulation::rheology_model_label(system.mud.model)) + " method has it";
         if (system.mud.model != circulation::RheologyModel::herschel_bulkley) {
             note += "; the " +

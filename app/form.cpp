@@ -23,12 +23,6 @@ std::string project_name_of(std::string_view text) {
     return name.empty() ? std::string(DEFAULT_PROJECT_NAME) : name;
 }
 
-std::string exact_text(double value) {
-    std::string text = core::general_text(value);
-    if (core::read_real(text) == value) return text;
-    return core::round_trip_text(value);
-}
-
 FormInputs read_form_texts(const FormTexts& texts) {
     FormInputs form;
     // The nozzle list goes untrimmed to its parser, whose messages are the ones reported.

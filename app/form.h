@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/hydraulics.h"
+#include "core/numbers.h"
 
 namespace app {
 
@@ -82,8 +83,7 @@ struct FormInputs {
 // The trimmed project name, or the default name when nothing is left.
 [[nodiscard]] std::string project_name_of(std::string_view text);
 
-// A number as a field shows it: the short general text where it reads back as the same number
-// ("525", "2.764"), else round-trip text, so that reading the field gives the number again.
-[[nodiscard]] std::string exact_text(double value);
+// A number as a field shows it (core::exact_text).
+using core::exact_text;
 
 }  // namespace app

@@ -2,10 +2,9 @@
 // the project's circulating system at the form's own flow and mud weight. With the model, the
 // selected case, the nozzle sweep and the review use the model's exact losses (the motor
 // differential stays as entered), and the maximum flow at the entered SPP is the flow at which
-// the model's SPP meets the limit.
+// the model's SPP meets the limit (optimiser::model_max_flow_gpm, which the study lab shares).
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,13 +27,6 @@ inline constexpr std::string_view ENTERED_SOURCE = "entered";
 // and mud weight; fails with the model's sentence.
 [[nodiscard]] core::EngineeringInputs with_model_losses(const core::EngineeringInputs& inputs,
                                                         const circulation::CirculatingSystem& system);
-
-// The flow, to 0.1 gpm, at which the SPP with the model's losses at that flow (and the inputs'
-// nozzles, mud weight and motor differential) meets the inputs' maximum SPP; none without a
-// limit, when the SPP is over it at the lowest flow, or when it stays under it up to the
-// highest flow the model takes.
-[[nodiscard]] std::optional<double> model_max_flow_gpm(const core::EngineeringInputs& inputs,
-                                                       const circulation::CirculatingSystem& system);
 
 // The review's line naming the source of the losses: "Losses from the circulating system
 // (Herschel–Bulkley (API)) at 500 gpm: surface 218.0, drillstring/BHA 1010.0, annular 210.2 psi."

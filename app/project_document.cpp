@@ -67,7 +67,7 @@ void ProjectDocument::replace(const Project& given, const void* origin) {
     changed(parts, origin);
 }
 
-void ProjectDocument::set_units(UnitSet units, const void* origin) {
+void ProjectDocument::set_units(core::UnitSet units, const void* origin) {
     if (units == units_) return;
     units_ = units;
     tell({static_cast<unsigned>(ProjectPart::units), revision_, origin});

@@ -18,7 +18,7 @@
 
 #include "app/form.h"
 #include "app/model_losses.h"
-#include "app/units.h"
+#include "core/units.h"
 #include "circulation/circulation.h"
 
 namespace app {
@@ -90,8 +90,8 @@ public:
     // revision (a result computed before it is still the project's) and leaves the project as
     // saved or changed as it was. It travels with the document's notifications (parts
     // ProjectPart::units) so that a change of set is one notification every window follows.
-    [[nodiscard]] UnitSet units() const { return units_; }
-    void set_units(UnitSet units, const void* origin = nullptr);
+    [[nodiscard]] core::UnitSet units() const { return units_; }
+    void set_units(core::UnitSet units, const void* origin = nullptr);
 
     // The file the project was last opened from or saved to (none for the built-in example),
     // and whether the project has changed since then: its revision differs from the one saved.
@@ -110,7 +110,7 @@ private:
     void tell(const ProjectChange& change);
 
     Project project_;
-    UnitSet units_ = UnitSet::oilfield;
+    core::UnitSet units_ = core::UnitSet::oilfield;
     std::uint64_t revision_ = 0;
     std::optional<std::filesystem::path> file_;
     std::uint64_t saved_revision_ = 0;

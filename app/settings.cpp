@@ -145,7 +145,7 @@ std::optional<std::string> read_text(std::string_view text, Settings& settings) 
             continue;
         }
         const auto* set_name = std::get_if<std::string>(&value.variant());
-        const std::optional<UnitSet> set = set_name == nullptr ? std::nullopt : unit_set_named(*set_name);
+        const std::optional<core::UnitSet> set = set_name == nullptr ? std::nullopt : core::unit_set_named(*set_name);
         if (!set) return "its \"units\" member is not \"oilfield\", \"metric\" or \"si\"";
         read.units = *set;
     }
@@ -214,7 +214,7 @@ SettingsRead read_user_settings() {
 }
 
 std::string settings_json(const Settings& settings) {
-    core::json::Object object{{std::string(UNITS_MEMBER), core::json::Value(unit_set_name(settings.units))}};
+    core::json::Object object{{std::string(UNITS_MEMBER), core::json::Value(core::unit_set_name(settings.units))}};
     if (!settings.recent_projects.empty()) {
         // Inserted from a list of its own: an emplace_back here makes GCC 12 warn, wrongly, that the
         // builder's values may be used uninitialised.

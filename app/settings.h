@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/units.h"
+#include "core/units.h"
 #include "core/json.h"
 
 namespace app {
@@ -33,7 +33,7 @@ inline constexpr std::uintmax_t MAXIMUM_SETTINGS_FILE_BYTES = 1024 * 1024;
 inline constexpr std::size_t MAXIMUM_SETTINGS_NESTING = 64;
 
 struct Settings {
-    UnitSet units = UnitSet::oilfield;
+    core::UnitSet units = core::UnitSet::oilfield;
     std::vector<std::filesystem::path> recent_projects;
     // The members this program does not know, as read.
     core::json::Object other_members;

@@ -4,10 +4,13 @@
 
 namespace app {
 
+using core::Quantity;
+using core::UnitSet;
+
 reports::ShownUnit shown_unit(UnitSet set, Quantity quantity) {
-    const Unit& unit = unit_of(set, quantity);
+    const core::Unit& unit = unit_of(set, quantity);
     return {unit.symbol, unit.name_part, unit_of(UnitSet::oilfield, quantity).name_part, unit.factor,
-            unit.decimals == TODAYS_DECIMALS ? reports::TODAYS_FIGURE_DECIMALS : unit.decimals};
+            unit.decimals == core::TODAYS_DECIMALS ? reports::TODAYS_FIGURE_DECIMALS : unit.decimals};
 }
 
 reports::ShownUnits shown_units(UnitSet set) {

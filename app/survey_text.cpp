@@ -6,13 +6,16 @@
 #include <stdexcept>
 
 #include "app/form.h"
-#include "app/units.h"
+#include "core/units.h"
 #include "core/files.h"
 #include "core/hydraulics.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 
 namespace app {
+
+using core::Quantity;
+using core::UnitSet;
 
 namespace {
 

@@ -12,6 +12,9 @@
 
 namespace app {
 
+using core::Quantity;
+using core::UnitSet;
+
 namespace {
 
 using circulation::CirculatingSystem;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/form.h"
-#include "app/units.h"
+#include "core/units.h"
 #include "circulation/circulation.h"
 #include "circulation/tripping.h"
 
@@ -17,8 +17,8 @@ namespace app {
 
 // What each of circulation::TRIP_SETTING_FIELDS measures, in their order: the speed, the stand
 // length, the margin and the step have a unit; the clinging constant and the peak factor none.
-inline constexpr std::array<std::optional<Quantity>, 6> TRIP_SETTING_QUANTITIES{
-    Quantity::annular_velocity, std::nullopt, std::nullopt, Quantity::length, Quantity::density, Quantity::length};
+inline constexpr std::array<std::optional<core::Quantity>, 6> TRIP_SETTING_QUANTITIES{
+    core::Quantity::annular_velocity, std::nullopt, std::nullopt, core::Quantity::length, core::Quantity::density, core::Quantity::length};
 
 // The window's boxes as typed (in oilfield units, as the window gives them); the pipe's end is
 // its radio buttons' choice.
@@ -41,7 +41,7 @@ struct TripBoxes {
 // "Stand length ...", "Safety margin ...", "Schedule step ..."); a number outside its range
 // with the model's sentence (circulation::check_trip_settings), its bounds in the set. Fails
 // with core::ValidationError.
-[[nodiscard]] circulation::TripSettings read_trip_boxes(const TripBoxes& boxes, UnitSet units = UnitSet::oilfield);
+[[nodiscard]] circulation::TripSettings read_trip_boxes(const TripBoxes& boxes, core::UnitSet units = core::UnitSet::oilfield);
 
 // The project system's trip settings, or the defaults when it has none (or no system).
 [[nodiscard]] circulation::TripSettings project_trip_settings(
@@ -53,7 +53,7 @@ struct TripBoxes {
 [[nodiscard]] std::string trip_text(const circulation::CirculatingSystem& system, const FormInputs& form,
                                     const circulation::TripResult& trip,
                                     const std::vector<circulation::ScheduleRow>* schedule,
-                                    UnitSet units = UnitSet::oilfield);
+                                    core::UnitSet units = core::UnitSet::oilfield);
 // {"sections": [...], "profile": [...], "fastest_running_ftmin", "fastest_pulling_ftmin",
 // "running_limiting_point", "pulling_limiting_point"} and, when given, "schedule": [...]; a
 // fastest speed is a whole number or "none", "no limit", "1000 or more"; a limiting point
@@ -62,6 +62,6 @@ struct TripBoxes {
 // speed the shown value of its whole ft/min and "304.8 or more" for the bound in m/min.
 [[nodiscard]] std::string trip_json(const circulation::TripResult& trip,
                                     const std::vector<circulation::ScheduleRow>* schedule,
-                                    UnitSet units = UnitSet::oilfield);
+                                    core::UnitSet units = core::UnitSet::oilfield);
 
 }  // namespace app

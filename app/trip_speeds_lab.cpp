@@ -7,6 +7,9 @@
 
 namespace app {
 
+using core::Quantity;
+using core::UnitSet;
+
 using circulation::CirculatingSystem;
 using circulation::TripSettings;
 

@@ -11,7 +11,7 @@
 
 #include "app/form.h"
 #include "app/trip_run.h"
-#include "app/units.h"
+#include "core/units.h"
 #include "circulation/circulation.h"
 #include "circulation/tripping.h"
 #include "reports/reports.h"
@@ -36,7 +36,7 @@ struct TripCalculation {
                                              const circulation::TripSettings& settings);
 
 // The window's pane: trip_text with the schedule, in the set.
-[[nodiscard]] std::string trip_pane_text(const TripCalculation& calculation, UnitSet units = UnitSet::oilfield);
+[[nodiscard]] std::string trip_pane_text(const TripCalculation& calculation, core::UnitSet units = core::UnitSet::oilfield);
 
 // The folder under TEMP that every calculation rewrites with the preview.
 inline constexpr std::string_view TRIP_PREVIEW_FOLDER_NAME = "Brevanto-Trip-Speeds-preview";
@@ -50,10 +50,10 @@ struct TripFiles {
 };
 // The window's preview of both charts in the set (reports::write_trip_preview).
 reports::ChartFiles write_trip_preview(const std::filesystem::path& folder, const TripCalculation& calculation,
-                                       UnitSet units);
+                                       core::UnitSet units);
 
 // Writes trip-speeds.csv (the schedule), trip-profile.csv and both charts into folder, in the set.
 TripFiles write_trip_files(const std::filesystem::path& folder, const TripCalculation& calculation,
-                           UnitSet units = UnitSet::oilfield);
+                           core::UnitSet units = core::UnitSet::oilfield);
 
 }  // namespace app

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/form.h"
-#include "app/units.h"
+#include "core/units.h"
 #include "circulation/circulation.h"
 #include "circulation/pressure_profile.h"
 #include "circulation/well_path.h"
@@ -30,7 +30,7 @@ struct WellPathBoxes {
 
 // The system's survey and pressure window as the boxes show them in the set (blank for none).
 [[nodiscard]] WellPathBoxes well_path_boxes(const circulation::CirculatingSystem& system,
-                                            UnitSet units = UnitSet::oilfield);
+                                            core::UnitSet units = core::UnitSet::oilfield);
 
 // The project's system with the boxes' survey and pressure window in place of its own. A project
 // without a system gets the example well with them when the boxes give a survey or a window, and
@@ -39,7 +39,7 @@ struct WellPathBoxes {
 // box's row (core::ValidationError); the figures' ranges and order are the engine's to check.
 [[nodiscard]] std::optional<circulation::CirculatingSystem> read_well_path_boxes(
     const WellPathBoxes& boxes, const std::optional<circulation::CirculatingSystem>& project_system,
-    UnitSet units = UnitSet::oilfield);
+    core::UnitSet units = core::UnitSet::oilfield);
 
 // The well's path and its pressure profile at the form's flow and mud weight.
 struct WellPathCalculation {
@@ -59,12 +59,12 @@ struct WellPathCalculation {
 // per entered station (MD, inclination, azimuth, TVD, north, east, DLS); for a well without a
 // survey, the sentence that says how its depths are taken. Figures in the set; lines joined with
 // CR LF.
-[[nodiscard]] std::string stations_pane_text(const WellPathCalculation& calculation, UnitSet units = UnitSet::oilfield);
+[[nodiscard]] std::string stations_pane_text(const WellPathCalculation& calculation, core::UnitSet units = core::UnitSet::oilfield);
 // The profile pane: a title with the flow and mud weight, the tightest fracture margin and the
 // smallest overbalance in a line each, and a row per judged point (MD, TVD, pore pressure,
 // fracture gradient, ECD, fracture margin, overbalance; "–" where the window says nothing), in
 // the set.
-[[nodiscard]] std::string profile_pane_text(const WellPathCalculation& calculation, UnitSet units = UnitSet::oilfield);
+[[nodiscard]] std::string profile_pane_text(const WellPathCalculation& calculation, core::UnitSet units = core::UnitSet::oilfield);
 
 // The casing shoes: the bottom of every hole section above the deepest, which is the open hole
 // the bit drills (a liner's bottom is a shoe as a casing's is).
@@ -91,6 +91,6 @@ struct WellPathFiles {
 
 // Writes the survey's CSV, the profile's CSV and both chart PNGs into folder, in the set.
 WellPathFiles write_well_path_files(const std::filesystem::path& folder, const WellPathCalculation& calculation,
-                                    UnitSet units = UnitSet::oilfield);
+                                    core::UnitSet units = core::UnitSet::oilfield);
 
 }  // namespace app

@@ -10,18 +10,25 @@
 
 namespace app {
 
+using core::Quantity;
+using core::UnitSet;
+
 namespace {
 
 using core::fixed_text;
 
+// The pressure profile's figures in a set: densities with two decimals in oilfield as today,
+// grouped in the other sets ("1,247" kg/m³); depths grouped.
+std::string density_text(UnitSet units, double ppg) {
+    return units == UnitSet::oilfield ? fixed_text(ppg, 2) : grouped_figure_text(units, Quantity::density, ppg, 2);
+}
 std::string depth_text(UnitSet units, double ft, int decimals) {
     return grouped_figure_text(units, Quantity::length, ft, decimals);
 }
-std::string density_text(UnitSet units, double ppg) { return figure_text(units, Quantity::density, ppg, 2); }
 std::string symbol(UnitSet units, Quantity quantity) { return std::string(unit_of(units, quantity).symbol); }
 
 // "-" where the window says nothing.
-std::string ppg_cell(UnitSet units, const std::optional<double>& value) {
+std::string density_cell(UnitSet units, const std::optional<double>& value) {
     return value ? density_text(units, *value) : "-";
 }
 
@@ -29,15 +36,10 @@ std::string ppg_cell(UnitSet units, const std::optional<double>& value) {
 std::string tightest_line(std::string_view lead, const std::optional<circulation::TightestPoint>& point,
                           std::string_view list, UnitSet units) {
     if (!point) return std::string(lead) + " none: the " + std::string(list) + " covers no judged point";
-    const std::string ft = symbol(units, Quantity::length);
+    const std::string length = symbol(units, Quantity::length);
     return std::string(lead) + " " + density_text(units, point->ppg) + " " + symbol(units, Quantity::density) + " at " +
-           depth_text(units, point->md_ft, 0) + " " + ft + " MD · " + depth_text(units, point->tvd_ft, 0) + " " + ft +
+           depth_text(units, point->md_ft, 0) + " " + length + " MD · " + depth_text(units, point->tvd_ft, 0) + " " + length +
            " TVD";
-}
-
-// A JSON real in the set: the shown value, which the member's name gives the unit of.
-double shown(UnitSet units, Quantity quantity, double oilfield_value) {
-    return shown_value(units, quantity, oilfield_value);
 }
 
 }  // namespace
@@ -102,37 +104,41 @@ std::string well_path_json(const WellPathRun& run, UnitSet units) {
     stations.reserve(run.stations.size());
     for (const circulation::SurveyedStation& station : run.stations) {
         const circulation::PathPoint& point = station.point;
-        stations.push_back(core::json::Object{{length("md_ft"), shown(units, Quantity::length, point.md_ft)},
+        stations.push_back(core::json::Object{{length("md_ft"), shown_value(units, Quantity::length, point.md_ft)},
                                               {"inclination_deg", point.inclination_deg},
                                               {"azimuth_deg", point.azimuth_deg},
-                                              {length("tvd_ft"), shown(units, Quantity::length, point.tvd_ft)},
-                                              {length("north_ft"), shown(units, Quantity::length, point.north_ft)},
-                                              {length("east_ft"), shown(units, Quantity::length, point.east_ft)},
+                                              {length("tvd_ft"), shown_value(units, Quantity::length, point.tvd_ft)},
+                                              {length("north_ft"), shown_value(units, Quantity::length, point.north_ft)},
+                                              {length("east_ft"), shown_value(units, Quantity::length, point.east_ft)},
                                               {name_in_set(units, Quantity::dog_leg_severity, "dls_deg_100ft"),
-                                               shown(units, Quantity::dog_leg_severity, station.dls_deg_100ft)}});
+                                               shown_value(units, Quantity::dog_leg_severity, station.dls_deg_100ft)}});
     }
     core::json::Object object;
     object.emplace_back("stations", std::move(stations));
-    object.emplace_back(length("bit_tvd_ft"), shown(units, Quantity::length, run.bit_tvd_ft));
+    object.emplace_back(length("bit_tvd_ft"), shown_value(units, Quantity::length, run.bit_tvd_ft));
     return core::json::write(core::json::Value(std::move(object)));
 }
 
 std::string pressure_profile_text(const circulation::PressureProfile& profile, double mud_weight_ppg, UnitSet units) {
-    const std::string ft = symbol(units, Quantity::length);
-    const std::string ppg = symbol(units, Quantity::density);
-    std::vector<std::string> lines{"PRESSURE PROFILE · " +
-                                       figure_and_unit(units, Quantity::flow_rate, profile.flow_gpm) + " · " +
-                                       figure_and_unit(units, Quantity::density, mud_weight_ppg),
-                                   ""};
+    const std::string flow = units == UnitSet::oilfield
+                                 ? core::general_text(profile.flow_gpm)
+                                 : grouped_figure_text(units, Quantity::flow_rate, profile.flow_gpm, 0);
+    const std::string mud_weight =
+        units == UnitSet::oilfield ? core::general_text(mud_weight_ppg) : density_text(units, mud_weight_ppg);
+    const std::string density = symbol(units, Quantity::density);
+    const std::string length = symbol(units, Quantity::length);
+    std::vector<std::string> lines{
+        "PRESSURE PROFILE · " + flow + " " + symbol(units, Quantity::flow_rate) + " · " + mud_weight + " " + density,
+        ""};
     std::vector<std::vector<std::string>> rows{
         {"MD", "TVD", "Pore", "Fracture", "ECD", "Fracture margin", "Overbalance"},
-        {ft, ft, ppg, ppg, ppg, ppg, ppg},
+        {length, length, density, density, density, density, density},
     };
     for (const circulation::ProfilePoint& point : profile.points) {
         rows.push_back({depth_text(units, point.md_ft, 0), depth_text(units, point.tvd_ft, 0),
-                        ppg_cell(units, point.pore_ppg), ppg_cell(units, point.fracture_ppg),
-                        density_text(units, point.ecd_ppg), ppg_cell(units, point.fracture_margin_ppg),
-                        ppg_cell(units, point.overbalance_ppg)});
+                        density_cell(units, point.pore_ppg), density_cell(units, point.fracture_ppg),
+                        density_text(units, point.ecd_ppg), density_cell(units, point.fracture_margin_ppg),
+                        density_cell(units, point.overbalance_ppg)});
     }
     for (std::string& line : table_lines(rows, {})) lines.push_back(std::move(line));
     lines.push_back("");

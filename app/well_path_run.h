@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/form.h"
-#include "app/units.h"
+#include "core/units.h"
 #include "circulation/circulation.h"
 #include "circulation/pressure_profile.h"
 #include "circulation/well_path.h"
@@ -37,16 +37,17 @@ struct WellPathRun {
 // A title with the number of stations, the table of stations (MD, inclination, azimuth, TVD,
 // north, east, DLS) and the bit's MD and TVD; without a survey a title that says which well
 // stands in for it. Figures in the set; lines joined with CR LF.
-[[nodiscard]] std::string well_path_text(const WellPathRun& run, UnitSet units = UnitSet::oilfield);
+[[nodiscard]] std::string well_path_text(const WellPathRun& run, core::UnitSet units = core::UnitSet::oilfield);
 // {"stations": [{"md_ft", "inclination_deg", "azimuth_deg", "tvd_ft", "north_ft", "east_ft",
 // "dls_deg_100ft"}, ...], "bit_tvd_ft"}: reals in round-trip text. In another set the shown
-// values, under names in the set (app::name_in_set: "md_m", "dls_deg_30m", "bit_tvd_m").
-[[nodiscard]] std::string well_path_json(const WellPathRun& run, UnitSet units = UnitSet::oilfield);
+// values, under names in the set (core::name_in_set: "md_m", "dls_deg_30m", "bit_tvd_m").
+[[nodiscard]] std::string well_path_json(const WellPathRun& run, core::UnitSet units = core::UnitSet::oilfield);
 
 // A title with the flow and the mud weight, the table of judged points (MD, TVD, pore,
 // fracture, ECD, fracture margin, overbalance; "-" where the window says nothing) and the two
-// tightest points, a line each. Figures in the set; lines joined with CR LF.
+// tightest points, a line each. Lines joined with CR LF. Depths, densities and the flow in the
+// set, the columns as wide as their widest cell.
 [[nodiscard]] std::string pressure_profile_text(const circulation::PressureProfile& profile, double mud_weight_ppg,
-                                                UnitSet units = UnitSet::oilfield);
+                                                core::UnitSet units = core::UnitSet::oilfield);
 
 }  // namespace app

@@ -25,14 +25,14 @@ std::optional<std::string> Arguments::value(std::string_view name) const {
     return std::nullopt;
 }
 
-app::UnitSet units_named(std::string_view name) {
-    if (const std::optional<app::UnitSet> set = app::unit_set_named(name)) return *set;
+core::UnitSet units_named(std::string_view name) {
+    if (const std::optional<core::UnitSet> set = core::unit_set_named(name)) return *set;
     throw UsageError("--units takes oilfield, metric or si, not '" + std::string(name) + "'");
 }
 
-app::UnitSet Arguments::units() const {
+core::UnitSet Arguments::units() const {
     const std::optional<std::string> name = value(UNITS_OPTION.name);
-    return name ? units_named(*name) : app::UnitSet::oilfield;
+    return name ? units_named(*name) : core::UnitSet::oilfield;
 }
 
 Arguments read_arguments(const std::vector<std::string>& arguments, std::span<const OptionRule> rules) {

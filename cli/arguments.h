@@ -14,7 +14,7 @@
 
 #include "app/form.h"
 #include "app/project_reader.h"
-#include "app/units.h"
+#include "core/units.h"
 #include "circulation/circulation.h"
 
 namespace cli {
@@ -52,11 +52,11 @@ struct Arguments {
     void fill(std::string_view name, std::string& box) const;
     [[nodiscard]] std::optional<std::string> value(std::string_view name) const;
     // The set "--units" names, US oilfield without it; another name is a UsageError.
-    [[nodiscard]] app::UnitSet units() const;
+    [[nodiscard]] core::UnitSet units() const;
 };
 
 // The set a text names as "--units" takes it; another name is a UsageError.
-[[nodiscard]] app::UnitSet units_named(std::string_view name);
+[[nodiscard]] core::UnitSet units_named(std::string_view name);
 
 // "--name VALUE" and "--name=VALUE" both give a value; a value is never empty. Anything else
 // starting with "-" is an unknown option; the one other argument is the project file.

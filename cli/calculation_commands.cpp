@@ -34,22 +34,22 @@ std::optional<circulation::PipeEnd> pipe_end(const Arguments& read) {
 // and read as the window's boxes are read.
 circulation::TripSettings trip_settings(const Arguments& read, std::optional<circulation::PipeEnd> end,
                                         const circulation::CirculatingSystem& system) {
-    const app::UnitSet units = read.units();
+    const core::UnitSet units = read.units();
     app::TripBoxes boxes = app::trip_boxes(app::project_trip_settings(system));
     if (end) boxes.pipe_end = *end;
     // A value given in the set goes into its box as the oilfield text the window's box gives.
-    const auto fill = [&](std::string_view option, std::string& box, std::optional<app::Quantity> quantity) {
+    const auto fill = [&](std::string_view option, std::string& box, std::optional<core::Quantity> quantity) {
         read.fill(option, box);
         if (quantity && read.has(option)) {
-            box = app::typed_text_in_set(units, app::UnitSet::oilfield, *quantity, box).value_or(box);
+            box = core::typed_text_in_set(units, core::UnitSet::oilfield, *quantity, box).value_or(box);
         }
     };
-    fill("--speed", boxes.speed_ftmin, app::Quantity::annular_velocity);
+    fill("--speed", boxes.speed_ftmin, core::Quantity::annular_velocity);
     fill("--clinging", boxes.clinging_constant, std::nullopt);
     fill("--peak-factor", boxes.peak_factor, std::nullopt);
-    fill("--margin", boxes.safety_margin_ppg, app::Quantity::density);
-    fill("--stand-length", boxes.stand_length_ft, app::Quantity::length);
-    fill("--schedule", boxes.schedule_step_ft, app::Quantity::length);
+    fill("--margin", boxes.safety_margin_ppg, core::Quantity::density);
+    fill("--stand-length", boxes.stand_length_ft, core::Quantity::length);
+    fill("--schedule", boxes.schedule_step_ft, core::Quantity::length);
     return app::read_trip_boxes(boxes, units);
 }
 
@@ -98,28 +98,28 @@ void run_circulation(const std::vector<std::string>& arguments, std::ostream& ou
     if (!system) {
         throw std::runtime_error("The project file " + *read.project + " holds no circulating system to calculate.");
     }
+    const core::UnitSet units = read.units();
     std::vector<double> flows{form.inputs.flow_gpm};
-    if (const auto flow = read.value("--flow")) flows = {app::read_circulation_flow(*flow)};
-    if (const auto range = read.value("--flows")) flows = app::read_circulation_flows(*range);
-    const std::vector<app::CirculationFlow> results = app::run_circulation(form, *system, flows);
+    if (const auto flow = read.value("--flow")) flows = {app::read_circulation_flow(*flow, units)};
+    if (const auto range = read.value("--flows")) flows = app::read_circulation_flows(*range, units);
+    const std::vector<app::CirculationFlow> results = app::run_circulation(form, *system, flows, units);
     // A well without a survey or a window keeps the JSON it always had, unless the profile is asked for.
     const bool profiled = read.has("--profile") || (read.has("--json") && app::has_survey_or_window(*system));
     const std::vector<circulation::PressureProfile> profiles =
         profiled ? circulation::pressure_profiles(*system, form.inputs.mud_weight_ppg, flows)
                  : std::vector<circulation::PressureProfile>{};
     if (read.has("--json")) {
-        out << app::circulation_json(*system, results, profiles) << '\n';
+        out << app::circulation_json(*system, results, profiles, units) << '\n';
         return;
     }
     if (read.has("--flows")) {
-        out << reports::plain_lines(app::circulation_flows_text(*system, form, results)) << '\n';
+        out << reports::plain_lines(app::circulation_flows_text(*system, form, results, units)) << '\n';
     } else {
-        out << reports::plain_lines(app::circulation_flow_text(*system, form, results.front())) << '\n';
+        out << reports::plain_lines(app::circulation_flow_text(*system, form, results.front(), units)) << '\n';
     }
     for (const circulation::PressureProfile& profile : profiles) {
         out << '\n'
-            << reports::plain_lines(app::pressure_profile_text(profile, form.inputs.mud_weight_ppg, read.units()))
-            << '\n';
+            << reports::plain_lines(app::pressure_profile_text(profile, form.inputs.mud_weight_ppg, units)) << '\n';
     }
 }
 

@@ -12,13 +12,15 @@
 #include <windows.h>
 #endif
 
+#include "app/bounds_text.h"
 #include "app/names.h"
 #include "app/shown_units.h"
-#include "app/units.h"
+#include "core/units.h"
 #include "circulation/tripping.h"
 #include "cli/calculation_commands.h"
 #include "cli/command_line.h"
 #include "core/numbers.h"
+#include "core/ranges.h"
 #include "core/version.h"
 #include "study/study.h"
 
@@ -33,7 +35,7 @@ constexpr std::array<std::string_view, 2> HELP_SWITCHES{"--help", "-h"};
 
 // ---- The subcommands' own help, after the usage -------------------------------------------
 
-std::string calc_help(app::UnitSet) {
+std::string calc_help(core::UnitSet) {
     return "Calculates the project's inputs (the built-in example without PROJECT.json) as \"Calculate &\n"
            "review\" does and prints its three panes: the selected case, the nozzle-size sensitivity\n"
            "table and the review notes.\n"
@@ -49,7 +51,7 @@ std::string calc_help(app::UnitSet) {
            "                  it, the project's own choice (entered for the built-in example)\n";
 }
 
-std::string study_help(app::UnitSet) {
+std::string study_help(core::UnitSet) {
     std::string text =
         "Runs the study lab's multi-parameter study around the project's inputs (the built-in\n"
         "example without PROJECT.json), writes its comprehensive report package (dashboard, CSV,\n"
@@ -79,7 +81,7 @@ std::string study_help(app::UnitSet) {
     return text;
 }
 
-std::string optimise_help(app::UnitSet) {
+std::string optimise_help(core::UnitSet) {
     return "Runs the nozzle optimiser on the project's inputs (the built-in example without\n"
            "PROJECT.json) as the optimiser window does and prints its result pane. What is not given\n"
            "takes the window's default:\n"
@@ -115,32 +117,57 @@ std::string optimise_help(app::UnitSet) {
            "  --csv FILE          write the optimiser CSV of every case there as well\n";
 }
 
-std::string circulation_help(app::UnitSet) {
+std::string circulation_help(core::UnitSet units) {
+    using core::Quantity;
+    const auto symbol = [units](Quantity quantity) { return std::string(core::unit_of(units, quantity).symbol); };
+    const std::string flow = symbol(Quantity::flow_rate);
+    const auto bound = [units](double gpm) {
+        return units == core::UnitSet::oilfield ? core::general_text(gpm)
+                                                : app::bound_text(units, Quantity::flow_rate, gpm);
+    };
+    const std::string flow_bounds = bound(core::MIN_FLOW_GPM) + " to " + bound(core::MAX_FLOW_GPM);
     return "Calculates the project's circulating system (the built-in example and its example well\n"
            "without PROJECT.json; a project without one is refused) at the project's flow and mud\n"
            "weight, and prints every section of the surface equipment, the string and the annulus\n"
            "(MD, geometry, velocity, Re, regime, loss), the three sums, the ECD at the bit, the\n"
            "smallest annular velocity and each annular section's hole cleaning.\n"
            "\n"
-           "  --flow GPM      one flow in gpm instead of the project's\n"
-           "  --flows RANGE   several flows in gpm, start:end:step or comma-separated values as the\n"
-           "                  study lab reads them, 1 to 5000: one line per flow with the three losses,\n"
+           "  --flow GPM      one flow in " +
+           flow +
+           " instead of the project's\n"
+           "  --flows RANGE   several flows in " +
+           flow +
+           ", start:end:step or comma-separated values as the\n"
+           "                  study lab reads them, " +
+           flow_bounds +
+           ": one line per flow with the three losses,\n"
            "                  the SPP with the project's nozzles and motor differential, the ECD and\n"
            "                  the smallest annular velocity\n"
            "  --survey FILE   the survey from a CSV or text file in place of the project's, read as\n"
            "                  well-path reads it\n"
            "  --profile       print the pressure profile at each flow after the table: at every\n"
            "                  judged point the MD, TVD, pore pressure, fracture gradient, ECD,\n"
-           "                  fracture margin and overbalance (ppg), and the tightest points\n"
+           "                  fracture margin and overbalance (" +
+           symbol(Quantity::density) +
+           "), and the tightest points\n"
            "  --json          print one JSON object instead: the rheology model and, per flow, every\n"
            "                  section, the sums, the ECD, the smallest annular velocity and the SPP,\n"
            "                  with reals in round-trip text and null where a figure does not apply;\n"
            "                  for a well with a survey or a pressure window (any well with --profile)\n"
-           "                  also the profile at every judged point and the tightest points\n";
+           "                  also the profile at every judged point and the tightest points" +
+           (units == core::UnitSet::oilfield
+                ? std::string()
+                : ";\n                  members named in the set's units (\"" +
+                      core::name_in_set(units, Quantity::flow_rate, "flow_gpm") + "\", \"" +
+                      core::name_in_set(units, Quantity::density, "ecd_ppg") + "\")") +
+           "\n"
+           "  --units SET     the set --flow and --flows are read in and every figure is written in:\n"
+           "                  oilfield (gpm, psi, ppg, ft; without it), metric (L/min, bar, SG, m)\n"
+           "                  or si (m\u00b3/min, kPa, kg/m\u00b3, m)\n";
 }
 
-std::string well_path_help(app::UnitSet units) {
-    const auto length = [&](std::string_view name) { return app::name_in_set(units, app::Quantity::length, name); };
+std::string well_path_help(core::UnitSet units) {
+    const auto length = [&](std::string_view name) { return core::name_in_set(units, core::Quantity::length, name); };
     return "Prints the stations of the project's well path (the built-in example's example well, a\n"
            "vertical one, without PROJECT.json; a project without a circulating system is refused),\n"
            "worked by minimum curvature: MD, inclination, azimuth, TVD, north, east and the dog-leg\n"
@@ -149,7 +176,7 @@ std::string well_path_help(app::UnitSet units) {
            "\n"
            "  --survey FILE   the survey from a CSV or text file in place of the project's survey\n"
            "                  or bit TVD: a row per station with " +
-           app::text_in_set(units, app::Quantity::length, "MD (ft)") +
+           core::text_in_set(units, core::Quantity::length, "MD (ft)") +
            ", inclination (deg) and\n"
            "                  azimuth (deg) separated by tabs, commas, semicolons or spaces, as\n"
            "                  spreadsheets copy and save them; header rows without a number are\n"
@@ -157,7 +184,7 @@ std::string well_path_help(app::UnitSet units) {
            "  --json          print one JSON object instead: \"stations\" (" +
            length("md_ft") + ", inclination_deg,\n                  azimuth_deg, " + length("tvd_ft") + ", " +
            length("north_ft") + ", " + length("east_ft") + ", " +
-           app::name_in_set(units, app::Quantity::dog_leg_severity, "dls_deg_100ft") +
+           core::name_in_set(units, core::Quantity::dog_leg_severity, "dls_deg_100ft") +
            ") and\n"
            "                  \"" +
            length("bit_tvd_ft") +
@@ -166,10 +193,10 @@ std::string well_path_help(app::UnitSet units) {
            "                  unit, and the stations are written in it (oilfield)\n";
 }
 
-std::string trip_help(app::UnitSet units) {
-    using app::Quantity;
+std::string trip_help(core::UnitSet units) {
+    using core::Quantity;
     using core::general_text;
-    const bool oilfield = units == app::UnitSet::oilfield;
+    const bool oilfield = units == core::UnitSet::oilfield;
     // "1 to 1,000 ft/min" as the sentences name the range in the set; the oilfield help names the
     // speed's unit alone.
     const auto range = [&](std::optional<Quantity> quantity, const circulation::Bounds& bounds) {
@@ -178,7 +205,7 @@ std::string trip_help(app::UnitSet units) {
         return text;
     };
     const auto fallback = [&](std::optional<Quantity> quantity, double value) {
-        return " (" + (quantity && !oilfield ? app::box_text(units, *quantity, value) : general_text(value)) + ")";
+        return " (" + (quantity && !oilfield ? core::box_text(units, *quantity, value) : general_text(value)) + ")";
     };
     const std::string intro =
         oilfield ? "running and pulling EMW at every judged point against the pressure window, and the fastest\n"
@@ -251,7 +278,8 @@ void print_version(const std::vector<std::string>&, std::ostream& out) { out << 
 constexpr std::string_view OPTIMISE_HELP_BREAKS[] = {"[--min-margin PSI]", "[--losses model|scaled]",
                                                      "[--max-pump-power HP]"};
 constexpr std::string_view OPTIMISE_LISTED_BREAKS[] = {"[--exponent M]", "[--max-ecd PPG]", "[--fracture-margin PPG]"};
-constexpr std::string_view CIRCULATION_HELP_BREAKS[] = {"[--survey FILE]"};
+constexpr std::string_view CIRCULATION_HELP_BREAKS[] = {"[--survey FILE]", "[--units oilfield|metric|si]"};
+constexpr std::string_view CIRCULATION_LISTED_BREAKS[] = {"[--units oilfield|metric|si]"};
 constexpr std::string_view TRIP_HELP_BREAKS[] = {"[--peak-factor F]", "[--schedule STEP_FT]"};
 constexpr std::string_view TRIP_LISTED_BREAKS[] = {"[--margin PPG]", "[--survey FILE]"};
 constexpr std::string_view STUDY_BREAKS[] = {"[--losses entered|scaled|model]"};
@@ -282,8 +310,10 @@ constexpr Subcommand SUBCOMMANDS[] = {
      .help = optimise_help,
      .report_work = &ReportWork::optimise},
     {.name = "circulation",
-     .usage = "[PROJECT.json] [--flow GPM | --flows RANGE] [--survey FILE] [--profile] [--json]",
+     .usage = "[PROJECT.json] [--flow GPM | --flows RANGE] [--survey FILE] [--profile] [--json] "
+              "[--units oilfield|metric|si]",
      .help_breaks = CIRCULATION_HELP_BREAKS,
+     .listed_breaks = CIRCULATION_LISTED_BREAKS,
      .options = CIRCULATION_OPTIONS,
      .summary = "the circulating system's section losses, ECD and hole cleaning, at one flow or several",
      .help = circulation_help,
@@ -356,7 +386,7 @@ std::string laid_out(std::string_view name, std::string_view usage, std::span<co
 // What a subcommand's own help and the hint after a usage error start with.
 constexpr std::string_view USAGE_LEAD = "Usage: orifexa ";
 
-std::string own_help(const Subcommand& subcommand, app::UnitSet units) {
+std::string own_help(const Subcommand& subcommand, core::UnitSet units) {
     return std::string(USAGE_LEAD) +
            laid_out(subcommand.name, subcommand.usage, subcommand.help_breaks, USAGE_LEAD.size()) + "\n\n" +
            subcommand.help(units);
@@ -364,7 +394,7 @@ std::string own_help(const Subcommand& subcommand, app::UnitSet units) {
 
 // The set a help asks for among its arguments ("--units NAME" or "--units=NAME"), US oilfield
 // without one.
-app::UnitSet help_units(std::span<const std::string> arguments) {
+core::UnitSet help_units(std::span<const std::string> arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument.starts_with(std::string(UNITS_OPTION.name) + "=")) {
@@ -375,7 +405,7 @@ app::UnitSet help_units(std::span<const std::string> arguments) {
             return units_named(arguments[i + 1]);
         }
     }
-    return app::UnitSet::oilfield;
+    return core::UnitSet::oilfield;
 }
 
 const Subcommand* find_subcommand(std::string_view name) {
@@ -391,7 +421,7 @@ bool is_help_switch(std::string_view argument) {
 }
 
 void run_help(const std::vector<std::string>& given, std::ostream& out) {
-    const app::UnitSet units = help_units(given);
+    const core::UnitSet units = help_units(given);
     std::vector<std::string> arguments;
     for (std::size_t i = 0; i < given.size(); ++i) {
         if (given[i] == UNITS_OPTION.name) {
@@ -469,7 +499,7 @@ std::optional<int> dispatch(const std::vector<std::string>& arguments, const Rep
     const std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
     if (subcommand.help != nullptr && std::any_of(rest.begin(), rest.end(), is_help_switch)) {
         try {
-            const app::UnitSet units = help_units(rest);
+            const core::UnitSet units = help_units(rest);
             out << own_help(subcommand, units);
             return COMMAND_SUCCEEDED;
         } catch (const UsageError& usage) {

@@ -33,11 +33,12 @@ inline constexpr std::array<OptionRule, 13> OPTIMISE_OPTIONS{{{"--count", true, 
                                                               {"--fracture-margin", true, false},
                                                               {"--survey", true, false},
                                                               {"--csv", true, false}}};
-inline constexpr std::array<OptionRule, 5> CIRCULATION_OPTIONS{{{"--flow", true, false},
+inline constexpr std::array<OptionRule, 6> CIRCULATION_OPTIONS{{{"--flow", true, false},
                                                                 {"--flows", true, false},
                                                                 {"--survey", true, false},
                                                                 {"--profile", false, false},
-                                                                {"--json", false, false}}};
+                                                                {"--json", false, false},
+                                                                UNITS_OPTION}};
 inline constexpr std::array<OptionRule, 3> WELL_PATH_OPTIONS{
     {{"--survey", true, false}, {"--json", false, false}, UNITS_OPTION}};
 inline constexpr std::array<OptionRule, 10> TRIP_OPTIONS{{{"--speed", true, false},
@@ -84,7 +85,7 @@ struct Subcommand {
     // Its own help after the usage, with the option values, keys and names of the unit set
     // asked for, or nullptr for none ("help" is answered by the general help, "--version" by
     // the version).
-    std::string (*help)(app::UnitSet units) = nullptr;
+    std::string (*help)(core::UnitSet units) = nullptr;
     // What runs it: a function that needs no report library, or its place in ReportWork.
     Work work = nullptr;
     Work ReportWork::*report_work = nullptr;

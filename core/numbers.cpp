@@ -217,4 +217,10 @@ std::string round_trip_text(double value) {
     return out;
 }
 
+std::string exact_text(double value) {
+    std::string text = general_text(value);
+    if (read_real(text) == value) return text;
+    return round_trip_text(value);
+}
+
 }  // namespace core

@@ -28,5 +28,8 @@ namespace core {
 [[nodiscard]] std::string grouped_integer_text(long long value);
 // Shortest text that reads back: "500.0", "0.95", "1e+16", "1e-05".
 [[nodiscard]] std::string round_trip_text(double value);
+// A number as a box shows it: the short general text where it reads back as the same number
+// ("525", "2.764"), else round-trip text, so that reading the box gives the number again.
+[[nodiscard]] std::string exact_text(double value);
 
 }  // namespace core

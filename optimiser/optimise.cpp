@@ -32,16 +32,6 @@ FlowLosses scaled_losses(const core::EngineeringInputs& base, double flow_gpm, d
     return {flow_gpm, inputs.surface_loss_psi, inputs.drillstring_loss_psi, inputs.annular_loss_psi, {}, {}, {}};
 }
 
-FlowLosses model_losses(const circulation::Totals& totals) {
-    return {totals.flow_gpm,
-            totals.surface_loss_psi,
-            totals.drillstring_loss_psi,
-            totals.annular_loss_psi,
-            totals.ecd_ppg,
-            totals.min_annular_velocity_ftmin,
-            {}};
-}
-
 // The losses at each flow, then at the baseline flow for the current set: the model is
 // evaluated once for all of them.
 std::vector<FlowLosses> losses_at(const core::EngineeringInputs& base, const Settings& settings) {
@@ -168,6 +158,16 @@ std::string no_feasible_case_message(const core::EngineeringInputs& base, const 
 }
 
 }  // namespace
+
+FlowLosses model_losses(const circulation::Totals& totals) {
+    return {totals.flow_gpm,
+            totals.surface_loss_psi,
+            totals.drillstring_loss_psi,
+            totals.annular_loss_psi,
+            totals.ecd_ppg,
+            totals.min_annular_velocity_ftmin,
+            {}};
+}
 
 FailedLimits flow_failed_limits(const Settings& settings, const FlowLosses& losses) {
     FailedLimits failed;

@@ -53,6 +53,16 @@ inline constexpr std::string_view NO_PRESSURE_LIMIT_MESSAGE =
 [[nodiscard]] core::EngineeringInputs at_flow(const core::EngineeringInputs& base, double flow_gpm,
                                               double loss_exponent);
 
+// The maximum flow at the entered SPP when the losses follow the flow: the flow, to 0.1 gpm, at
+// which the SPP with the losses at that flow (and the inputs' nozzles, mud weight and motor
+// differential) meets the inputs' maximum SPP. None without a limit, when the SPP is over it at
+// the lowest flow the flow boxes take, or when it stays under it up to the highest.
+// With the model's losses at each flow and the inputs' mud weight; fails with the model's sentence.
+[[nodiscard]] std::optional<double> model_max_flow_gpm(const core::EngineeringInputs& inputs,
+                                                       const circulation::CirculatingSystem& system);
+// With the inputs' losses, taken at the inputs' flow, scaled by (Q/Q0)^m (at_flow).
+[[nodiscard]] std::optional<double> scaled_max_flow_gpm(const core::EngineeringInputs& inputs, double loss_exponent);
+
 // smaller_count nozzles of smaller_32 and larger_count of smaller_32 + 1 (32nds of an inch).
 struct NozzleSet {
     int smaller_32 = 0;
@@ -155,6 +165,9 @@ struct FlowLosses {
 
     bool operator==(const FlowLosses&) const = default;
 };
+
+// The model's sums at one flow as the cases at that flow take them.
+[[nodiscard]] FlowLosses model_losses(const circulation::Totals& totals);
 
 // The limits a case can fail, in the order the sentences name them.
 enum class Limit { spp_margin, max_ecd, min_annular_velocity, max_pump_power, fracture_margin };

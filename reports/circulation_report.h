@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "circulation/circulation.h"
+#include "core/units.h"
 #include "reports/chart/figure.h"
 #include "reports/reports.h"
 
@@ -24,13 +25,18 @@ inline constexpr int CIRCULATION_PREVIEW_HEIGHT = 336;
 // string top down, the annulus top down), at the result's flow. A figure that does not apply
 // (the surface equipment's depths, a pipe's hole ID, Bingham plastic's friction factor, a
 // pipe's CCI and grade) is an empty cell.
-[[nodiscard]] std::vector<std::vector<std::string>> circulation_csv_rows(const circulation::CirculationResult& result);
+// In another set the columns with a unit are named in it (core::name_in_set: "flow_lpm",
+// "loss_bar") and their figures are its shown values with its decimals.
+[[nodiscard]] std::vector<std::vector<std::string>> circulation_csv_rows(const circulation::CirculationResult& result,
+                                                                         core::UnitSet units = core::UnitSet::oilfield);
 // Writes those rows in the house CSV dialect, replacing the file as a whole.
-void export_circulation_csv(const std::filesystem::path& path, const circulation::CirculationResult& result);
+void export_circulation_csv(const std::filesystem::path& path, const circulation::CirculationResult& result,
+                            core::UnitSet units = core::UnitSet::oilfield);
 
 // What the chart draws: at each flow (ascending) the estimated SPP with the form's nozzles and
 // motor differential and the ECD at the bit; the form's own flow, marked on both curves; the
-// limits drawn as lines when there are any.
+// limits drawn as lines when there are any. The figures are oilfield ones; the chart plots
+// and writes them in units.
 struct CirculationChartData {
     std::vector<double> flows_gpm;
     std::vector<double> spp_psi;
@@ -41,6 +47,7 @@ struct CirculationChartData {
     std::optional<double> max_spp_psi;
     std::optional<double> max_ecd_ppg;
     std::string note;  // one line under the title, or none
+    core::UnitSet units = core::UnitSet::oilfield;
 };
 
 // The chart: two panels against flow, one above the other, the estimated SPP and the ECD at

@@ -39,7 +39,7 @@ std::string nozzle_sweep_csv(const std::vector<core::NozzleResult>& rows) {
 
 std::string engineering_report(std::string_view project, const core::EngineeringInputs& inputs,
                                const core::NozzleResult& result, const std::vector<core::NozzleResult>& rows,
-                               const std::tm& generated) {
+                               const std::tm& generated, std::string_view losses_note) {
     std::string text;
     const auto line = [&text](std::string_view content) {
         text += content;
@@ -60,6 +60,7 @@ std::string engineering_report(std::string_view project, const core::Engineering
     line("");
     line("ENGINEERING REVIEW");
     for (const auto& note : core::recommendations(result, inputs)) line(note);
+    if (!losses_note.empty()) line(losses_note);
     line("");
     line("SENSITIVITY");
     // The table ends with its own line end, so an empty line follows it before the separator.
@@ -77,8 +78,9 @@ void write_nozzle_sweep_csv(const std::filesystem::path& path, const std::vector
 
 void write_engineering_report(const std::filesystem::path& path, std::string_view project,
                               const core::EngineeringInputs& inputs, const core::NozzleResult& result,
-                              const std::vector<core::NozzleResult>& rows, const std::tm& generated) {
-    core::write_text_file(path, engineering_report(project, inputs, result, rows, generated));
+                              const std::vector<core::NozzleResult>& rows, const std::tm& generated,
+                              std::string_view losses_note) {
+    core::write_text_file(path, engineering_report(project, inputs, result, rows, generated, losses_note));
 }
 
 }  // namespace reports

@@ -21,16 +21,19 @@ inline constexpr std::string_view ARTICLE_URL = "https://orifexa.example/docs/bi
 
 // The CSV's bytes: byte-order mark, header and one row per sweep row.
 [[nodiscard]] std::string nozzle_sweep_csv(const std::vector<core::NozzleResult>& rows);
-// The report's text with "\n" line breaks and none after the last line.
+// The report's text with "\n" line breaks and none after the last line. A losses note (the
+// review's line naming the circulating system the losses come from) follows the review notes.
 [[nodiscard]] std::string engineering_report(std::string_view project, const core::EngineeringInputs& inputs,
                                              const core::NozzleResult& result,
-                                             const std::vector<core::NozzleResult>& rows, const std::tm& generated);
+                                             const std::vector<core::NozzleResult>& rows, const std::tm& generated,
+                                             std::string_view losses_note = {});
 
 // Writes the CSV, creating its folder first.
 void write_nozzle_sweep_csv(const std::filesystem::path& path, const std::vector<core::NozzleResult>& rows);
 // Writes the report with the platform's line ends; the folder must exist.
 void write_engineering_report(const std::filesystem::path& path, std::string_view project,
                               const core::EngineeringInputs& inputs, const core::NozzleResult& result,
-                              const std::vector<core::NozzleResult>& rows, const std::tm& generated);
+                              const std::vector<core::NozzleResult>& rows, const std::tm& generated,
+                              std::string_view losses_note = {});
 
 }  // namespace reports

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "study/study.h"
 
@@ -166,16 +170,33 @@ optimiser::FlowLosses flow_losses(const core::EngineeringInputs& inputs) {
     return losses;
 }
 
-optimiser::FlowLosses flow_losses(const circulation::Totals& totals) {
-    optimiser::FlowLosses losses;
-    losses.flow_gpm = totals.flow_gpm;
-    losses.surface_loss_psi = totals.surface_loss_psi;
-    losses.drillstring_loss_psi = totals.drillstring_loss_psi;
-    losses.annular_loss_psi = totals.annular_loss_psi;
-    losses.ecd_ppg = totals.ecd_ppg;
-    losses.min_annular_velocity_ftmin = totals.min_annular_velocity_ftmin;
-    return losses;
-}
+// The maximum flow at the entered SPP of cases whose losses follow the flow, found once for
+// each distinct case it depends on: the nozzles, the mud, the losses at the baseline's flow, the
+// motor differential and the limit, not the case's own flow nor its bit diameter.
+class MaxFlows {
+public:
+    explicit MaxFlows(const StudyLosses& losses) : losses_(losses) {}
+
+    // The case with its (varied) losses at the baseline's flow.
+    [[nodiscard]] std::optional<double> at(const core::EngineeringInputs& at_base_flow) {
+        Key key{at_base_flow.nozzle_sizes_32,  at_base_flow.mud_weight_ppg,       at_base_flow.discharge_coefficient,
+                at_base_flow.surface_loss_psi, at_base_flow.drillstring_loss_psi, at_base_flow.motor_loss_psi,
+                at_base_flow.annular_loss_psi, at_base_flow.max_spp_psi};
+        const auto found = found_.find(key);
+        if (found != found_.end()) return found->second;
+        const std::optional<double> flow =
+            losses_.source == LossesSource::scaled
+                ? optimiser::scaled_max_flow_gpm(at_base_flow, losses_.loss_exponent)
+                : optimiser::model_max_flow_gpm(at_base_flow, *losses_.circulating_system);
+        found_.emplace(std::move(key), flow);
+        return flow;
+    }
+
+private:
+    using Key = std::tuple<std::vector<double>, double, double, double, double, double, double, double>;
+    const StudyLosses& losses_;
+    std::map<Key, std::optional<double>> found_;
+};
 
 }  // namespace
 
@@ -232,6 +253,7 @@ std::vector<StudyCase> run_study(const core::EngineeringInputs& base, const std:
         model.emplace(*losses.circulating_system, distinct_values(active, "mud_weight_ppg", base.mud_weight_ppg),
                       distinct_values(active, "flow_gpm", base.flow_gpm));
     }
+    MaxFlows max_flows(losses);
 
     std::vector<StudyCase> cases;
     cases.reserve(active.total);
@@ -245,18 +267,23 @@ std::vector<StudyCase> run_study(const core::EngineeringInputs& base, const std:
         }
         auto inputs = detail::apply_values(base, parameters);
         std::optional<optimiser::FlowLosses> case_losses;
-        if (losses.source == LossesSource::scaled) {
+        std::optional<core::EngineeringInputs> at_base_flow;
+        if (!losses.as_entered()) {
             // A varied loss is the loss at the baseline's flow, then scaled like the others.
-            core::EngineeringInputs at_base_flow = inputs;
-            at_base_flow.flow_gpm = base.flow_gpm;
-            inputs = optimiser::at_flow(at_base_flow, inputs.flow_gpm, losses.loss_exponent);
+            at_base_flow = inputs;
+            at_base_flow->flow_gpm = base.flow_gpm;
+        }
+        if (losses.source == LossesSource::scaled) {
+            inputs = optimiser::at_flow(*at_base_flow, inputs.flow_gpm, losses.loss_exponent);
             case_losses = flow_losses(inputs);
         } else if (model) {
             const circulation::Totals& totals = model->at(inputs.mud_weight_ppg, inputs.flow_gpm);
             inputs = core::with_losses_at_flow(std::move(inputs), totals);
-            case_losses = flow_losses(totals);
+            case_losses = optimiser::model_losses(totals);
         }
         auto result = core::calculate_case(inputs);
+        // The engine's maximum flow holds the case's losses at every flow; these follow the flow.
+        if (at_base_flow) result.max_flow_at_spp_gpm = max_flows.at(*at_base_flow);
         const bool feasible = core::within_limit(inputs, result);
         cases.push_back(StudyCase{static_cast<int>(number), std::move(parameters), std::move(result), feasible,
                                   std::move(case_losses)});

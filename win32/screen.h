@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "win32/win32.h"
 
@@ -20,6 +21,23 @@ struct FileDialogRequest {
     std::string folder;
     std::string name;
     bool confirm_replace = false;  // OFN_OVERWRITEPROMPT
+};
+
+// What a task dialog shows, in UTF-8: icon is the message box's flag for the same icon (0 for
+// none), buttons in the order shown; close_answer is what Escape and the close box answer, 0
+// when they do nothing.
+struct TaskDialogRequest {
+    struct Button {
+        int id = 0;
+        std::string text;
+    };
+    std::string title;
+    std::string main_instruction;
+    std::string content;
+    UINT icon = 0;
+    std::vector<Button> buttons;
+    int default_button = 0;
+    int close_answer = 0;
 };
 
 class Screen {
@@ -61,6 +79,11 @@ public:
     // dismissed it.
     virtual int message_box(HWND /*owner*/, const std::string& /*text*/, const std::string& /*caption*/, UINT type) {
         return (type & MB_TYPEMASK) == MB_YESNOCANCEL ? IDCANCEL : IDOK;
+    }
+
+    // A modal task dialog; returns the ID of the button chosen once the user has dismissed it.
+    virtual int task_dialog(HWND /*owner*/, const TaskDialogRequest& request) {
+        return request.close_answer != 0 ? request.close_answer : request.default_button;
     }
 
     // A modal file dialog for opening (or saving) a file: false when cancelled, else true with

@@ -27,6 +27,30 @@ void clear_message_boxes();
 // each answer is used once, oldest first. The box is recorded as any other.
 void answer_next_message_box(int answer);
 
+// One TaskDialogIndirect call as the user would have seen it. Texts are UTF-8; the buttons are
+// listed in the order shown, custom ones first; icon is the message box's flag for the same
+// icon (MB_ICONWARNING for TD_WARNING_ICON), 0 for none.
+struct TaskDialogButtonRecord {
+    int id = 0;
+    std::string text;
+    bool operator==(const TaskDialogButtonRecord&) const = default;
+};
+struct TaskDialogRecord {
+    HWND owner = nullptr;
+    std::string title;
+    std::string main_instruction;
+    std::string content;
+    UINT icon = 0;
+    std::vector<TaskDialogButtonRecord> buttons;
+    int default_button = 0;
+    bool cancellable = false;
+};
+const std::vector<TaskDialogRecord>& task_dialogs();
+void clear_task_dialogs();
+// The button ID the next TaskDialogIndirect answers without showing itself; each answer is used
+// once, oldest first. The dialog is recorded as any other.
+void answer_next_task_dialog(int button);
+
 // One GetOpenFileNameW or GetSaveFileNameW call as the user would have seen it. Texts are UTF-8;
 // the filter's first description and patterns, the start folder, the initial name, the flags.
 struct FileDialogRecord {

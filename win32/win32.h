@@ -38,6 +38,7 @@ using LPCWSTR = const wchar_t*;
 using LPVOID = void*;
 using LPCVOID = const void*;
 using HANDLE = void*;
+using HRESULT = LONG;
 using HGDIOBJ = void*;
 
 // Distinct handle types, as the real headers declare them in their strict mode.
@@ -187,6 +188,50 @@ struct OPENFILENAMEW {
 };
 using LPOPENFILENAMEW = OPENFILENAMEW*;
 
+// comctl32's task dialog: a question with buttons of the caller's own words. The real header
+// packs the configuration to one byte, as here.
+using TASKDIALOG_FLAGS = int;
+using TASKDIALOG_COMMON_BUTTON_FLAGS = int;
+using PFTASKDIALOGCALLBACK = HRESULT(CALLBACK*)(HWND, UINT, WPARAM, LPARAM, LONG_PTR);
+#pragma pack(push, 1)
+struct TASKDIALOG_BUTTON {
+    int nButtonID;
+    LPCWSTR pszButtonText;
+};
+struct TASKDIALOGCONFIG {
+    UINT cbSize;
+    HWND hwndParent;
+    HINSTANCE hInstance;
+    TASKDIALOG_FLAGS dwFlags;
+    TASKDIALOG_COMMON_BUTTON_FLAGS dwCommonButtons;
+    LPCWSTR pszWindowTitle;
+    union {
+        HICON hMainIcon;
+        LPCWSTR pszMainIcon;
+    };
+    LPCWSTR pszMainInstruction;
+    LPCWSTR pszContent;
+    UINT cButtons;
+    const TASKDIALOG_BUTTON* pButtons;
+    int nDefaultButton;
+    UINT cRadioButtons;
+    const TASKDIALOG_BUTTON* pRadioButtons;
+    int nDefaultRadioButton;
+    LPCWSTR pszVerificationText;
+    LPCWSTR pszExpandedInformation;
+    LPCWSTR pszExpandedControlText;
+    LPCWSTR pszCollapsedControlText;
+    union {
+        HICON hFooterIcon;
+        LPCWSTR pszFooterIcon;
+    };
+    LPCWSTR pszFooter;
+    PFTASKDIALOGCALLBACK pfCallback;
+    LONG_PTR lpCallbackData;
+    UINT cxWidth;
+};
+#pragma pack(pop)
+
 // ---- Macros of the real headers ----------------------------------------------------------
 
 #define LOWORD(l) (static_cast<WORD>(static_cast<DWORD_PTR>(l) & 0xffff))
@@ -203,7 +248,12 @@ using LPOPENFILENAMEW = OPENFILENAMEW*;
 #define GetGValue(c) (static_cast<BYTE>(static_cast<WORD>(c) >> 8))
 #define GetBValue(c) (static_cast<BYTE>((c) >> 16))
 
+#define SUCCEEDED(hr) (static_cast<HRESULT>(hr) >= 0)
+#define FAILED(hr) (static_cast<HRESULT>(hr) < 0)
 #define IDI_APPLICATION MAKEINTRESOURCEW(32512)
+#define TD_WARNING_ICON MAKEINTRESOURCEW(-1)
+#define TD_ERROR_ICON MAKEINTRESOURCEW(-2)
+#define TD_INFORMATION_ICON MAKEINTRESOURCEW(-3)
 #define IDC_ARROW MAKEINTRESOURCEW(32512)
 
 // ---- Constants ------------------------------------------------------------------------------
@@ -332,6 +382,16 @@ inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
+// Task dialogs.
+inline constexpr TASKDIALOG_FLAGS TDF_ALLOW_DIALOG_CANCELLATION = 0x0008;
+inline constexpr TASKDIALOG_FLAGS TDF_POSITION_RELATIVE_TO_WINDOW = 0x1000;
+inline constexpr TASKDIALOG_COMMON_BUTTON_FLAGS TDCBF_OK_BUTTON = 0x0001;
+inline constexpr TASKDIALOG_COMMON_BUTTON_FLAGS TDCBF_YES_BUTTON = 0x0002;
+inline constexpr TASKDIALOG_COMMON_BUTTON_FLAGS TDCBF_NO_BUTTON = 0x0004;
+inline constexpr TASKDIALOG_COMMON_BUTTON_FLAGS TDCBF_CANCEL_BUTTON = 0x0008;
+inline constexpr HRESULT S_OK = 0;
+inline constexpr HRESULT E_NOTIMPL = static_cast<HRESULT>(0x80004001);
+inline constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057);
 
 // Images.
 inline constexpr UINT IMAGE_BITMAP = 0;
@@ -473,6 +533,21 @@ LONG WINAPI GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits);
 BOOL WINAPI GetOpenFileNameW(LPOPENFILENAMEW request);
 BOOL WINAPI GetSaveFileNameW(LPOPENFILENAMEW request);
 DWORD WINAPI CommDlgExtendedError();
+
+// ---- comctl32 -----------------------------------------------------------------------------
+
+// The window's title (the program's file name when null), the main icon (TD_WARNING_ICON,
+// TD_ERROR_ICON, TD_INFORMATION_ICON or none), the main instruction and the content, then the
+// custom buttons in their order and the common ones (OK, Yes, No, Cancel) after them; the
+// default button is nDefaultButton, else the first. Escape and the close box answer IDCANCEL
+// when the flags allow cancelling or a Cancel button is shown, and do nothing otherwise. The
+// answer is the ID of the button pressed; when no one can answer (no display and no answer
+// given by a test) it is IDCANCEL where cancelling is allowed, else the default button. A
+// configuration that asks for more (other flags or icons, radio buttons, a verification box,
+// expanded text, a footer, a callback, a width) fails with E_NOTIMPL; a bad one with
+// E_INVALIDARG.
+HRESULT WINAPI TaskDialogIndirect(const TASKDIALOGCONFIG* config, int* button, int* radio_button,
+                                  BOOL* verification_checked);
 
 // ---- shell32 ------------------------------------------------------------------------------
 

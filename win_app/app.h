@@ -75,7 +75,7 @@ struct OwnedWindow {
     std::map<int, HBITMAP> previews;  // by preview control; none while a control shows nothing
     app::ProjectDocument::Subscription subscription = 0;
     // The unit set its captions and boxes show, and the captions that name a unit, by handle.
-    app::UnitSet units = app::UnitSet::oilfield;
+    core::UnitSet units = core::UnitSet::oilfield;
     std::vector<std::pair<HWND, const ControlDescription*>> unit_captions;
 
     // One of its controls by ID; fails with the description's closed_text when it has none.

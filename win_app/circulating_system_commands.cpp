@@ -20,13 +20,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The window's set, in which its sentences name ranges and its files are written.
+core::UnitSet window_units() { return open_owned_window(CIRCULATING_SYSTEM_WINDOW).units; }
+
 // The form and the boxes read, the model run over the chart's flows.
 app::CirculationCalculation calculate_from_windows() {
     // The main form first, as the other windows read it before their own boxes.
     const app::FormInputs form = read_form();
-    return app::calculate_circulation(form,
-                                      app::read_circulating_system_boxes(circulating_system_window_boxes(),
-                                                                         app().document.project().circulating_system));
+    const core::UnitSet units = window_units();
+    return app::calculate_circulation(
+        form,
+        app::read_circulating_system_boxes(circulating_system_window_boxes(),
+                                           app().document.project().circulating_system, units),
+        units);
+}
+
+// The pane and the chart preview of a calculation in the window's set; fails with the
+// preview's sentence before the pane changes.
+void show_circulation(OwnedWindow& window, const app::CirculationCalculation& calculation, const fs::path& folder) {
+    const std::string pane = app::circulation_pane_text(calculation, window.units);
+    const reports::ChartFiles files =
+        reports::write_circulation_chart_and_preview(folder, app::circulation_chart_data(calculation, window.units));
+    show_preview(window, files.preview, reports::CIRCULATION_PREVIEW_WIDTH, reports::CIRCULATION_PREVIEW_HEIGHT,
+                 CIRCULATION_PREVIEW_LOAD_FAILED);
+    window.set_text(CIRCULATION_RESULT_ID, pane);
 }
 
 }  // namespace
@@ -73,7 +90,7 @@ void store_boxes_system(OwnedWindow& window) {
     circulation::CirculatingSystem system;
     try {
         system = app::read_circulating_system_boxes(circulating_system_window_boxes(),
-                                                    app().document.project().circulating_system);
+                                                    app().document.project().circulating_system, window.units);
     } catch (const std::exception& failure) {
         throw CommandFailure(failure.what(), CIRCULATING_SYSTEM_FAILED_CAPTION, MessageIcon::error, window.window);
     }
@@ -83,14 +100,9 @@ void store_boxes_system(OwnedWindow& window) {
 void calculate_losses(const std::optional<fs::path>& output_folder) {
     app::CirculationCalculation calculation = calculate_from_windows();
     OwnedWindow& window = open_owned_window(CIRCULATING_SYSTEM_WINDOW);
-    const std::string pane = app::circulation_pane_text(calculation);
-    const reports::ChartFiles files = reports::write_circulation_chart_and_preview(
-        output_folder ? *output_folder : app::preview_folder(app::CIRCULATION_PREVIEW_FOLDER_NAME),
-        app::circulation_chart_data(calculation));
-    show_preview(window, files.preview, reports::CIRCULATION_PREVIEW_WIDTH, reports::CIRCULATION_PREVIEW_HEIGHT,
-                 CIRCULATION_PREVIEW_LOAD_FAILED);
+    show_circulation(window, calculation,
+                     output_folder ? *output_folder : app::preview_folder(app::CIRCULATION_PREVIEW_FOLDER_NAME));
     // Nothing else changes before this point.
-    window.set_text(CIRCULATION_RESULT_ID, pane);
     app().document.set_circulating_system(calculation.system, &window);
     calculation.revision = app().document.revision();
     app().circulation_calculation = std::move(calculation);
@@ -114,12 +126,23 @@ void use_these_losses() {
     calculate_and_display();
 }
 
+void show_circulation_in_units(OwnedWindow& window, const app::CirculationCalculation& calculation) {
+    try {
+        show_circulation(window, calculation, app::preview_folder(app::CIRCULATION_PREVIEW_FOLDER_NAME));
+    } catch (const std::exception&) {
+        // A change of set is no command with a box to fail in: the pane still follows, and the
+        // preview is emptied rather than left in the old set; "Calculate losses" draws it again.
+        clear_preview(window);
+        window.set_text(CIRCULATION_RESULT_ID, app::circulation_pane_text(calculation, window.units));
+    }
+}
+
 ExportedCirculationFiles export_circulation_files(const std::optional<fs::path>& destination) {
     const app::CirculationCalculation calculation = calculate_from_windows();
     const fs::path folder =
         destination ? fs::absolute(*destination)
                     : app::create_export_folder(calculation.form.project_name, app::ExportKind::circulating_system);
-    ExportedCirculationFiles exported{folder, app::write_circulation_files(folder, calculation)};
+    ExportedCirculationFiles exported{folder, app::write_circulation_files(folder, calculation, window_units())};
     app().document.set_circulating_system(calculation.system, find_owned_window(CIRCULATING_SYSTEM_WINDOW));
     return exported;
 }

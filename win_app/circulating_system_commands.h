@@ -70,6 +70,10 @@ void store_boxes_system(OwnedWindow& window);
 // changes nothing.
 void calculate_losses(const std::optional<std::filesystem::path>& output_folder = std::nullopt);
 
+// The last calculation's pane and chart preview again in the window's set, after a change of
+// set: no recomputation. A chart that cannot be drawn leaves the preview empty.
+void show_circulation_in_units(OwnedWindow& window, const app::CirculationCalculation& calculation);
+
 // "Use these losses": the last calculation's surface, drillstring/BHA and annular losses (one
 // decimal) into the project's form, the motor differential as it is, then "Calculate &
 // review". Before any calculation, or after the project has changed since it, a warning

@@ -1,6 +1,8 @@
 #include "win_app/circulating_system_window.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/circulating_system_lab.h"
@@ -20,12 +22,16 @@ struct Column {
     std::string_view heading;
     int x;
     int width;
+    std::optional<core::Quantity> quantity{};  // of its heading and boxes, when they have a unit
 };
 // The string's columns (name, OD, ID, length) and the hole's (name, ID, bottom MD).
-constexpr std::array<Column, 4> STRING_COLUMNS{
-    {{"String section", 350, 185}, {"OD (in)", 540, 70}, {"ID (in)", 615, 70}, {"Length (ft)", 690, 80}}};
-constexpr std::array<Column, 3> HOLE_COLUMNS{
-    {{"Hole section", 350, 185}, {"ID (in)", 540, 70}, {"Bottom MD (ft)", 615, 100}}};
+constexpr std::array<Column, 4> STRING_COLUMNS{{{"String section", 350, 185},
+                                                {"OD (in)", 540, 70, core::Quantity::diameter},
+                                                {"ID (in)", 615, 70, core::Quantity::diameter},
+                                                {"Length (ft)", 690, 80, core::Quantity::length}}};
+constexpr std::array<Column, 3> HOLE_COLUMNS{{{"Hole section", 350, 185},
+                                              {"ID (in)", 540, 70, core::Quantity::diameter},
+                                              {"Bottom MD (ft)", 615, 100, core::Quantity::length}}};
 constexpr int ROW_PITCH = 30;
 constexpr int STRING_TOP = 166;
 constexpr int HOLE_TOP = 372;
@@ -60,18 +66,20 @@ constexpr auto surface_and_depth_controls() {
         std::string_view label;
         int id;
         CirculatingSystemText text;
+        core::Quantity quantity;
     };
     constexpr std::array<Field, 4> FIELDS{
-        {{"Surface length (ft)", SURFACE_LENGTH_ID, CirculatingSystemText::surface_length},
-         {"Surface ID (in)", SURFACE_ID_ID, CirculatingSystemText::surface_id},
-         {"TVD of the bit (ft)", TVD_ID, CirculatingSystemText::tvd},
-         {"Maximum ECD (ppg)", MAX_ECD_ID, CirculatingSystemText::max_ecd}}};
+        {{"Surface length (ft)", SURFACE_LENGTH_ID, CirculatingSystemText::surface_length, core::Quantity::length},
+         {"Surface ID (in)", SURFACE_ID_ID, CirculatingSystemText::surface_id, core::Quantity::diameter},
+         {"TVD of the bit (ft)", TVD_ID, CirculatingSystemText::tvd, core::Quantity::length},
+         {"Maximum ECD (ppg)", MAX_ECD_ID, CirculatingSystemText::max_ecd, core::Quantity::density}}};
     std::array<ControlDescription, 1 + 2 * FIELDS.size()> rows{};
     rows[0] = section("SURFACE AND DEPTH", {20, 292, 310, 24});
     for (std::size_t i = 0; i < FIELDS.size(); ++i) {
         const int top = 322 + 34 * static_cast<int>(i);
-        rows[1 + 2 * i] = label(FIELDS[i].label, {20, top + 4, 175, 22});
-        rows[2 + 2 * i] = box(FIELDS[i].id, {200, top, 120, 26}, static_cast<int>(FIELDS[i].text));
+        rows[1 + 2 * i] = in_units(label(FIELDS[i].label, {20, top + 4, 175, 22}), FIELDS[i].quantity);
+        rows[2 + 2 * i] =
+            in_units(box(FIELDS[i].id, {200, top, 120, 26}, static_cast<int>(FIELDS[i].text)), FIELDS[i].quantity);
     }
     return rows;
 }
@@ -83,11 +91,15 @@ constexpr auto table_controls(const std::array<Column, Columns>& columns, int to
                               CirculatingSystemText first_text) {
     std::array<ControlDescription, Columns + Rows * Columns> rows{};
     std::size_t at = 0;
-    for (const Column& column : columns) rows[at++] = label(column.heading, {column.x, top - 20, column.width, 18});
+    for (const Column& column : columns) {
+        rows[at] = label(column.heading, {column.x, top - 20, column.width, 18});
+        rows[at++].quantity = column.quantity;
+    }
     for (std::size_t row = 0; row < Rows; ++row) {
         for (std::size_t c = 0; c < Columns; ++c) {
-            rows[at++] = box(id(row, c), {columns[c].x, top + ROW_PITCH * static_cast<int>(row), columns[c].width, 26},
-                             static_cast<int>(first_text) + static_cast<int>(row * Columns + c));
+            rows[at] = box(id(row, c), {columns[c].x, top + ROW_PITCH * static_cast<int>(row), columns[c].width, 26},
+                           static_cast<int>(first_text) + static_cast<int>(row * Columns + c));
+            rows[at++].quantity = columns[c].quantity;
         }
     }
     return rows;
@@ -135,14 +147,48 @@ void opened(OwnedWindow& window) {
     show_circulating_system(window, app::system_or_example(app().document.project().circulating_system));
 }
 
+// A change of set redraws the pane and the chart from the last calculation: the numbers stay.
 // A system that another command gave the project (Load, Reset) replaces what the window shows,
 // and what it calculated belonged to the system it showed before.
 void project_changed(OwnedWindow& window, const app::ProjectChange& change) {
+    if (change.touches(app::ProjectPart::units) && app().circulation_calculation) {
+        show_circulation_in_units(window, *app().circulation_calculation);
+    }
     if (!change.touches(app::ProjectPart::circulating_system) || change.made_by(&window)) return;
     app().circulation_calculation.reset();
     clear_preview(window);
     window.set_text(CIRCULATION_RESULT_ID, CIRCULATION_READY_TEXT);
     show_circulating_system(window, app::system_or_example(app().document.project().circulating_system));
+}
+
+// Room left between the main form's fields and this window.
+constexpr int BESIDE_GAP = 8;
+
+// Beside the main window rather than over it, at the main window's top: entirely to its right
+// where the work area has room, else just right of the form's loss fields and maximum SPP, whose
+// figures "Use these losses" changes, so that they stay in view, else as far right as the work
+// area allows (a screen narrower than the two windows' sum of width cannot show both).
+POINT beside_main_window(int width, int height) {
+    const MainWindowState& main = app().main_window;
+    RECT work{};
+    RECT main_rect{};
+    if (main.window == nullptr || SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0) == FALSE ||
+        GetWindowRect(main.window, &main_rect) == FALSE) {
+        return {CW_USEDEFAULT, CW_USEDEFAULT};
+    }
+    LONG fields_right = main_rect.left;
+    for (const int id : {SURFACE_LOSS_ID, DRILLSTRING_LOSS_ID, MOTOR_LOSS_ID, ANNULAR_LOSS_ID, MAX_SPP_ID}) {
+        RECT field{};
+        const auto found = main.controls.find(id);
+        if (found != main.controls.end() && GetWindowRect(found->second, &field) != FALSE) {
+            fields_right = std::max(fields_right, field.right);
+        }
+    }
+    const LONG rightmost = work.right - width;
+    const LONG left =
+        main_rect.right <= rightmost ? main_rect.right : std::min<LONG>(fields_right + BESIDE_GAP, rightmost);
+    const LONG top = std::min<LONG>(main_rect.top, work.bottom - height);
+    return {std::max(left, work.left), std::max(top, work.top)};
 }
 
 // "Save project" with the window open saves what its boxes show.
@@ -166,6 +212,7 @@ const WindowDescription CIRCULATING_SYSTEM_WINDOW{
     .controls = CONTROLS,
     .commands = COMMANDS,
     .preview_id = CIRCULATION_PREVIEW_ID,
+    .place = beside_main_window,
     .opened = opened,
     .project_changed = project_changed,
     .commit = commit,

@@ -115,13 +115,13 @@ std::string project_file_line() {
 bool may_replace_project(HWND owner) {
     if (!app().ask_about_unsaved_changes || !project_changed_since_saved()) return true;
     const std::string question = "Save changes to " + core::path_text(file_name()) + "?";
-    switch (ask_yes_no_cancel(owner, question, UNSAVED_CHANGES_CAPTION)) {
-        case Answer::yes:
+    switch (ask_save_dont_save_cancel(owner, question, UNSAVED_CHANGES_CAPTION)) {
+        case Answer::save:
             return run_command(owner, SAVE_FAILED_CAPTION, [] {
                 const std::optional<std::filesystem::path>& file = app().document.file();
                 static_cast<void>(file ? save_project(*file) : save_project());
             });
-        case Answer::no:
+        case Answer::dont_save:
             return true;
         case Answer::cancel:
             break;

@@ -56,8 +56,8 @@ std::string forget_recent_project(const std::filesystem::path& path);
 
 // The question before the project is replaced or the main window closes: none when nothing has
 // changed since the project was opened or saved (or App::ask_about_unsaved_changes is off);
-// else "Save changes to {file name}?" Yes saves the project to its file ("Save project" when it
-// has none), No goes on without saving, Cancel stops. True to go on; a save that fails shows
+// else "Save changes to {file name}?" "Save" saves the project to its file ("Save project" when
+// it has none), "Don't save" goes on without saving, "Cancel" stops. True to go on; a save that fails shows
 // its box and stops.
 [[nodiscard]] bool may_replace_project(HWND owner);
 

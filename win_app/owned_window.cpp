@@ -47,13 +47,21 @@ bool caption_names_unit(const ControlDescription& control) {
            control.kind != ControlKind::paste_box;
 }
 
+// A caption's or a box's text in another set: through the control's own conversion where it has
+// one, else by its quantity (a caption is always written in oilfield units); nullopt where it
+// stays as it is.
+std::optional<std::string> text_in_units(const ControlDescription& control, core::UnitSet from, core::UnitSet to,
+                                         std::string_view text) {
+    if (control.in_set) return control.in_set(from, to, text);
+    if (!control.quantity) return std::nullopt;
+    if (caption_names_unit(control)) return core::text_in_set(to, *control.quantity, text);
+    return core::typed_text_in_set(from, to, *control.quantity, text);
+}
+
 std::string caption_in_units(const OwnedWindow& state, const ControlDescription& control) {
     if (!caption_names_unit(control)) return std::string(control.caption);
-    if (control.in_set) {
-        return control.in_set(app::UnitSet::oilfield, state.units, control.caption)
-            .value_or(std::string(control.caption));
-    }
-    return app::text_in_set(state.units, *control.quantity, control.caption);
+    return text_in_units(control, core::UnitSet::oilfield, state.units, control.caption)
+        .value_or(std::string(control.caption));
 }
 
 void build_control(HWND window, OwnedWindow& state, const ControlDescription& control) {
@@ -88,17 +96,13 @@ void build_control(HWND window, OwnedWindow& state, const ControlDescription& co
 }
 
 // The captions and boxes in the new set; a box whose text is no number keeps it as typed.
-void show_in_units(OwnedWindow& state, app::UnitSet units) {
+void show_in_units(OwnedWindow& state, core::UnitSet units) {
     if (units == state.units) return;
     for (const ControlDescription& control : state.description->controls) {
         if (caption_names_unit(control) || control.id == 0) continue;
-        std::optional<std::string> text;
-        if (control.in_set) {
-            text = control.in_set(state.units, units, state.text(control.id));
-        } else if (control.quantity) {
-            text = app::typed_text_in_set(state.units, units, *control.quantity, state.text(control.id));
+        if (const auto text = text_in_units(control, state.units, units, state.text(control.id))) {
+            state.set_text(control.id, *text);
         }
-        if (text) state.set_text(control.id, *text);
     }
     state.units = units;
     for (const auto& [handle, control] : state.unit_captions) {
@@ -111,7 +115,7 @@ void show_in_units(OwnedWindow& state, app::UnitSet units) {
 std::string read_box_text(const OwnedWindow& window, const ControlDescription& control) {
     std::string text = window.text(control.id);
     if (!control.quantity) return text;
-    return app::typed_text_in_set(window.units, app::UnitSet::oilfield, *control.quantity, text).value_or(text);
+    return core::typed_text_in_set(window.units, core::UnitSet::oilfield, *control.quantity, text).value_or(text);
 }
 
 void show_box_text(const OwnedWindow& window, const ControlDescription& control, std::string_view oilfield_text) {
@@ -120,7 +124,7 @@ void show_box_text(const OwnedWindow& window, const ControlDescription& control,
         return;
     }
     window.set_text(control.id,
-                    app::typed_text_in_set(app::UnitSet::oilfield, window.units, *control.quantity, oilfield_text)
+                    core::typed_text_in_set(core::UnitSet::oilfield, window.units, *control.quantity, oilfield_text)
                         .value_or(std::string(oilfield_text)));
 }
 
@@ -244,7 +248,7 @@ HWND show_or_create_owned_window(const WindowDescription& description, bool show
     }
     return create_top_level_window(
         {description.class_name, owned_window_proc, description.title, description.width, description.height,
-         app().main_window.window, const_cast<WindowDescription*>(&description)},
+         app().main_window.window, const_cast<WindowDescription*>(&description), description.place},
         show);
 }
 

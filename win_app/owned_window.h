@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "app/project_document.h"
-#include "app/units.h"
+#include "core/units.h"
 #include "win_app/app.h"
 #include "win_app/platform.h"
 #include "win_app/shell.h"
@@ -64,15 +64,15 @@ struct ControlDescription {
     DWORD extra_style = 0;  // WS_GROUP on the box that ends a radio group
     int text = NO_TEXT;     // the box text it shows
     // What its figures measure, when they have a unit: a label, heading or button then shows
-    // its caption in the window's unit set (app::text_in_set), and a box shows the document's
+    // its caption in the window's unit set (core::text_in_set), and a box shows the document's
     // oilfield text in that set and gives back what is typed as oilfield text; both follow a
     // change of set.
-    std::optional<app::Quantity> quantity{};
+    std::optional<core::Quantity> quantity{};
     // A text of figures of several quantities, a caption that names their units or a paste box's
     // rows: what the text is in another set (from, to, text), in place of text_in_set or
     // typed_text_in_set; nullopt leaves it as it is. A paste box's text stays in the window's
     // set (read_box_text and show_box_text pass it as it is), for its reader to read in that set.
-    std::optional<std::string> (*in_set)(app::UnitSet from, app::UnitSet to, std::string_view text) = nullptr;
+    std::optional<std::string> (*in_set)(core::UnitSet from, core::UnitSet to, std::string_view text) = nullptr;
 };
 
 // The rows of a description, by kind.
@@ -106,15 +106,15 @@ struct ControlDescription {
 
 // The row with its unit: a label, heading or button whose caption names it, or a box whose
 // figures are in it.
-[[nodiscard]] constexpr ControlDescription in_units(ControlDescription control, app::Quantity quantity) {
+[[nodiscard]] constexpr ControlDescription in_units(ControlDescription control, core::Quantity quantity) {
     control.quantity = quantity;
     return control;
 }
 
 // The row with its own conversion between sets (ControlDescription::in_set).
 [[nodiscard]] constexpr ControlDescription in_units(ControlDescription control,
-                                                    std::optional<std::string> (*in_set)(app::UnitSet from,
-                                                                                         app::UnitSet to,
+                                                    std::optional<std::string> (*in_set)(core::UnitSet from,
+                                                                                         core::UnitSet to,
                                                                                          std::string_view text)) {
     control.in_set = in_set;
     return control;
@@ -147,7 +147,7 @@ template <std::size_t N>
 template <std::size_t N>
 [[nodiscard]] constexpr std::array<ControlDescription, 2 * N> labelled_boxes(
     const std::array<std::string_view, N>& labels, int first_id,
-    const std::array<std::optional<app::Quantity>, N>& quantities, int row_pitch = BOX_ROW_PITCH) {
+    const std::array<std::optional<core::Quantity>, N>& quantities, int row_pitch = BOX_ROW_PITCH) {
     std::array<ControlDescription, 2 * N> rows = labelled_boxes(labels, first_id, row_pitch);
     for (std::size_t i = 0; i < N; ++i) {
         rows[2 * i].quantity = quantities[i];
@@ -182,6 +182,8 @@ struct WindowDescription {
     std::span<const ControlDescription> controls;
     std::span<const CommandDescription> commands;
     int preview_id = 0;  // the preview control show_preview fills, 0 for none
+    // Where the window opens, given its outer size (scaled); nullptr for the default place.
+    POINT (*place)(int width, int height) = nullptr;
 
     // After the controls are built: show what the window shows of the project.
     void (*opened)(OwnedWindow& window) = nullptr;

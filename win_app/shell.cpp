@@ -49,6 +49,25 @@ bool caption_fits(const Theme& theme, HWND button, const std::wstring& text, Fon
 }
 #endif
 
+using TaskDialogEntry = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
+
+// comctl32's task dialog, looked up at run time: version 6 of the common controls has it (the
+// manifest asks for that version), version 5 has not, and a program that imported it would not
+// start where only version 5 is loaded, as when it runs without its manifest. Null there.
+TaskDialogEntry task_dialog() {
+#ifdef _WIN32
+    static const TaskDialogEntry entry = []() -> TaskDialogEntry {
+        const HMODULE comctl32 = LoadLibraryW(L"comctl32.dll");
+        if (comctl32 == nullptr) return nullptr;
+        const auto found = GetProcAddress(comctl32, "TaskDialogIndirect");
+        return found == nullptr ? nullptr : reinterpret_cast<TaskDialogEntry>(reinterpret_cast<void*>(found));
+    }();
+    return entry;
+#else
+    return &TaskDialogIndirect;
+#endif
+}
+
 std::string describe(DWORD code, const std::string& system_message) {
     return "Windows error " + std::to_string(code) + ": " + system_message;
 }
@@ -250,14 +269,34 @@ void message_box(HWND owner, std::string_view text, std::string_view caption, Me
     MessageBoxW(owner, wide_text.c_str(), wide_caption.c_str(), MB_OK | icon_flag(icon));
 }
 
-Answer ask_yes_no_cancel(HWND owner, std::string_view text, std::string_view caption) {
-    const std::wstring wide_text = to_wide(text);
+Answer ask_save_dont_save_cancel(HWND owner, std::string_view question, std::string_view caption) {
+    const std::wstring wide_question = to_wide(question);
     const std::wstring wide_caption = to_wide(caption);
-    switch (MessageBoxW(owner, wide_text.c_str(), wide_caption.c_str(), MB_YESNOCANCEL | MB_ICONWARNING)) {
+    int button = IDCANCEL;
+    bool asked = false;
+    if (const TaskDialogEntry show_task_dialog = task_dialog()) {
+        const std::array<TASKDIALOG_BUTTON, 2> buttons{{{IDYES, L"&Save"}, {IDNO, L"Do&n't save"}}};
+        TASKDIALOGCONFIG config{};
+        config.cbSize = sizeof(config);
+        config.hwndParent = owner;
+        config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
+        config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
+        config.pszWindowTitle = wide_caption.c_str();
+        config.pszMainIcon = TD_WARNING_ICON;
+        config.pszMainInstruction = wide_question.c_str();
+        config.cButtons = static_cast<UINT>(buttons.size());
+        config.pButtons = buttons.data();
+        config.nDefaultButton = IDYES;
+        asked = SUCCEEDED(show_task_dialog(&config, &button, nullptr, nullptr));
+    }
+    if (!asked) {
+        button = MessageBoxW(owner, wide_question.c_str(), wide_caption.c_str(), MB_YESNOCANCEL | MB_ICONWARNING);
+    }
+    switch (button) {
         case IDYES:
-            return Answer::yes;
+            return Answer::save;
         case IDNO:
-            return Answer::no;
+            return Answer::dont_save;
         default:
             return Answer::cancel;
     }

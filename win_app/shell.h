@@ -132,9 +132,11 @@ enum class MessageIcon { information, warning, error };
 // A modal box with an OK button, owned by owner (nullptr for none). Returns when dismissed.
 void message_box(HWND owner, std::string_view text, std::string_view caption, MessageIcon icon);
 
-// A modal question with Yes, No and Cancel (MB_YESNOCANCEL; the buttons read so on Windows and
-// in our layer alike), owned by owner. The close box and Escape answer Cancel.
-enum class Answer { yes, no, cancel };
-[[nodiscard]] Answer ask_yes_no_cancel(HWND owner, std::string_view text, std::string_view caption);
+// A modal question whether to save, with the buttons "Save" (the default), "Don't save" and
+// "Cancel", owned by owner: the system's task dialog (a message box with Yes, No and Cancel
+// where the system has none). S and N press the first two, as in other programs' question;
+// the close box and Escape answer Cancel.
+enum class Answer { save, dont_save, cancel };
+[[nodiscard]] Answer ask_save_dont_save_cancel(HWND owner, std::string_view question, std::string_view caption);
 
 }  // namespace win_app

@@ -61,7 +61,7 @@ HWND create_top_level_window(const TopLevelWindow& window, bool show) {
     // The layout scale (fit_layout_to_screen) sizes the window as it sizes every control in it.
     const int width = scaled(app().theme, window.width);
     const int height = scaled(app().theme, window.height);
-    const POINT position = top_level_position(width, height);
+    const POINT position = window.place != nullptr ? window.place(width, height) : top_level_position(width, height);
     const HWND created =
         CreateWindowExW(0, class_name.c_str(), title.c_str(), TOP_LEVEL_STYLE, position.x, position.y, width, height,
                         window.owner, nullptr, GetModuleHandleW(nullptr), window.parameter);

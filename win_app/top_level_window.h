@@ -24,6 +24,9 @@ struct TopLevelWindow {
     int height;
     HWND owner;                 // nullptr for none
     void* parameter = nullptr;  // CREATESTRUCTW::lpCreateParams in WM_CREATE
+    // Where a window of its outer size (scaled) goes; nullptr for the system's default place,
+    // or the work area's top when the window is too large for that.
+    POINT (*place)(int width, int height) = nullptr;
 };
 
 // A window's own answers to the messages every top-level window handles.

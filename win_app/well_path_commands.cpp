@@ -47,7 +47,7 @@ WellPathRun calculate_from_windows() {
 // Both charts drawn in the window's set into the folder and shown, then both panes; nothing
 // changes when a chart does not load.
 void show_calculation(OwnedWindow& window, const app::WellPathCalculation& calculation, const fs::path& folder) {
-    const app::UnitSet units = window.units;
+    const core::UnitSet units = window.units;
     const std::string stations = app::stations_pane_text(calculation, units);
     const std::string profile = app::profile_pane_text(calculation, units);
     const reports::ShownUnits shown = app::shown_units(units);

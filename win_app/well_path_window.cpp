@@ -24,11 +24,11 @@ constexpr int CHART_TOP = 124;
 constexpr int PANE_TOP = 480;
 constexpr int PANE_HEIGHT = 346;
 
-using RowsInSet = std::optional<std::string> (*)(app::UnitSet from, app::UnitSet to, std::string_view text);
+using RowsInSet = std::optional<std::string> (*)(core::UnitSet from, core::UnitSet to, std::string_view text);
 
 // "TVD (ft) · EMW (ppg)" in a set: its two units.
-std::optional<std::string> window_columns_in_set(app::UnitSet, app::UnitSet to, std::string_view columns) {
-    return app::text_in_set(to, app::Quantity::density, app::text_in_set(to, app::Quantity::length, columns));
+std::optional<std::string> window_columns_in_set(core::UnitSet, core::UnitSet to, std::string_view columns) {
+    return core::text_in_set(to, core::Quantity::density, core::text_in_set(to, core::Quantity::length, columns));
 }
 
 // A paste box under its heading and the hint that names its columns, both in the window's set.
@@ -41,7 +41,7 @@ constexpr std::array<ControlDescription, 3> paste_rows(std::string_view heading,
 
 constexpr auto CONTROLS = join(
     paste_rows("SURVEY",
-               in_units(hint("MD (ft) \u00B7 inclination (\u00B0) \u00B7 azimuth (\u00B0)", {}), app::Quantity::length),
+               in_units(hint("MD (ft) \u00B7 inclination (\u00B0) \u00B7 azimuth (\u00B0)", {}), core::Quantity::length),
                95, 240, SURVEY_BOX_ID, WellPathText::survey, app::survey_text_in_set),
     paste_rows("PORE PRESSURE", in_units(hint("TVD (ft) \u00B7 EMW (ppg)", {}), window_columns_in_set), 391, 90,
                PORE_PRESSURE_BOX_ID, WellPathText::pore, app::window_points_text_in_set),

@@ -6,6 +6,7 @@
 
 #include "app/calculation.h"
 #include "app/model_losses.h"
+#include "optimiser/optimiser.h"
 #include "circulation/circulation.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 void model_max_flow(benchmark::State& state) {
     const circulation::CirculatingSystem well = circulation::example_system();
     const core::EngineeringInputs inputs;
-    for (auto _ : state) benchmark::DoNotOptimize(app::model_max_flow_gpm(inputs, well));
+    for (auto _ : state) benchmark::DoNotOptimize(optimiser::model_max_flow_gpm(inputs, well));
 }
 BENCHMARK(model_max_flow)->Unit(benchmark::kMicrosecond);
 

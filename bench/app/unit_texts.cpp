@@ -8,15 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/units.h"
+#include "core/units.h"
 #include "core/hydraulics.h"
 
 namespace {
 
-using app::Quantity;
+using core::Quantity;
 
 void change_of_set_texts(benchmark::State& state) {
-    const auto set = static_cast<app::UnitSet>(state.range(0));
+    const auto set = static_cast<core::UnitSet>(state.range(0));
     const core::EngineeringInputs inputs;
     const std::vector<std::pair<Quantity, double>> boxes{
         {Quantity::flow_rate, inputs.flow_gpm},
@@ -45,9 +45,9 @@ void change_of_set_texts(benchmark::State& state) {
     }
     for (auto _ : state) {
         std::size_t characters = 0;
-        for (const auto& [quantity, value] : boxes) characters += app::box_text(set, quantity, value).size();
+        for (const auto& [quantity, value] : boxes) characters += core::box_text(set, quantity, value).size();
         for (const auto& [quantity, value] : figures) {
-            characters += app::grouped_figure_text(set, quantity, value, 1).size();
+            characters += core::grouped_figure_text(set, quantity, value, 1).size();
         }
         benchmark::DoNotOptimize(characters);
     }

@@ -32,7 +32,9 @@ void five_hundred_cases(benchmark::State& state) {
 BENCHMARK(five_hundred_cases)->Unit(benchmark::kMicrosecond);
 
 // The same 500 cases with each case's losses from the example well at its flow and mud weight:
-// 50 distinct (flow, mud weight) pairs, the model evaluated once per mud weight.
+// 50 distinct (flow, mud weight) pairs, the model evaluated once per mud weight, and the maximum
+// flow where the model's SPP meets the limit found once for each of the 50 (nozzle set, mud
+// weight) pairs.
 void five_hundred_cases_model_losses(benchmark::State& state) {
     const core::EngineeringInputs base;
     const std::vector<study::SweepSpec> specs{{"nozzle_uniform_32", steps(10, 1, 10)},
@@ -44,7 +46,8 @@ void five_hundred_cases_model_losses(benchmark::State& state) {
 }
 BENCHMARK(five_hundred_cases_model_losses)->Unit(benchmark::kMicrosecond);
 
-// The same 500 cases with the entered losses scaled to each case's flow.
+// The same 500 cases with the entered losses scaled to each case's flow, and the maximum flow
+// where the SPP with the scaled losses meets the limit.
 void five_hundred_cases_scaled_losses(benchmark::State& state) {
     const core::EngineeringInputs base;
     const std::vector<study::SweepSpec> specs{{"nozzle_uniform_32", steps(10, 1, 10)},

@@ -11,6 +11,7 @@
 #include "app/project_file.h"
 #include "app/project_reader.h"
 #include "circulation/circulation.h"
+#include "optimiser/optimiser.h"
 #include "tests/support/expect_throw_message.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST(LossesFromTheModel, AreTheModelsAtTheFormsFlowAndMudWeight) {
 // losses held at their 500 gpm values give.
 TEST(LossesFromTheModel, TheMaximumFlowIsWhereTheModelsSppMeetsTheLimit) {
     const core::EngineeringInputs inputs;
-    const std::optional<double> flow = app::model_max_flow_gpm(inputs, WELL);
+    const std::optional<double> flow = optimiser::model_max_flow_gpm(inputs, WELL);
     ASSERT_TRUE(flow);
     EXPECT_NEAR(*flow, 561.0, 1.0);
     EXPECT_LT(spp_at(inputs, *flow - 0.1), 5000.0);
@@ -66,7 +67,7 @@ TEST(LossesFromTheModel, NoMaximumFlowWithoutALimitOrAFlowThatMeetsIt) {
         core::EngineeringInputs inputs;
         inputs.max_spp_psi = row.max_spp_psi;
         inputs.motor_loss_psi = row.motor_loss_psi;
-        EXPECT_FALSE(app::model_max_flow_gpm(inputs, WELL));
+        EXPECT_FALSE(optimiser::model_max_flow_gpm(inputs, WELL));
     }
 }
 

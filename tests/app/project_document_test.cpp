@@ -167,14 +167,14 @@ TEST(ProjectDocument, AChangeOfUnitSetTellsEveryViewButChangesNoRevision) {
     static_cast<void>(document.subscribe(recorder.subscriber()));
     const int view = 0;
 
-    document.set_units(app::UnitSet::metric, &view);
-    document.set_units(app::UnitSet::metric);
+    document.set_units(core::UnitSet::metric, &view);
+    document.set_units(core::UnitSet::metric);
 
     ASSERT_EQ(recorder.changes.size(), 1u) << "the same set again is no change";
     EXPECT_EQ(recorder.changes[0].parts, static_cast<unsigned>(ProjectPart::units));
     EXPECT_EQ(recorder.changes[0].revision, 1u);
     EXPECT_TRUE(recorder.changes[0].made_by(&view));
-    EXPECT_EQ(document.units(), app::UnitSet::metric);
+    EXPECT_EQ(document.units(), core::UnitSet::metric);
     EXPECT_EQ(document.revision(), 1u);
     EXPECT_FALSE(document.changed_since_saved());
     EXPECT_EQ(document.project().form.flow, "510");

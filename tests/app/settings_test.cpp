@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 fs::path app_test_utf8(const char* text) { return core::utf8_path(text); }
 
-using app::UnitSet;
+using core::UnitSet;
 
 // The variables that place the file, set for one test and restored after it.
 class SettingsFiles : public testing::Test {
@@ -72,10 +72,10 @@ TEST_F(SettingsFiles, AMissingFileMeansUsOilfieldWithoutAWord) {
 }
 
 TEST_F(SettingsFiles, EachSetIsWrittenAndReadBack) {
-    for (const UnitSet set : app::UNIT_SETS) {
+    for (const UnitSet set : core::UNIT_SETS) {
         app::write_settings(file(), app::Settings{set, {}, {}});
         EXPECT_EQ(test_support::read_bytes(file()),
-                  "{\n  \"units\": \"" + std::string(app::unit_set_name(set)) + "\"\n}");
+                  "{\n  \"units\": \"" + std::string(core::unit_set_name(set)) + "\"\n}");
         const app::SettingsRead read = app::read_settings(file());
         EXPECT_EQ(read.settings.units, set);
         EXPECT_EQ(read.warning, "");

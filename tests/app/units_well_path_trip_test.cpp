@@ -24,7 +24,7 @@
 
 namespace {
 
-using app::UnitSet;
+using core::UnitSet;
 using circulation::SurveyStation;
 
 // 0, 3,000 ft and 6,000 ft: vertical, then building to 30° at 45°.
@@ -194,7 +194,7 @@ TEST(TripInUnits, FastestSpeedsKeepTheirWordsWithTheBoundInTheSet) {
     speed.speed_ftmin = 187;
     circulation::SafeSpeed sought;
     sought.kind = circulation::SafeSpeedKind::thousand_or_more;
-    const reports::ShownUnit metric = app::shown_unit(UnitSet::metric, app::Quantity::annular_velocity);
+    const reports::ShownUnit metric = app::shown_unit(UnitSet::metric, core::Quantity::annular_velocity);
     // 187 ft/min = 56.9976 m/min; 1,000 ft/min = 304.8 m/min.
     EXPECT_EQ(reports::safe_speed_text(speed, metric), "57.0");
     EXPECT_EQ(reports::safe_speed_key(speed, metric), "57.0");

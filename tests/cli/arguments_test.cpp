@@ -58,12 +58,12 @@ TEST(Arguments, UsageErrorsNameWhatIsWrong) {
 
 TEST(Arguments, TheUnitSetIsOilfieldUnlessNamed) {
     constexpr std::array<cli::OptionRule, 1> rules{cli::UNITS_OPTION};
-    EXPECT_EQ(cli::read_arguments({}, rules).units(), app::UnitSet::oilfield);
-    EXPECT_EQ(cli::read_arguments({"--units", "metric"}, rules).units(), app::UnitSet::metric);
-    EXPECT_EQ(cli::read_arguments({"--units=si"}, rules).units(), app::UnitSet::si);
-    EXPECT_EQ(cli::read_arguments({"--units", "oilfield"}, rules).units(), app::UnitSet::oilfield);
-    EXPECT_THROW_MESSAGE(static_cast<void>(cli::read_arguments({"--units", "Metric"}, rules).units()),
-                         cli::UsageError, "--units takes oilfield, metric or si, not 'Metric'");
+    EXPECT_EQ(cli::read_arguments({}, rules).units(), core::UnitSet::oilfield);
+    EXPECT_EQ(cli::read_arguments({"--units", "metric"}, rules).units(), core::UnitSet::metric);
+    EXPECT_EQ(cli::read_arguments({"--units=si"}, rules).units(), core::UnitSet::si);
+    EXPECT_EQ(cli::read_arguments({"--units", "oilfield"}, rules).units(), core::UnitSet::oilfield);
+    EXPECT_THROW_MESSAGE(static_cast<void>(cli::read_arguments({"--units", "Metric"}, rules).units()), cli::UsageError,
+                         "--units takes oilfield, metric or si, not 'Metric'");
 }
 
 TEST(Subcommands, TheSelfCheckSwitchKeepsItsMeaningBehindASubcommand) {

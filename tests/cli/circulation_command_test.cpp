@@ -62,7 +62,8 @@ const std::string EXAMPLE_FLOWS_TEXT =
     "700.0    377.4      1,741.4    268.7  7,152.1  10.52   323.4\n";
 
 const std::string USAGE =
-    "Usage: orifexa circulation [PROJECT.json] [--flow GPM | --flows RANGE] [--survey FILE] [--profile] [--json]  "
+    "Usage: orifexa circulation [PROJECT.json] [--flow GPM | --flows RANGE] [--survey FILE] [--profile] [--json] "
+    "[--units oilfield|metric|si]  "
     "(orifexa help circulation "
     "tells more)\n";
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -174,9 +175,14 @@ TEST_F(StudyLossesFiles, TheCsvGainsEachCasesLossesAfterItsColumns) {
     const optimiser::FlowLosses& first = *cases[0].losses;
     const std::string second_line =
         text.substr(first_line.size() + 2, text.find("\r\n", first_line.size() + 2) - first_line.size() - 2);
+    // Case 1, 3 x 12/32 at 450 gpm: the maximum flow is where the model's SPP meets 5,000 psi.
+    const std::optional<double> max_flow = cases[0].result.max_flow_at_spp_gpm;
+    ASSERT_TRUE(max_flow.has_value());
+    EXPECT_NEAR(*max_flow, 561.3, 0.1);
     EXPECT_TRUE(second_line.ends_with(
-        "," + core::round_trip_text(first.surface_loss_psi) + "," + core::round_trip_text(first.drillstring_loss_psi) +
-        "," + core::round_trip_text(first.annular_loss_psi) + "," + core::round_trip_text(*first.ecd_ppg)))
+        "," + core::fixed_text(*max_flow, 3) + "," + core::round_trip_text(first.surface_loss_psi) + "," +
+        core::round_trip_text(first.drillstring_loss_psi) + "," + core::round_trip_text(first.annular_loss_psi) + "," +
+        core::round_trip_text(*first.ecd_ppg)))
         << second_line;
 }
 

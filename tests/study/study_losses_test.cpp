@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "study/study.h"
 #include "tests/support/expect_throw_message.h"
 
 namespace {
+
+const circulation::CirculatingSystem WELL = circulation::example_system();
 
 study::StudyLosses model_losses() {
     return {study::LossesSource::circulating_system, optimiser::DEFAULT_LOSS_EXPONENT, circulation::example_system()};
@@ -59,7 +62,10 @@ TEST(StudyLosses, FromTheModelEachCaseTakesTheLossesAtItsOwnFlowAndMudWeight) {
         inputs.surface_loss_psi = totals.surface_loss_psi;
         inputs.drillstring_loss_psi = totals.drillstring_loss_psi;
         inputs.annular_loss_psi = totals.annular_loss_psi;
-        EXPECT_EQ(study_case.result, core::calculate_case(inputs)) << "case " << study_case.case_number;
+        // The engine's figures but the maximum flow, where the model's SPP meets the limit.
+        core::NozzleResult expected = core::calculate_case(inputs);
+        expected.max_flow_at_spp_gpm = optimiser::model_max_flow_gpm(inputs, WELL);
+        EXPECT_EQ(study_case.result, expected) << "case " << study_case.case_number;
         EXPECT_EQ(study_case.feasible, core::within_limit(inputs, study_case.result));
     }
     // The heavier mud loses more in the same well at the same flow.
@@ -101,17 +107,91 @@ TEST(StudyLosses, ScaledLossesFollowTheCaseFlowFromTheBaselineFlow) {
     core::EngineeringInputs by_hand = base;
     by_hand.flow_gpm = 650;
     by_hand.annular_loss_psi = 400;
-    EXPECT_EQ(cases[5].result, core::calculate_case(optimiser::at_flow(
-                                   [&] {
-                                       auto at_base = by_hand;
-                                       at_base.flow_gpm = base.flow_gpm;
-                                       return at_base;
-                                   }(),
-                                   650, 2.0)));
+    core::EngineeringInputs at_base = by_hand;
+    at_base.flow_gpm = base.flow_gpm;
+    // The engine's figures but the maximum flow, where the SPP with scaled losses meets the limit.
+    core::NozzleResult expected = core::calculate_case(optimiser::at_flow(at_base, 650, 2.0));
+    expected.max_flow_at_spp_gpm = optimiser::scaled_max_flow_gpm(at_base, 2.0);
+    EXPECT_EQ(cases[5].result, expected);
     // At the baseline's flow the losses are exactly those entered.
     EXPECT_EQ(cases[2].losses->annular_loss_psi, 250.0);
-    EXPECT_EQ(cases[2].result, study::run_study(base, specs)[2].result);
+    core::NozzleResult entered = study::run_study(base, specs)[2].result;
+    EXPECT_NE(entered.max_flow_at_spp_gpm, cases[2].result.max_flow_at_spp_gpm);
+    entered.max_flow_at_spp_gpm = cases[2].result.max_flow_at_spp_gpm;
+    EXPECT_EQ(cases[2].result, entered);
     EXPECT_EQ(study::losses_line(scaled_losses(2.0), base), "Losses scaled by (Q/Q0)^2 from those at 500 gpm.");
+}
+
+// The case with its nozzles, mud weight and motor differential and the baseline's losses.
+core::EngineeringInputs case_inputs(double size_32, double mud_weight, double motor_loss) {
+    core::EngineeringInputs inputs;
+    inputs.nozzle_sizes_32.assign(3, size_32);
+    inputs.mud_weight_ppg = mud_weight;
+    inputs.motor_loss_psi = motor_loss;
+    return inputs;
+}
+
+// The example well gives 4,982.4 psi at 560 gpm and 5,122.7 psi at 570 gpm (orifexa circulation
+// --flows 540:600:10): the example's 5,000 psi limit is met at about 561 gpm, whatever the
+// case's own flow, where the engine alone, holding the losses of the case's flow, says otherwise.
+TEST(StudyLosses, FromTheModelTheMaximumFlowIsWhereTheModelsSppMeetsTheLimit) {
+    const std::vector<study::SweepSpec> specs{{"nozzle_uniform_32", {12, 13}},
+                                              {"flow_gpm", {450, 600}},
+                                              {"mud_weight_ppg", {10, 11.5}},
+                                              {"motor_loss_psi", {650, 300}}};
+    const auto cases = study::run_study(core::EngineeringInputs{}, specs, model_losses());
+    ASSERT_EQ(cases.size(), 16u);
+    for (const auto& study_case : cases) {
+        SCOPED_TRACE(study_case.case_number);
+        const core::EngineeringInputs inputs = case_inputs(*study::parameter_value(study_case, "nozzle_uniform_32"),
+                                                           *study::parameter_value(study_case, "mud_weight_ppg"),
+                                                           *study::parameter_value(study_case, "motor_loss_psi"));
+        EXPECT_EQ(study_case.result.max_flow_at_spp_gpm, optimiser::model_max_flow_gpm(inputs, WELL));
+    }
+    // Cases 1 and 5: 3 x 12/32 in 10 ppg mud with 650 psi across the motor, at 450 and 600 gpm.
+    for (const std::size_t index : {0u, 4u}) {
+        ASSERT_TRUE(cases[index].result.max_flow_at_spp_gpm.has_value());
+        EXPECT_NEAR(*cases[index].result.max_flow_at_spp_gpm, 561.3, 0.1);
+    }
+    const double held_at_450 =
+        *core::calculate_case(core::with_losses_at_flow(core::EngineeringInputs{}, model_at(10, 450)))
+             .max_flow_at_spp_gpm;
+    EXPECT_GT(held_at_450, 570.0) << "the losses held at their 450 gpm values";
+}
+
+TEST(StudyLosses, ScaledTheMaximumFlowIsWhereTheSppWithScaledLossesMeetsTheLimit) {
+    const core::EngineeringInputs base;
+    const std::vector<study::SweepSpec> specs{
+        {"nozzle_uniform_32", {12, 13}}, {"flow_gpm", {400, 650}}, {"annular_loss_psi", {250, 400}}};
+    const auto cases = study::run_study(base, specs, scaled_losses(2.0));
+    ASSERT_EQ(cases.size(), 8u);
+    for (const auto& study_case : cases) {
+        SCOPED_TRACE(study_case.case_number);
+        core::EngineeringInputs at_base_flow = case_inputs(*study::parameter_value(study_case, "nozzle_uniform_32"),
+                                                           base.mud_weight_ppg, base.motor_loss_psi);
+        at_base_flow.annular_loss_psi = *study::parameter_value(study_case, "annular_loss_psi");
+        const std::optional<double> flow = study_case.result.max_flow_at_spp_gpm;
+        ASSERT_TRUE(flow.has_value());
+        EXPECT_EQ(flow, optimiser::scaled_max_flow_gpm(at_base_flow, 2.0));
+        // The SPP with the losses scaled to a flow rises through the limit there.
+        const auto spp_at = [&](double q) {
+            return core::calculate_case(optimiser::at_flow(at_base_flow, q, 2.0)).estimated_spp_psi;
+        };
+        EXPECT_LT(spp_at(*flow - 0.1), base.max_spp_psi);
+        EXPECT_GT(spp_at(*flow + 0.1), base.max_spp_psi);
+    }
+    // Cases 1 and 3: 3 x 12/32 with 250 psi of annular loss at 500 gpm, at 400 and 650 gpm.
+    EXPECT_EQ(cases[0].result.max_flow_at_spp_gpm, cases[2].result.max_flow_at_spp_gpm);
+}
+
+TEST(StudyLosses, NoMaximumFlowWithoutALimitWhicheverTheLosses) {
+    const std::vector<study::SweepSpec> specs{{"max_spp_psi", {0, 5000}}};
+    for (const study::StudyLosses& losses : {model_losses(), scaled_losses(1.86)}) {
+        const auto cases = study::run_study(core::EngineeringInputs{}, specs, losses);
+        ASSERT_EQ(cases.size(), 2u);
+        EXPECT_FALSE(cases[0].result.max_flow_at_spp_gpm.has_value());
+        EXPECT_TRUE(cases[1].result.max_flow_at_spp_gpm.has_value());
+    }
 }
 
 TEST(StudyLosses, TheScaledExponentIsCheckedAsTheOptimisersBox) {

@@ -92,8 +92,8 @@ close_window() {
 }
 
 # close_main_window ID: asks the main window to close as its close box does; a project the drive
-# changed is met by the question about unsaved changes, answered "No" (N), so the program ends
-# without saving.
+# changed is met by the question about unsaved changes, answered "Don't save" (N), so the
+# program ends without saving.
 close_main_window() {
   python3 "$here/x11_close_window.py" "$1"
   for _ in $(seq 50); do

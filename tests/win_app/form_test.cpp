@@ -8,6 +8,7 @@
 #include "app/circulation_run.h"
 #include "app/model_losses.h"
 #include "app_fixture.h"
+#include "optimiser/optimiser.h"
 #include "tests/support/expect_throw_message.h"
 
 namespace {
@@ -174,7 +175,7 @@ TEST_F(FormTest, TheLossesFromTheCirculatingSystemFollowTheFormsFlow) {
     ASSERT_TRUE(last.result);
     EXPECT_NEAR(last.result->estimated_spp_psi, at_650.bit.estimated_spp_psi, 0.1);
     EXPECT_NEAR(last.result->estimated_spp_psi, 6327.0, 0.1);
-    EXPECT_EQ(last.result->max_flow_at_spp_gpm, app::model_max_flow_gpm(form.inputs, well));
+    EXPECT_EQ(last.result->max_flow_at_spp_gpm, optimiser::model_max_flow_gpm(form.inputs, well));
     EXPECT_EQ(win_app::app().document.project().form.surface_loss, "350") << "the entered loss stays the project's";
 
     // Without the well again, the losses are as entered.

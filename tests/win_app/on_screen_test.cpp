@@ -9,6 +9,7 @@
 #include "app/circulation_run.h"
 #include "app/model_losses.h"
 #include "app_fixture.h"
+#include "optimiser/optimiser.h"
 #include "tests/win32/private_display.h"
 
 namespace {
@@ -74,7 +75,7 @@ TEST(MainWindowOnScreen, TheLossesFromTheCirculatingSystemFollowTheTypedFlow) {
     ASSERT_TRUE(last.result);
     EXPECT_NEAR(last.result->estimated_spp_psi, at_650.bit.estimated_spp_psi, 0.1);
     EXPECT_NEAR(last.result->estimated_spp_psi, 6327.0, 0.1);
-    EXPECT_EQ(last.result->max_flow_at_spp_gpm, app::model_max_flow_gpm(form.inputs, well));
+    EXPECT_EQ(last.result->max_flow_at_spp_gpm, optimiser::model_max_flow_gpm(form.inputs, well));
     EXPECT_TRUE(std::filesystem::exists(shots / "losses-from-the-model.png"));
 }
 

@@ -385,15 +385,10 @@ class UnsavedChangesTest : public OpenSaveAsTest {
 protected:
     void SetUp() override {
         OpenSaveAsTest::SetUp();
+        win32::clear_task_dialogs();
         win_app::app().ask_about_unsaved_changes = true;
     }
-    [[nodiscard]] static std::vector<win32::MessageBoxRecord> questions() {
-        std::vector<win32::MessageBoxRecord> asked;
-        for (const auto& box : boxes()) {
-            if (box.caption == "Unsaved changes") asked.push_back(box);
-        }
-        return asked;
-    }
+    [[nodiscard]] static const std::vector<win32::TaskDialogRecord>& questions() { return win32::task_dialogs(); }
 };
 
 TEST_F(UnsavedChangesTest, NothingChangedNothingAsked) {
@@ -410,14 +405,22 @@ TEST_F(UnsavedChangesTest, ResetLoadAndOpenAskAndCancelKeepsTheForm) {
     const auto before = all_texts();
     for (const int command : {RESET_ID, LOAD_PROJECT_ID, OPEN_PROJECT_ID}) {
         win32::clear_message_boxes();
+        win32::clear_task_dialogs();
         win32::clear_file_dialogs();
-        win32::answer_next_message_box(IDCANCEL);
+        win32::answer_next_task_dialog(IDCANCEL);
         press(command);
         ASSERT_EQ(questions().size(), 1u) << command;
-        EXPECT_EQ(questions()[0].text, "Save changes to Example-well---8.5in-section.json?");
-        EXPECT_EQ(questions()[0].type, MB_YESNOCANCEL | MB_ICONWARNING);
-        EXPECT_EQ(questions()[0].owner, window_);
-        EXPECT_EQ(boxes().size(), 1u) << "nothing but the question";
+        const win32::TaskDialogRecord& question = questions()[0];
+        EXPECT_EQ(question.title, "Unsaved changes");
+        EXPECT_EQ(question.main_instruction, "Save changes to Example-well---8.5in-section.json?");
+        EXPECT_EQ(question.content, "");
+        EXPECT_EQ(question.icon, MB_ICONWARNING);
+        EXPECT_EQ(question.buttons, (std::vector<win32::TaskDialogButtonRecord>{
+                                        {IDYES, "&Save"}, {IDNO, "Do&n't save"}, {IDCANCEL, "Cancel"}}));
+        EXPECT_EQ(question.default_button, IDYES);
+        EXPECT_TRUE(question.cancellable);
+        EXPECT_EQ(question.owner, window_);
+        EXPECT_TRUE(boxes().empty()) << "nothing but the question";
         EXPECT_TRUE(dialogs().empty()) << "the open dialog comes after the answer";
         EXPECT_EQ(all_texts(), before) << command;
     }
@@ -429,18 +432,18 @@ TEST_F(UnsavedChangesTest, DontSaveGoesOnAndSaveSavesFirst) {
     const fs::path path = well_a();
     open(path);
     type(FLOW_ID, "640");
-    win32::answer_next_message_box(IDNO);
+    win32::answer_next_task_dialog(IDNO);
     press(RESET_ID);
     EXPECT_EQ(text(FLOW_ID), "500");
     EXPECT_EQ(read_bytes(path).find("640"), std::string::npos) << "not saved";
 
     open(path);
     type(FLOW_ID, "640");
-    win32::clear_message_boxes();
-    win32::answer_next_message_box(IDYES);
+    win32::clear_task_dialogs();
+    win32::answer_next_task_dialog(IDYES);
     press(RESET_ID);
     ASSERT_EQ(questions().size(), 1u);
-    EXPECT_EQ(questions()[0].text, "Save changes to Well A.json?");
+    EXPECT_EQ(questions()[0].main_instruction, "Save changes to Well A.json?");
     EXPECT_EQ(text(FLOW_ID), "500");
     EXPECT_EQ(app::read_project_file(path, "").texts.flow, "640.0") << "saved to its own file first";
 }
@@ -453,20 +456,20 @@ TEST_F(UnsavedChangesTest, ASaveThatFailsStopsTheCommand) {
     fs::remove_all(path.parent_path());
     write_bytes(path.parent_path(), "plain");
     win32::clear_message_boxes();
-    win32::answer_next_message_box(IDYES);
+    win32::answer_next_task_dialog(IDYES);
     press(RESET_ID);
-    ASSERT_EQ(boxes().size(), 2u);
-    EXPECT_EQ(boxes()[1].caption, "Project save failed");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].caption, "Project save failed");
     EXPECT_EQ(text(FLOW_ID), "640");
 }
 
 TEST_F(UnsavedChangesTest, ClosingAsksAndCancelKeepsTheWindow) {
     type(FLOW_ID, "640");
-    win32::answer_next_message_box(IDCANCEL);
+    win32::answer_next_task_dialog(IDCANCEL);
     SendMessageW(window_, WM_CLOSE, 0, 0);
     ASSERT_EQ(questions().size(), 1u);
     EXPECT_TRUE(IsWindow(window_));
-    win32::answer_next_message_box(IDNO);
+    win32::answer_next_task_dialog(IDNO);
     SendMessageW(window_, WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindow(window_));
     window_ = nullptr;
@@ -482,6 +485,7 @@ TEST_F(UnsavedChangesTest, WithTheSwitchOffNoOneIsAsked) {
     EXPECT_FALSE(IsWindow(window_));
     window_ = nullptr;
     EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(questions().empty());
 }
 
 }  // namespace

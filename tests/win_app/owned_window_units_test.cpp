@@ -10,7 +10,7 @@
 
 namespace {
 
-using app::Quantity;
+using core::Quantity;
 using win_app::ControlDescription;
 using win_app::in_units;
 
@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(OwnedWindowUnits, AWindowOpenedInASetShowsItsCaptionsAndBoxesInIt) {
-    win_app::app().document.set_units(app::UnitSet::metric);
+    win_app::app().document.set_units(core::UnitSet::metric);
     win_app::OwnedWindow& window = open();
     win_app::show_box_texts(window, Boxes{"400:600:50", "Well A"}, box_fields);
     EXPECT_EQ(caption(window), "Flows, L/min");
@@ -72,7 +72,7 @@ TEST_F(OwnedWindowUnits, AWindowOpenedInASetShowsItsCaptionsAndBoxesInIt) {
     EXPECT_EQ(window.text(NAME_BOX), "Well A");
     window.set_text(FLOW_BOX, "1900");
     const Boxes read = win_app::read_box_texts<Boxes>(window, box_fields);
-    EXPECT_EQ(read.flow, app::box_text(app::UnitSet::oilfield, Quantity::flow_rate, 1900 / 3.785411784));
+    EXPECT_EQ(read.flow, core::box_text(core::UnitSet::oilfield, Quantity::flow_rate, 1900 / 3.785411784));
     EXPECT_EQ(read.name, "Well A");
 }
 
@@ -81,18 +81,18 @@ TEST_F(OwnedWindowUnits, AChangeOfSetRedrawsAnOpenWindowAndKeepsEveryNumber) {
     win_app::show_box_texts(window, Boxes{"500", "Well A"}, box_fields);
     EXPECT_EQ(caption(window), "Flows, gpm");
 
-    win_app::app().document.set_units(app::UnitSet::si);
+    win_app::app().document.set_units(core::UnitSet::si);
     EXPECT_EQ(caption(window), "Flows, m\u00b3/min");
     EXPECT_EQ(window.text(FLOW_BOX), "1.892705892");
-    win_app::app().document.set_units(app::UnitSet::metric);
+    win_app::app().document.set_units(core::UnitSet::metric);
     EXPECT_EQ(window.text(FLOW_BOX), "1892.705892");
-    win_app::app().document.set_units(app::UnitSet::oilfield);
+    win_app::app().document.set_units(core::UnitSet::oilfield);
     EXPECT_EQ(caption(window), "Flows, gpm");
     EXPECT_EQ(window.text(FLOW_BOX), "500");
 
     // What is no number stays as typed, for the reader to refuse with its own sentence.
     window.set_text(FLOW_BOX, "lots");
-    win_app::app().document.set_units(app::UnitSet::metric);
+    win_app::app().document.set_units(core::UnitSet::metric);
     EXPECT_EQ(window.text(FLOW_BOX), "lots");
     EXPECT_EQ(win_app::read_box_texts<Boxes>(window, box_fields).flow, "lots");
 }

@@ -3,7 +3,7 @@
 # display: "Open…" opens a project mailed into another folder through the open dialog (the path
 # typed, then Return), "Save as…" saves it elsewhere through the save dialog, `orifexa that.json`
 # starts with that project (whose fields "Save project" then writes back: the same project), a
-# changed field meets the question on closing, Cancel keeps the window and No closes it.
+# changed field meets the question on closing, Cancel keeps the window and "Don't save" closes it.
 # Screenshots go to FOLDER.
 # Usage: private_display.sh SIZE project_files_drive.sh ORIFEXA FOLDER
 set -euo pipefail
@@ -114,5 +114,5 @@ kill -0 "$app_pid" 2>/dev/null || fail "Cancel ended the program"
 shot kept-after-cancel
 close_main_window "$main"
 ended
-cmp -s "$projects/Well-A.json" "$sent/that.json" || fail "No saved the changed flow"
+cmp -s "$projects/Well-A.json" "$sent/that.json" || fail "\"Don't save\" saved the changed flow"
 echo "project_files_drive.sh: done"

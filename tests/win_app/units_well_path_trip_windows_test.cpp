@@ -20,7 +20,7 @@
 
 namespace {
 
-using app::UnitSet;
+using core::UnitSet;
 
 class UnitsWindows : public app_test::OwnedWindowTest {
 protected:

@@ -37,7 +37,7 @@ void start_in_metric(const fs::path& root) {
     win_app::app() = win_app::App{};
     // The drives change the project and close the window: no question about saving it.
     win_app::app().ask_about_unsaved_changes = false;
-    win_app::app().document.set_units(app::UnitSet::metric);
+    win_app::app().document.set_units(core::UnitSet::metric);
     win_app::create_main_window(true);
 }
 
@@ -59,7 +59,7 @@ TEST(UnitsWindowsOnScreen, TheWellPathWindowInMetric) {
 
     const fs::path rows = root / "rows";
     fs::create_directories(rows);
-    const app::UnitSet metric = app::UnitSet::metric;
+    const core::UnitSet metric = core::UnitSet::metric;
     write_rows(rows / "survey.txt", "MD (m)\tInc (deg)\tAzi (deg)", app::survey_text(surveyed.survey, metric));
     write_rows(rows / "pore.txt", "TVD (m)\tPore (SG)", app::window_points_text(surveyed.pressure_window.pore, metric));
     write_rows(rows / "fracture.txt", "TVD (m)\tFracture (SG)",

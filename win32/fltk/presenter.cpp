@@ -162,6 +162,10 @@ public:
         return presenter::message_box(owner, text, caption, type);
     }
 
+    int task_dialog(HWND owner, const detail::TaskDialogRequest& request) override {
+        return presenter::task_dialog(owner, request);
+    }
+
     // FLTK's native chooser: the desktop's own where FLTK finds one, else FLTK's chooser.
     bool file_dialog(HWND /*owner*/, const detail::FileDialogRequest& request, std::string& path) override {
         Fl_Native_File_Chooser chooser(request.save ? Fl_Native_File_Chooser::BROWSE_SAVE_FILE

@@ -2,7 +2,7 @@
 // read back to the same double), the worked example's figures in metric, the typed-value rule's
 // edges and the names in files. Expected box texts were worked out with Python's
 // fractions.Fraction, independently of the program's arithmetic.
-#include "app/units.h"
+#include "core/units.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,13 @@
 #include <random>
 #include <string>
 
-#include "app/form.h"
 #include "core/hydraulics.h"
 #include "core/numbers.h"
 
 namespace {
 
-using app::Quantity;
-using app::UnitSet;
+using core::Quantity;
+using core::UnitSet;
 
 std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
@@ -49,7 +48,7 @@ struct Row {
     const char* si_figure;
 };
 
-constexpr int KEPT = app::TODAYS_DECIMALS;
+constexpr int KEPT = core::TODAYS_DECIMALS;
 
 // clang-format off
 const Row SHEET[] = {
@@ -93,20 +92,20 @@ const Row SHEET[] = {
 // clang-format on
 
 TEST(Units, EveryRowOfTheSheetShowsItsValueAndReadsItBackToTheSameDouble) {
-    ASSERT_EQ(std::size(SHEET), app::QUANTITIES.size());
+    ASSERT_EQ(std::size(SHEET), core::QUANTITIES.size());
     for (std::size_t i = 0; i < std::size(SHEET); ++i) {
         const Row& row = SHEET[i];
         SCOPED_TRACE(row.oilfield_symbol);
-        EXPECT_EQ(row.quantity, app::QUANTITIES[i]);
+        EXPECT_EQ(row.quantity, core::QUANTITIES[i]);
         // Oilfield: today's texts, untouched.
-        const app::Unit& oilfield = app::unit_of(UnitSet::oilfield, row.quantity);
+        const core::Unit& oilfield = core::unit_of(UnitSet::oilfield, row.quantity);
         EXPECT_EQ(oilfield.symbol, row.oilfield_symbol);
         EXPECT_EQ(oilfield.decimals, KEPT);
-        EXPECT_EQ(app::box_text(UnitSet::oilfield, row.quantity, row.oilfield_value),
-                  app::exact_text(row.oilfield_value));
-        EXPECT_EQ(app::figure_text(UnitSet::oilfield, row.quantity, row.oilfield_value, 1),
+        EXPECT_EQ(core::box_text(UnitSet::oilfield, row.quantity, row.oilfield_value),
+                  core::exact_text(row.oilfield_value));
+        EXPECT_EQ(core::figure_text(UnitSet::oilfield, row.quantity, row.oilfield_value, 1),
                   core::fixed_text(row.oilfield_value, 1));
-        EXPECT_EQ(app::read_typed(UnitSet::oilfield, row.quantity, app::exact_text(row.oilfield_value)),
+        EXPECT_EQ(core::read_typed(UnitSet::oilfield, row.quantity, core::exact_text(row.oilfield_value)),
                   row.oilfield_value);
 
         const struct {
@@ -123,18 +122,18 @@ TEST(Units, EveryRowOfTheSheetShowsItsValueAndReadsItBackToTheSameDouble) {
         };
         for (const auto& s : sets) {
             SCOPED_TRACE(s.symbol);
-            const app::Unit& unit = app::unit_of(s.set, row.quantity);
+            const core::Unit& unit = core::unit_of(s.set, row.quantity);
             EXPECT_EQ(unit.symbol, s.symbol);
             EXPECT_EQ(unit.decimals, s.decimals);
             // The exact factor, to the digits printed.
             EXPECT_NEAR(core::nearest_double(unit.factor), *core::read_real(s.factor),
                         0.5 * std::pow(10.0, -decimals_of(s.factor)) * (1 + 1e-12));
-            const std::string box = app::box_text(s.set, row.quantity, row.oilfield_value);
+            const std::string box = core::box_text(s.set, row.quantity, row.oilfield_value);
             EXPECT_EQ(box, s.box);
-            const std::optional<double> back = app::read_typed(s.set, row.quantity, box);
+            const std::optional<double> back = core::read_typed(s.set, row.quantity, box);
             ASSERT_TRUE(back.has_value());
             EXPECT_EQ(bits(*back), bits(row.oilfield_value)) << box;
-            EXPECT_EQ(app::figure_text(s.set, row.quantity, row.oilfield_value, 1), s.figure);
+            EXPECT_EQ(core::figure_text(s.set, row.quantity, row.oilfield_value, 1), s.figure);
         }
     }
 }
@@ -146,7 +145,7 @@ TEST(Units, TheWorkedExampleInMetric) {
     const core::NozzleResult result = core::calculate_case(inputs);
     ASSERT_TRUE(result.max_flow_at_spp_gpm.has_value());
     const auto metric = [](Quantity quantity, double value) {
-        return app::grouped_figure_text(UnitSet::metric, quantity, value, 1);
+        return core::grouped_figure_text(UnitSet::metric, quantity, value, 1);
     };
     EXPECT_EQ(metric(Quantity::flow_area, result.tfa_in2), "213.8");
     EXPECT_EQ(metric(Quantity::jet_velocity, result.velocity_fts), "147.6");
@@ -159,7 +158,7 @@ TEST(Units, TheWorkedExampleInMetric) {
     EXPECT_EQ(metric(Quantity::density, inputs.mud_weight_ppg), "1.198");
     EXPECT_EQ(metric(Quantity::flow_rate, *result.max_flow_at_spp_gpm), "2,065");
     EXPECT_EQ(metric(Quantity::power, result.hhp) + " kW / " + metric(Quantity::power_per_area, result.hsi) + " " +
-                  std::string(app::unit_of(UnitSet::metric, Quantity::power_per_area).symbol),
+                  std::string(core::unit_of(UnitSet::metric, Quantity::power_per_area).symbol),
               "456.7 kW / 12.47 W/mm²");
 }
 
@@ -188,25 +187,25 @@ TEST(Units, ATypedValueIsShownAgainAsTypedWhenThatTextIsTheShortest) {
         {UnitSet::metric, Quantity::flow_rate, "4442.029", "4442.029"},
     };
     for (const auto& c : cases) {
-        const std::optional<double> stored = app::read_typed(c.set, c.quantity, c.typed);
+        const std::optional<double> stored = core::read_typed(c.set, c.quantity, c.typed);
         ASSERT_TRUE(stored.has_value()) << c.typed;
-        EXPECT_EQ(app::box_text(c.set, c.quantity, *stored), c.shown_again) << c.typed;
+        EXPECT_EQ(core::box_text(c.set, c.quantity, *stored), c.shown_again) << c.typed;
     }
-    EXPECT_EQ(app::read_typed(UnitSet::metric, Quantity::flow_rate, "4442.029"), 1173.4599175644137);
+    EXPECT_EQ(core::read_typed(UnitSet::metric, Quantity::flow_rate, "4442.029"), 1173.4599175644137);
 }
 
 TEST(Units, TextsThatAreNoNumberOrLeaveTheDoublesAreRefused) {
     const char* refused[] = {"", "  ", "abc", "1,5", "12 psi", "inf", "nan", "1e400", "0x1p3", "1.2.3"};
-    for (const UnitSet set : app::UNIT_SETS) {
+    for (const UnitSet set : core::UNIT_SETS) {
         for (const char* text : refused) {
-            EXPECT_FALSE(app::read_typed(set, Quantity::flow_rate, text).has_value()) << text;
+            EXPECT_FALSE(core::read_typed(set, Quantity::flow_rate, text).has_value()) << text;
         }
     }
     // 1e308 m³/min is about 2.6e310 gpm.
-    EXPECT_FALSE(app::read_typed(UnitSet::si, Quantity::flow_rate, "1e308").has_value());
-    EXPECT_EQ(app::read_typed(UnitSet::metric, Quantity::flow_rate, "-3785.411784"), -1000.0);
+    EXPECT_FALSE(core::read_typed(UnitSet::si, Quantity::flow_rate, "1e308").has_value());
+    EXPECT_EQ(core::read_typed(UnitSet::metric, Quantity::flow_rate, "-3785.411784"), -1000.0);
     // A value shown beyond the largest double has no text that reads back.
-    EXPECT_EQ(app::box_text(UnitSet::si, Quantity::pressure, 1e308), "inf");
+    EXPECT_EQ(core::box_text(UnitSet::si, Quantity::pressure, 1e308), "inf");
 }
 
 // A change of set never changes a number: whatever the stored value, each set's box text reads
@@ -214,34 +213,34 @@ TEST(Units, TextsThatAreNoNumberOrLeaveTheDoublesAreRefused) {
 TEST(Units, EveryStoredValueSurvivesEveryChangeOfSet) {
     std::mt19937_64 random(3300);
     std::uniform_real_distribution<double> exponent(-6.0, 7.0);
-    for (const Quantity quantity : app::QUANTITIES) {
+    for (const Quantity quantity : core::QUANTITIES) {
         for (int i = 0; i < 300; ++i) {
             double value = std::pow(10.0, exponent(random));
             // Values as people type them in oilfield units, and as the engine computes them.
             if (i % 2 == 0) value = std::round(value * 100.0) / 100.0;
-            for (const UnitSet set : app::UNIT_SETS) {
-                const std::string text = app::box_text(set, quantity, value);
-                const std::optional<double> back = app::read_typed(set, quantity, text);
+            for (const UnitSet set : core::UNIT_SETS) {
+                const std::string text = core::box_text(set, quantity, value);
+                const std::optional<double> back = core::read_typed(set, quantity, text);
                 ASSERT_TRUE(back.has_value()) << text;
                 EXPECT_EQ(bits(*back), bits(value))
-                    << core::round_trip_text(value) << " shown as " << text << " in " << app::unit_set_name(set);
+                    << core::round_trip_text(value) << " shown as " << text << " in " << core::unit_set_name(set);
             }
         }
     }
 }
 
 TEST(Units, ConvertingAValueAndBackRoundsEachWayOnce) {
-    EXPECT_EQ(app::shown_value(UnitSet::si, Quantity::density, 10.0), 1198.2642731689664);
+    EXPECT_EQ(core::shown_value(UnitSet::si, Quantity::density, 10.0), 1198.2642731689664);
     // The double 1198.2642731689664 is 1198.26427316896638…, a little below its shortest text, and
     // converts back to 10 ppg; the text itself is a step above it, which is why a box shows
     // 1198.2642731689663 for 10 ppg.
-    EXPECT_EQ(app::oilfield_value(UnitSet::si, Quantity::density, 1198.2642731689664), 10.0);
-    EXPECT_EQ(app::read_typed(UnitSet::si, Quantity::density, "1198.2642731689664"), 10.000000000000002);
-    EXPECT_EQ(app::oilfield_value(UnitSet::metric, Quantity::flow_rate, 1892.705892), 500.0);
-    EXPECT_EQ(app::shown_value(UnitSet::oilfield, Quantity::pressure, 2098.6), 2098.6);
-    EXPECT_EQ(app::figure_decimals(UnitSet::oilfield, Quantity::pressure, 3), 3);
-    EXPECT_EQ(app::figure_decimals(UnitSet::si, Quantity::nozzle_size, 0), 0);
-    EXPECT_EQ(app::figure_decimals(UnitSet::si, Quantity::pressure, 3), 0);
+    EXPECT_EQ(core::oilfield_value(UnitSet::si, Quantity::density, 1198.2642731689664), 10.0);
+    EXPECT_EQ(core::read_typed(UnitSet::si, Quantity::density, "1198.2642731689664"), 10.000000000000002);
+    EXPECT_EQ(core::oilfield_value(UnitSet::metric, Quantity::flow_rate, 1892.705892), 500.0);
+    EXPECT_EQ(core::shown_value(UnitSet::oilfield, Quantity::pressure, 2098.6), 2098.6);
+    EXPECT_EQ(core::figure_decimals(UnitSet::oilfield, Quantity::pressure, 3), 3);
+    EXPECT_EQ(core::figure_decimals(UnitSet::si, Quantity::nozzle_size, 0), 0);
+    EXPECT_EQ(core::figure_decimals(UnitSet::si, Quantity::pressure, 3), 0);
 }
 
 TEST(Units, NamesInFilesCarryTheSetsUnit) {
@@ -278,7 +277,7 @@ TEST(Units, NamesInFilesCarryTheSetsUnit) {
         {UnitSet::oilfield, Quantity::power, "hhp", "hhp"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(app::name_in_set(c.set, c.quantity, c.oilfield_name), c.expected) << c.oilfield_name;
+        EXPECT_EQ(core::name_in_set(c.set, c.quantity, c.oilfield_name), c.expected) << c.oilfield_name;
     }
 }
 
@@ -299,7 +298,7 @@ TEST(Units, LabelsCarryTheSetsUnitWhereTheOilfieldUnitStands) {
         {UnitSet::metric, Quantity::nozzle_size, "Sensitivity minimum (32nds)", "Sensitivity minimum (32nds)"},
         {UnitSet::oilfield, Quantity::flow_rate, "Flow rate (gpm)", "Flow rate (gpm)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(app::text_in_set(c.set, c.quantity, c.oilfield), c.shown) << c.oilfield;
+    for (const Case& c : cases) EXPECT_EQ(core::text_in_set(c.set, c.quantity, c.oilfield), c.shown) << c.oilfield;
 }
 
 TEST(Units, ATypedTextIsShownAgainInAnotherSetNumberByNumber) {
@@ -314,7 +313,8 @@ TEST(Units, ATypedTextIsShownAgainInAnotherSetNumberByNumber) {
         {UnitSet::oilfield, UnitSet::metric, Quantity::density, "10", "1.1982642731689663"},
         {UnitSet::metric, UnitSet::oilfield, Quantity::density, "1.1982642731689663", "10"},
         {UnitSet::metric, UnitSet::oilfield, Quantity::density, "1.2", "10.014485342423198"},
-        {UnitSet::oilfield, UnitSet::metric, Quantity::flow_rate, "400:600:50", "1514.1647136:2271.2470704:189.2705892"},
+        {UnitSet::oilfield, UnitSet::metric, Quantity::flow_rate, "400:600:50",
+         "1514.1647136:2271.2470704:189.2705892"},
         {UnitSet::metric, UnitSet::oilfield, Quantity::flow_rate, "1514.1647136:2271.2470704:189.2705892",
          "400:600:50"},
         {UnitSet::oilfield, UnitSet::si, Quantity::pressure, "100,200", "689.4757293168361,1378.9514586336723"},
@@ -324,7 +324,7 @@ TEST(Units, ATypedTextIsShownAgainInAnotherSetNumberByNumber) {
         {UnitSet::oilfield, UnitSet::metric, Quantity::flow_rate, "400,", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(app::typed_text_in_set(c.from, c.to, c.quantity, c.typed), c.shown) << c.typed;
+        EXPECT_EQ(core::typed_text_in_set(c.from, c.to, c.quantity, c.typed), c.shown) << c.typed;
     }
 }
 
@@ -339,13 +339,13 @@ TEST(Units, TheSetsByLabelAndName) {
         {UnitSet::si, "SI (kPa, m³/min, kg/m³)", "si"},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(app::UNIT_SETS[i], cases[i].set);
-        EXPECT_EQ(app::unit_set_label(cases[i].set), cases[i].label);
-        EXPECT_EQ(app::unit_set_name(cases[i].set), cases[i].name);
-        EXPECT_EQ(app::unit_set_named(cases[i].name), cases[i].set);
+        EXPECT_EQ(core::UNIT_SETS[i], cases[i].set);
+        EXPECT_EQ(core::unit_set_label(cases[i].set), cases[i].label);
+        EXPECT_EQ(core::unit_set_name(cases[i].set), cases[i].name);
+        EXPECT_EQ(core::unit_set_named(cases[i].name), cases[i].set);
     }
     for (const char* other : {"", "Metric", "SI", " si", "imperial", "US oilfield"}) {
-        EXPECT_FALSE(app::unit_set_named(other).has_value()) << other;
+        EXPECT_FALSE(core::unit_set_named(other).has_value()) << other;
     }
 }
 

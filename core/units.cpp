@@ -1,36 +1,35 @@
-#include "app/units.h"
+#include "core/units.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 
-#include "app/form.h"
 #include "core/numbers.h"
 
-namespace app {
+namespace core {
 
 namespace {
 
 // Exact from ft = 0.3048 m, in = 25.4 mm, lb = 0.45359237 kg, US gal = 3.785411784 L and
 // g = 9.80665 m/s², so lbf = 4.4482216152605 N and hp = 550 ft·lbf/s = 745.69987158227022 W.
-constexpr core::ExactRatio SAME{1, 1, 0};
-constexpr core::ExactRatio FEET_TO_METRES{3048, 1, -4};
-constexpr core::ExactRatio INCHES_TO_MILLIMETRES{254, 1, -1};
-constexpr core::ExactRatio SQUARE_INCHES_TO_SQUARE_MILLIMETRES{64516, 1, -2};
-constexpr core::ExactRatio GALLONS_TO_LITRES{3785411784, 1, -9};
-constexpr core::ExactRatio GALLONS_TO_CUBIC_METRES{3785411784, 1, -12};
-constexpr core::ExactRatio PPG_TO_SG{45359237, 3785411784, 1};  // kg per L
-constexpr core::ExactRatio PPG_TO_KG_PER_CUBIC_METRE{45359237, 3785411784, 4};
+constexpr ExactRatio SAME{1, 1, 0};
+constexpr ExactRatio FEET_TO_METRES{3048, 1, -4};
+constexpr ExactRatio INCHES_TO_MILLIMETRES{254, 1, -1};
+constexpr ExactRatio SQUARE_INCHES_TO_SQUARE_MILLIMETRES{64516, 1, -2};
+constexpr ExactRatio GALLONS_TO_LITRES{3785411784, 1, -9};
+constexpr ExactRatio GALLONS_TO_CUBIC_METRES{3785411784, 1, -12};
+constexpr ExactRatio PPG_TO_SG{45359237, 3785411784, 1};  // kg per L
+constexpr ExactRatio PPG_TO_KG_PER_CUBIC_METRE{45359237, 3785411784, 4};
 constexpr std::uint64_t LBF_NEWTONS = 44482216152605;  // × 10^-13
-constexpr core::ExactRatio PSI_TO_BAR{LBF_NEWTONS, 64516, -10};
-constexpr core::ExactRatio PSI_TO_KPA{LBF_NEWTONS, 64516, -8};
+constexpr ExactRatio PSI_TO_BAR{LBF_NEWTONS, 64516, -10};
+constexpr ExactRatio PSI_TO_KPA{LBF_NEWTONS, 64516, -8};
 constexpr std::uint64_t HP_WATTS = 74569987158227022;  // × 10^-14
-constexpr core::ExactRatio HP_TO_KW{HP_WATTS, 1, -17};
-constexpr core::ExactRatio HP_PER_SQUARE_INCH_TO_W_PER_SQUARE_MILLIMETRE{HP_WATTS, 64516, -12};
-constexpr core::ExactRatio LBF_TO_NEWTONS{LBF_NEWTONS, 1, -13};
-constexpr core::ExactRatio LBF_PER_SQUARE_INCH_TO_N_PER_SQUARE_CENTIMETRE{LBF_NEWTONS, 64516, -9};
-constexpr core::ExactRatio LBF_PER_100_SQUARE_FEET_TO_PASCALS{LBF_NEWTONS, 9290304, -7};
-constexpr core::ExactRatio PER_100_FEET_TO_PER_30_METRES{3000, 3048, 0};
+constexpr ExactRatio HP_TO_KW{HP_WATTS, 1, -17};
+constexpr ExactRatio HP_PER_SQUARE_INCH_TO_W_PER_SQUARE_MILLIMETRE{HP_WATTS, 64516, -12};
+constexpr ExactRatio LBF_TO_NEWTONS{LBF_NEWTONS, 1, -13};
+constexpr ExactRatio LBF_PER_SQUARE_INCH_TO_N_PER_SQUARE_CENTIMETRE{LBF_NEWTONS, 64516, -9};
+constexpr ExactRatio LBF_PER_100_SQUARE_FEET_TO_PASCALS{LBF_NEWTONS, 9290304, -7};
+constexpr ExactRatio PER_100_FEET_TO_PER_30_METRES{3000, 3048, 0};
 
 // Oilfield, metric and SI, in the order of Quantity.
 constexpr std::array<std::array<Unit, 3>, QUANTITIES.size()> UNITS{{
@@ -98,22 +97,22 @@ std::optional<UnitSet> unit_set_named(std::string_view name) {
 const Unit& unit_of(UnitSet set, Quantity quantity) { return UNITS[static_cast<std::size_t>(quantity)][index_of(set)]; }
 
 double shown_value(UnitSet set, Quantity quantity, double oilfield_value) {
-    return core::times(oilfield_value, unit_of(set, quantity).factor);
+    return times(oilfield_value, unit_of(set, quantity).factor);
 }
 
 double oilfield_value(UnitSet set, Quantity quantity, double value) {
-    return core::times(value, core::inverse(unit_of(set, quantity).factor));
+    return times(value, inverse(unit_of(set, quantity).factor));
 }
 
 std::optional<double> read_typed(UnitSet set, Quantity quantity, std::string_view text) {
-    if (set == UnitSet::oilfield) return core::read_real(text);
-    return core::read_real_times(text, core::inverse(unit_of(set, quantity).factor));
+    if (set == UnitSet::oilfield) return read_real(text);
+    return read_real_times(text, inverse(unit_of(set, quantity).factor));
 }
 
 std::string box_text(UnitSet set, Quantity quantity, double oilfield_value) {
     if (set == UnitSet::oilfield) return exact_text(oilfield_value);
-    if (auto text = core::shortest_text_times(oilfield_value, unit_of(set, quantity).factor)) return *std::move(text);
-    return core::round_trip_text(shown_value(set, quantity, oilfield_value));
+    if (auto text = shortest_text_times(oilfield_value, unit_of(set, quantity).factor)) return *std::move(text);
+    return round_trip_text(shown_value(set, quantity, oilfield_value));
 }
 
 int figure_decimals(UnitSet set, Quantity quantity, int todays_decimals) {
@@ -122,13 +121,12 @@ int figure_decimals(UnitSet set, Quantity quantity, int todays_decimals) {
 }
 
 std::string figure_text(UnitSet set, Quantity quantity, double oilfield_value, int todays_decimals) {
-    return core::fixed_text(shown_value(set, quantity, oilfield_value),
-                            figure_decimals(set, quantity, todays_decimals));
+    return fixed_text(shown_value(set, quantity, oilfield_value), figure_decimals(set, quantity, todays_decimals));
 }
 
 std::string grouped_figure_text(UnitSet set, Quantity quantity, double oilfield_value, int todays_decimals) {
-    return core::grouped_fixed_text(shown_value(set, quantity, oilfield_value),
-                                    figure_decimals(set, quantity, todays_decimals));
+    return grouped_fixed_text(shown_value(set, quantity, oilfield_value),
+                              figure_decimals(set, quantity, todays_decimals));
 }
 
 std::string text_in_set(UnitSet set, Quantity quantity, std::string_view oilfield_text) {
@@ -146,7 +144,7 @@ std::string text_in_set(UnitSet set, Quantity quantity, std::string_view oilfiel
 }
 
 std::optional<std::string> typed_text_in_set(UnitSet from, UnitSet to, Quantity quantity, std::string_view text) {
-    if (from == to || core::trimmed(text).empty()) return std::string(text);
+    if (from == to || trimmed(text).empty()) return std::string(text);
     std::string shown;
     for (std::size_t start = 0;;) {
         const std::size_t end = text.find_first_of(":,", start);
@@ -175,4 +173,4 @@ std::string name_in_set(UnitSet set, Quantity quantity, std::string_view oilfiel
     return name + std::string(to);
 }
 
-}  // namespace app
+}  // namespace core

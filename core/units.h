@@ -14,7 +14,7 @@
 
 #include "core/exact_ratio.h"
 
-namespace app {
+namespace core {
 
 enum class UnitSet { oilfield, metric, si };
 
@@ -120,4 +120,4 @@ struct Unit {
 // of a quantity whose unit part the set keeps (nozzle sizes: "nozzle_sizes_32").
 [[nodiscard]] std::string name_in_set(UnitSet set, Quantity quantity, std::string_view oilfield_name);
 
-}  // namespace app
+}  // namespace core
