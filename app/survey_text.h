@@ -41,8 +41,8 @@ enum class PressureList { pore, fracture };
                                                                        core::UnitSet units = core::UnitSet::oilfield);
 // A list's points in the text's order; none for a text with no rows. Fails as
 // read_survey_text, naming "the pore pressure" or "the fracture gradient" and its TVD or EMW.
-[[nodiscard]] std::vector<circulation::WindowPoint> read_window_points_text(std::string_view text, PressureList list,
-                                                                            core::UnitSet units = core::UnitSet::oilfield);
+[[nodiscard]] std::vector<circulation::WindowPoint> read_window_points_text(
+    std::string_view text, PressureList list, core::UnitSet units = core::UnitSet::oilfield);
 // Both lists of the window, the pore pressure read first.
 [[nodiscard]] circulation::PressureWindow read_pressure_window_texts(std::string_view pore_text,
                                                                      std::string_view fracture_text,
@@ -61,8 +61,10 @@ enum class PressureList { pore, fracture };
 // in `from` and written in `to` as box_text writes them, every other character (header rows,
 // blank lines, separators, angles) kept, so that a row keeps its line. Nullopt when a row does
 // not read, so that the text stays as typed for the reader to refuse with its sentence.
-[[nodiscard]] std::optional<std::string> survey_text_in_set(core::UnitSet from, core::UnitSet to, std::string_view text);
-[[nodiscard]] std::optional<std::string> window_points_text_in_set(core::UnitSet from, core::UnitSet to, std::string_view text);
+[[nodiscard]] std::optional<std::string> survey_text_in_set(core::UnitSet from, core::UnitSet to,
+                                                            std::string_view text);
+[[nodiscard]] std::optional<std::string> window_points_text_in_set(core::UnitSet from, core::UnitSet to,
+                                                                   std::string_view text);
 
 // The most bytes a survey file (CSV or text) may hold.
 inline constexpr std::size_t MAXIMUM_SURVEY_FILE_BYTES = 1024 * 1024;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "app/shown_units.h"
 #include "app/text_table.h"
 #include "core/json.h"
 #include "core/numbers.h"
@@ -54,7 +53,7 @@ core::json::Value speed_json(const SafeSpeed& speed, UnitSet units) {
         if (units == UnitSet::oilfield) return speed.speed_ftmin;
         return shown_value(units, SPEED, speed.speed_ftmin);
     }
-    return reports::safe_speed_key(speed, shown_unit(units, SPEED));
+    return reports::safe_speed_key(speed, units);
 }
 
 core::json::Value limiting_json(const SafeSpeed& speed, UnitSet units) {
@@ -125,7 +124,7 @@ std::string setting_text(double value) {
 
 // A setting and its unit: "90 ft/min", "27.4 m/min".
 std::string setting_and_unit(UnitSet units, Quantity quantity, double value) {
-    return figure_and_unit(units, quantity, value, setting_text);
+    return figure_with_symbol(units, quantity, value, setting_text);
 }
 
 // "5,700 ft MD (5,036 ft TVD)"
@@ -134,9 +133,7 @@ std::string place_text(const circulation::LimitingPoint& point, UnitSet units) {
     return depth_text(units, point.md_ft) + " " + ft + " MD (" + depth_text(units, point.tvd_ft) + " " + ft + " TVD)";
 }
 
-std::string speed_text(const SafeSpeed& speed, UnitSet units) {
-    return reports::safe_speed_text(speed, shown_unit(units, SPEED));
-}
+std::string speed_text(const SafeSpeed& speed, UnitSet units) { return reports::safe_speed_text(speed, units); }
 
 // "187 ft/min · 29.8 s per 93 ft stand · limited at 5,700 ft MD (5,036 ft TVD)"
 std::string fastest_text(const SafeSpeed& speed, double stand_length_ft, UnitSet units) {
@@ -207,9 +204,10 @@ void add_sections(std::vector<std::string>& lines, const circulation::TripResult
 
 void add_profile(std::vector<std::string>& lines, const circulation::TripResult& trip, UnitSet units) {
     lines.push_back("RUNNING AND PULLING EMW AT " + upper_speed(trip.settings, units));
-    const std::string margin = figure_and_unit(units, DENSITY, trip.settings.safety_margin_ppg) + " margin.";
+    const std::string margin = figure_with_symbol(units, DENSITY, trip.settings.safety_margin_ppg) + " margin.";
     lines.push_back(trip.max_ecd_stand_in_ppg
-                        ? "Limits: the maximum ECD of " + figure_and_unit(units, DENSITY, *trip.max_ecd_stand_in_ppg) +
+                        ? "Limits: the maximum ECD of " +
+                              figure_with_symbol(units, DENSITY, *trip.max_ecd_stand_in_ppg) +
                               " while running (the window has no fracture gradient), the pore pressure while "
                               "pulling, " +
                               margin
@@ -267,6 +265,15 @@ void add_schedule(std::vector<std::string>& lines, const TripSettings& settings,
     add_lines(lines, table_lines(rows, {}));
 }
 
+// A trip setting's range as its sentence names it: the model's own text in oilfield and for a
+// setting without a unit, else "from 0.3048 to 304.8 m/min".
+std::string trip_setting_bounds_text(UnitSet units, std::size_t field) {
+    const circulation::Bounds& bounds = circulation::TRIP_SETTING_FIELDS[field].bounds;
+    const std::optional<Quantity> quantity = TRIP_SETTING_QUANTITIES[field];
+    if (units == UnitSet::oilfield || !quantity) return bounds.text();
+    return "from " + core::range_text(units, *quantity, bounds.lowest, bounds.highest);
+}
+
 }  // namespace
 
 TripBoxes trip_boxes(const TripSettings& settings) {
@@ -291,8 +298,8 @@ TripSettings read_trip_boxes(const TripBoxes& boxes, UnitSet units) {
     for (std::size_t i = 0; i < TRIP_BOX_TEXTS.size(); ++i) {
         const circulation::TripSettingField& field = circulation::TRIP_SETTING_FIELDS[i];
         if (!field.bounds.holds(settings.*field.member)) {
-            throw core::ValidationError(std::string(field.name) + " must be " +
-                                        bounds_text(units, TRIP_SETTING_QUANTITIES[i], field.bounds) + ".");
+            throw core::ValidationError(std::string(field.name) + " must be " + trip_setting_bounds_text(units, i) +
+                                        ".");
         }
     }
     return settings;
@@ -308,15 +315,15 @@ std::string trip_text(const CirculatingSystem& system, const FormInputs& form, c
     const std::string ft = symbol(units, LENGTH);
     std::vector<std::string> lines{"TRIP SPEEDS \u00B7 " +
                                        std::string(circulation::rheology_model_label(system.mud.model)) + " \u00B7 " +
-                                       figure_and_unit(units, DENSITY, form.inputs.mud_weight_ppg) + " \u00B7 bit at " +
-                                       depth_text(units, trip.bit_md_ft) + " " + ft + " MD, " +
+                                       figure_with_symbol(units, DENSITY, form.inputs.mud_weight_ppg) +
+                                       " \u00B7 bit at " + depth_text(units, trip.bit_md_ft) + " " + ft + " MD, " +
                                        depth_text(units, trip.bit_tvd_ft) + " " + ft + " TVD",
                                    setting_and_unit(units, SPEED, settings.speed_ftmin) + ", peak " +
                                        setting_and_unit(units, SPEED, settings.peak_factor * settings.speed_ftmin) +
                                        " (x " + core::general_text(settings.peak_factor) + ") \u00B7 " +
                                        std::string(circulation::pipe_end_key(settings.pipe_end)) + " end \u00B7 Kc " +
                                        core::general_text(settings.clinging_constant) + " \u00B7 margin " +
-                                       figure_and_unit(units, DENSITY, settings.safety_margin_ppg) + " \u00B7 " +
+                                       figure_with_symbol(units, DENSITY, settings.safety_margin_ppg) + " \u00B7 " +
                                        setting_and_unit(units, LENGTH, settings.stand_length_ft) + " stands",
                                    std::string(circulation::TRIP_CAVEAT), ""};
     add_sections(lines, trip, units);

@@ -18,7 +18,8 @@ namespace app {
 // What each of circulation::TRIP_SETTING_FIELDS measures, in their order: the speed, the stand
 // length, the margin and the step have a unit; the clinging constant and the peak factor none.
 inline constexpr std::array<std::optional<core::Quantity>, 6> TRIP_SETTING_QUANTITIES{
-    core::Quantity::annular_velocity, std::nullopt, std::nullopt, core::Quantity::length, core::Quantity::density, core::Quantity::length};
+    core::Quantity::annular_velocity, std::nullopt,          std::nullopt, core::Quantity::length,
+    core::Quantity::density,          core::Quantity::length};
 
 // The window's boxes as typed (in oilfield units, as the window gives them); the pipe's end is
 // its radio buttons' choice.
@@ -41,7 +42,8 @@ struct TripBoxes {
 // "Stand length ...", "Safety margin ...", "Schedule step ..."); a number outside its range
 // with the model's sentence (circulation::check_trip_settings), its bounds in the set. Fails
 // with core::ValidationError.
-[[nodiscard]] circulation::TripSettings read_trip_boxes(const TripBoxes& boxes, core::UnitSet units = core::UnitSet::oilfield);
+[[nodiscard]] circulation::TripSettings read_trip_boxes(const TripBoxes& boxes,
+                                                        core::UnitSet units = core::UnitSet::oilfield);
 
 // The project system's trip settings, or the defaults when it has none (or no system).
 [[nodiscard]] circulation::TripSettings project_trip_settings(

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/shown_units.h"
 #include "reports/trip_report.h"
 
 namespace app {
@@ -35,17 +34,16 @@ std::string trip_pane_text(const TripCalculation& calculation, UnitSet units) {
 
 reports::ChartFiles write_trip_preview(const std::filesystem::path& folder, const TripCalculation& calculation,
                                        UnitSet units) {
-    return reports::write_trip_preview(folder, calculation.trip, calculation.schedule, shown_units(units));
+    return reports::write_trip_preview(folder, calculation.trip, calculation.schedule, units);
 }
 
 TripFiles write_trip_files(const std::filesystem::path& folder, const TripCalculation& calculation, UnitSet units) {
-    const reports::ShownUnits shown = shown_units(units);
     TripFiles files{folder / reports::TRIP_SCHEDULE_CSV_NAME, folder / reports::TRIP_PROFILE_CSV_NAME, {}, {}};
     reports::export_trip_schedule_csv(files.schedule_csv, calculation.schedule,
-                                      calculation.trip.settings.stand_length_ft, shown);
-    reports::export_trip_profile_csv(files.profile_csv, calculation.trip, shown);
+                                      calculation.trip.settings.stand_length_ft, units);
+    reports::export_trip_profile_csv(files.profile_csv, calculation.trip, units);
     const reports::TripCharts charts =
-        reports::write_trip_charts(folder, calculation.trip, calculation.schedule, shown);
+        reports::write_trip_charts(folder, calculation.trip, calculation.schedule, units);
     files.emw_chart = charts.emw;
     files.speeds_chart = charts.speeds;
     return files;

@@ -36,7 +36,8 @@ struct TripCalculation {
                                              const circulation::TripSettings& settings);
 
 // The window's pane: trip_text with the schedule, in the set.
-[[nodiscard]] std::string trip_pane_text(const TripCalculation& calculation, core::UnitSet units = core::UnitSet::oilfield);
+[[nodiscard]] std::string trip_pane_text(const TripCalculation& calculation,
+                                         core::UnitSet units = core::UnitSet::oilfield);
 
 // The folder under TEMP that every calculation rewrites with the preview.
 inline constexpr std::string_view TRIP_PREVIEW_FOLDER_NAME = "Brevanto-Trip-Speeds-preview";

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/circulating_system_lab.h"
-#include "app/shown_units.h"
 #include "app/survey_text.h"
 #include "app/text_table.h"
 #include "core/numbers.h"
@@ -136,8 +135,8 @@ std::string profile_pane_text(const WellPathCalculation& calculation, UnitSet un
     const std::string ft(symbol(units, Quantity::length));
     const std::string ppg(symbol(units, Quantity::density));
     std::vector<std::string> lines{
-        "PRESSURE PROFILE · " + figure_and_unit(units, Quantity::flow_rate, profile.flow_gpm) + " · " +
-            figure_and_unit(units, Quantity::density, calculation.form.inputs.mud_weight_ppg) + " · " +
+        "PRESSURE PROFILE · " + figure_with_symbol(units, Quantity::flow_rate, profile.flow_gpm) + " · " +
+            figure_with_symbol(units, Quantity::density, calculation.form.inputs.mud_weight_ppg) + " · " +
             std::to_string(count) + (count == 1 ? " POINT" : " POINTS"),
         profile.tightest_fracture_margin ? "Tightest margin " + at_point(units, *profile.tightest_fracture_margin)
                                          : "Tightest margin: none, no fracture gradient here",
@@ -201,13 +200,12 @@ reports::PressureWindowChartData pressure_window_chart_data(const WellPathCalcul
 
 WellPathFiles write_well_path_files(const std::filesystem::path& folder, const WellPathCalculation& calculation,
                                     UnitSet units) {
-    const reports::ShownUnits shown = shown_units(units);
     WellPathFiles files{folder / reports::SURVEY_CSV_NAME, folder / reports::PRESSURE_PROFILE_CSV_NAME, {}, {}};
-    reports::export_survey_csv(files.survey_csv, calculation.path, shown);
-    reports::export_pressure_profile_csv(files.profile_csv, calculation.profile, shown);
-    files.well_path_chart = reports::write_well_path_chart(folder, well_path_chart_data(calculation), shown);
+    reports::export_survey_csv(files.survey_csv, calculation.path, units);
+    reports::export_pressure_profile_csv(files.profile_csv, calculation.profile, units);
+    files.well_path_chart = reports::write_well_path_chart(folder, well_path_chart_data(calculation), units);
     files.pressure_window_chart =
-        reports::write_pressure_window_chart(folder, pressure_window_chart_data(calculation), shown);
+        reports::write_pressure_window_chart(folder, pressure_window_chart_data(calculation), units);
     return files;
 }
 

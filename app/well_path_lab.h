@@ -59,12 +59,14 @@ struct WellPathCalculation {
 // per entered station (MD, inclination, azimuth, TVD, north, east, DLS); for a well without a
 // survey, the sentence that says how its depths are taken. Figures in the set; lines joined with
 // CR LF.
-[[nodiscard]] std::string stations_pane_text(const WellPathCalculation& calculation, core::UnitSet units = core::UnitSet::oilfield);
+[[nodiscard]] std::string stations_pane_text(const WellPathCalculation& calculation,
+                                             core::UnitSet units = core::UnitSet::oilfield);
 // The profile pane: a title with the flow and mud weight, the tightest fracture margin and the
 // smallest overbalance in a line each, and a row per judged point (MD, TVD, pore pressure,
 // fracture gradient, ECD, fracture margin, overbalance; "–" where the window says nothing), in
 // the set.
-[[nodiscard]] std::string profile_pane_text(const WellPathCalculation& calculation, core::UnitSet units = core::UnitSet::oilfield);
+[[nodiscard]] std::string profile_pane_text(const WellPathCalculation& calculation,
+                                            core::UnitSet units = core::UnitSet::oilfield);
 
 // The casing shoes: the bottom of every hole section above the deepest, which is the open hole
 // the bit drills (a liner's bottom is a shoe as a casing's is).

@@ -3,7 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "app/shown_units.h"
 #include "app/text_table.h"
 #include "core/json.h"
 #include "core/numbers.h"
@@ -38,8 +37,8 @@ std::string tightest_line(std::string_view lead, const std::optional<circulation
     if (!point) return std::string(lead) + " none: the " + std::string(list) + " covers no judged point";
     const std::string length = symbol(units, Quantity::length);
     return std::string(lead) + " " + density_text(units, point->ppg) + " " + symbol(units, Quantity::density) + " at " +
-           depth_text(units, point->md_ft, 0) + " " + length + " MD · " + depth_text(units, point->tvd_ft, 0) + " " + length +
-           " TVD";
+           depth_text(units, point->md_ft, 0) + " " + length + " MD · " + depth_text(units, point->tvd_ft, 0) + " " +
+           length + " TVD";
 }
 
 }  // namespace
@@ -104,14 +103,15 @@ std::string well_path_json(const WellPathRun& run, UnitSet units) {
     stations.reserve(run.stations.size());
     for (const circulation::SurveyedStation& station : run.stations) {
         const circulation::PathPoint& point = station.point;
-        stations.push_back(core::json::Object{{length("md_ft"), shown_value(units, Quantity::length, point.md_ft)},
-                                              {"inclination_deg", point.inclination_deg},
-                                              {"azimuth_deg", point.azimuth_deg},
-                                              {length("tvd_ft"), shown_value(units, Quantity::length, point.tvd_ft)},
-                                              {length("north_ft"), shown_value(units, Quantity::length, point.north_ft)},
-                                              {length("east_ft"), shown_value(units, Quantity::length, point.east_ft)},
-                                              {name_in_set(units, Quantity::dog_leg_severity, "dls_deg_100ft"),
-                                               shown_value(units, Quantity::dog_leg_severity, station.dls_deg_100ft)}});
+        stations.push_back(
+            core::json::Object{{length("md_ft"), shown_value(units, Quantity::length, point.md_ft)},
+                               {"inclination_deg", point.inclination_deg},
+                               {"azimuth_deg", point.azimuth_deg},
+                               {length("tvd_ft"), shown_value(units, Quantity::length, point.tvd_ft)},
+                               {length("north_ft"), shown_value(units, Quantity::length, point.north_ft)},
+                               {length("east_ft"), shown_value(units, Quantity::length, point.east_ft)},
+                               {name_in_set(units, Quantity::dog_leg_severity, "dls_deg_100ft"),
+                                shown_value(units, Quantity::dog_leg_severity, station.dls_deg_100ft)}});
     }
     core::json::Object object;
     object.emplace_back("stations", std::move(stations));

@@ -14,13 +14,12 @@
 
 #include "app/bounds_text.h"
 #include "app/names.h"
-#include "app/shown_units.h"
-#include "core/units.h"
 #include "circulation/tripping.h"
 #include "cli/calculation_commands.h"
 #include "cli/command_line.h"
 #include "core/numbers.h"
 #include "core/ranges.h"
+#include "core/units.h"
 #include "core/version.h"
 #include "study/study.h"
 
@@ -194,14 +193,15 @@ std::string well_path_help(core::UnitSet units) {
 }
 
 std::string trip_help(core::UnitSet units) {
-    using core::Quantity;
     using core::general_text;
+    using core::Quantity;
     const bool oilfield = units == core::UnitSet::oilfield;
     // "1 to 1,000 ft/min" as the sentences name the range in the set; the oilfield help names the
     // speed's unit alone.
     const auto range = [&](std::optional<Quantity> quantity, const circulation::Bounds& bounds) {
-        std::string text = app::bounds_text(units, quantity, bounds).substr(std::string_view("from ").size());
-        if (oilfield && quantity != Quantity::annular_velocity && !bounds.unit.empty()) text.resize(text.rfind(' '));
+        if (quantity && !oilfield) return core::range_text(units, *quantity, bounds.lowest, bounds.highest);
+        std::string text = bounds.text().substr(std::string_view("from ").size());
+        if (quantity != Quantity::annular_velocity && !bounds.unit.empty()) text.resize(text.rfind(' '));
         return text;
     };
     const auto fallback = [&](std::optional<Quantity> quantity, double value) {

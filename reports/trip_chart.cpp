@@ -35,23 +35,31 @@ std::string setting_text(double value) {
     return value == std::floor(value) ? core::grouped_fixed_text(value, 0) : core::general_text(value);
 }
 
+using core::Quantity;
+using core::UnitSet;
+
+constexpr Quantity LENGTH = Quantity::length;
+constexpr Quantity DENSITY = Quantity::density;
+constexpr Quantity SPEED = Quantity::annular_velocity;
+
 // "TVD (ft)"
-std::string titled(std::string_view title, const ShownUnit& unit) {
-    return std::string(title) + " (" + std::string(unit.symbol) + ")";
+std::string titled(std::string_view title, UnitSet units, Quantity quantity) {
+    return std::string(title) + " (" + std::string(core::unit_of(units, quantity).symbol) + ")";
 }
 
-std::vector<double> shown(const ShownUnit& unit, const std::vector<double>& values) {
+std::vector<double> shown(UnitSet units, Quantity quantity, const std::vector<double>& values) {
     std::vector<double> drawn;
     drawn.reserve(values.size());
-    for (const double value : values) drawn.push_back(unit.shown(value));
+    for (const double value : values) drawn.push_back(core::shown_value(units, quantity, value));
     return drawn;
 }
 
-std::vector<std::optional<double>> shown(const ShownUnit& unit, const std::vector<std::optional<double>>& values) {
+std::vector<std::optional<double>> shown(UnitSet units, Quantity quantity,
+                                         const std::vector<std::optional<double>>& values) {
     std::vector<std::optional<double>> drawn;
     drawn.reserve(values.size());
     for (const std::optional<double>& value : values) {
-        drawn.push_back(value ? std::optional<double>(unit.shown(*value)) : std::nullopt);
+        drawn.push_back(value ? std::optional<double>(core::shown_value(units, quantity, *value)) : std::nullopt);
     }
     return drawn;
 }
@@ -90,15 +98,15 @@ void plot_runs(chart::Panel& panel, const std::vector<double>& x, const std::vec
 }
 
 // "at 90 ft/min (peak 135 ft/min), closed end"
-std::string speed_title(const circulation::TripResult& trip, const ShownUnit& speed) {
+std::string speed_title(const circulation::TripResult& trip, UnitSet units) {
     const circulation::TripSettings& settings = trip.settings;
-    return "at " + speed.with_symbol(settings.speed_ftmin, setting_text) + " (peak " +
-           speed.with_symbol(settings.peak_factor * settings.speed_ftmin, setting_text) + "), " +
+    return "at " + core::figure_with_symbol(units, SPEED, settings.speed_ftmin, setting_text) + " (peak " +
+           core::figure_with_symbol(units, SPEED, settings.peak_factor * settings.speed_ftmin, setting_text) + "), " +
            std::string(circulation::pipe_end_key(settings.pipe_end)) + " end";
 }
 
-void draw_emw(chart::Panel& panel, const circulation::TripResult& trip, const ShownUnits& units) {
-    const ShownUnit& ppg = units.density;
+void draw_emw(chart::Panel& panel, const circulation::TripResult& trip, UnitSet units) {
+    const auto ppg = [&](double value) { return core::figure_with_symbol(units, DENSITY, value); };
     std::vector<double> md;
     std::vector<std::optional<double>> pore, fracture, running_limit, pulling_limit, running, pulling;
     for (const circulation::TripPoint& point : trip.profile) {
@@ -110,19 +118,19 @@ void draw_emw(chart::Panel& panel, const circulation::TripResult& trip, const Sh
         running.push_back(point.running_emw_ppg);
         pulling.push_back(point.pulling_emw_ppg);
     }
-    md = shown(units.length, md);
+    md = shown(units, LENGTH, md);
     for (auto* curve : {&pore, &fracture, &running_limit, &pulling_limit, &running, &pulling}) {
-        *curve = shown(ppg, *curve);
+        *curve = shown(units, DENSITY, *curve);
     }
     const double margin = trip.settings.safety_margin_ppg;
-    const std::string margin_text = ppg.with_symbol(margin) + " margin";
+    const std::string margin_text = ppg(margin) + " margin";
     plot_runs(panel, md, fracture, line(parse_color(RED), 1.8, chart::LineStyle::solid, "Fracture gradient"));
     plot_runs(panel, md, pore, line(parse_color(NAVY), 1.8, chart::LineStyle::solid, "Pore pressure"));
     if (trip.max_ecd_stand_in_ppg) {
-        panel.reference_line({ppg.shown(*trip.max_ecd_stand_in_ppg - margin), parse_color(RED), 1.4,
-                              chart::LineStyle::dashed,
-                              "Maximum ECD " + ppg.with_symbol(*trip.max_ecd_stand_in_ppg) +
-                                  (margin > 0 ? " less " + margin_text : std::string())});
+        panel.reference_line(
+            {core::shown_value(units, DENSITY, *trip.max_ecd_stand_in_ppg - margin), parse_color(RED), 1.4,
+             chart::LineStyle::dashed,
+             "Maximum ECD " + ppg(*trip.max_ecd_stand_in_ppg) + (margin > 0 ? " less " + margin_text : std::string())});
     } else if (margin > 0) {
         plot_runs(panel, md, running_limit,
                   line(parse_color(RED), 1.0, chart::LineStyle::dashed, "Fracture less " + margin_text));
@@ -131,8 +139,8 @@ void draw_emw(chart::Panel& panel, const circulation::TripResult& trip, const Sh
         plot_runs(panel, md, pulling_limit,
                   line(parse_color(NAVY), 1.0, chart::LineStyle::dashed, "Pore plus " + margin_text));
     }
-    panel.reference_line({ppg.shown(trip.mud_weight_ppg), parse_color(GRAY), 1.2, chart::LineStyle::dashed,
-                          "Mud weight " + ppg.with_symbol(trip.mud_weight_ppg)});
+    panel.reference_line({core::shown_value(units, DENSITY, trip.mud_weight_ppg), parse_color(GRAY), 1.2,
+                          chart::LineStyle::dashed, "Mud weight " + ppg(trip.mud_weight_ppg)});
     const chart::Marker marker = md.size() <= MAX_MARKED_POINTS ? chart::Marker::circle : chart::Marker::none;
     chart::Line surge = line(parse_color(ORANGE), 1.8, chart::LineStyle::solid, "Running in (surge)");
     surge.marker = marker;
@@ -141,9 +149,9 @@ void draw_emw(chart::Panel& panel, const circulation::TripResult& trip, const Sh
     swab.marker = marker;
     plot_runs(panel, md, pulling, swab);
 
-    panel.set_title("Running and pulling EMW " + speed_title(trip, units.speed));
-    panel.set_x_title(titled("MD", units.length));
-    panel.set_y_title(titled("EMW", ppg));
+    panel.set_title("Running and pulling EMW " + speed_title(trip, units));
+    panel.set_x_title(titled("MD", units, LENGTH));
+    panel.set_y_title(titled("EMW", units, DENSITY));
     panel.set_grid(chart::Grid::both, GRID_OPACITY);
     panel.show_legend();
 }
@@ -152,7 +160,7 @@ void draw_emw(chart::Panel& panel, const circulation::TripResult& trip, const Sh
 // 1,000 or more hollow at 1,000; no limit leaves a gap. Whether any point was drawn hollow.
 bool plot_speeds(chart::Panel& panel, const std::vector<circulation::ScheduleRow>& schedule,
                  SafeSpeed circulation::ScheduleRow::*side, std::string_view colour, const std::string& label,
-                 const ShownUnits& units) {
+                 UnitSet units) {
     chart::Line style = line(parse_color(colour), 1.8, chart::LineStyle::solid, label);
     style.marker = chart::Marker::circle;
     chart::Line run = style;
@@ -172,8 +180,9 @@ bool plot_speeds(chart::Panel& panel, const std::vector<circulation::ScheduleRow
             continue;
         }
         const bool answer = speed.kind != SafeSpeedKind::speed;
-        run.x.push_back(units.length.shown(row.bit_md_ft));
-        run.y.push_back(units.speed.shown(speed.kind == SafeSpeedKind::speed ? speed.speed_ftmin
+        run.x.push_back(core::shown_value(units, LENGTH, row.bit_md_ft));
+        run.y.push_back(core::shown_value(units, SPEED,
+                                          speed.kind == SafeSpeedKind::speed ? speed.speed_ftmin
                                           : speed.kind == SafeSpeedKind::none
                                               ? 0.0
                                               : circulation::FASTEST_SPEED_SOUGHT_FTMIN));
@@ -193,17 +202,17 @@ bool no_limit_throughout(const std::vector<circulation::ScheduleRow>& schedule,
 }
 
 void draw_speeds(chart::Panel& panel, const circulation::TripResult& trip,
-                 const std::vector<circulation::ScheduleRow>& schedule, const ShownUnits& units) {
+                 const std::vector<circulation::ScheduleRow>& schedule, UnitSet units) {
     // The bit depths set the axis even where nothing is drawn.
     chart::Line depths = line(parse_color(GRAY), 0.0, chart::LineStyle::solid, "");
     for (const circulation::ScheduleRow& row : schedule) {
-        depths.x.push_back(units.length.shown(row.bit_md_ft));
+        depths.x.push_back(core::shown_value(units, LENGTH, row.bit_md_ft));
         depths.y.push_back(0.0);
     }
     panel.plot(std::move(depths));
-    panel.reference_line({units.speed.shown(trip.settings.speed_ftmin), parse_color(GRAY), 1.2,
-                          chart::LineStyle::dashed,
-                          "Entered " + units.speed.with_symbol(trip.settings.speed_ftmin, setting_text)});
+    panel.reference_line(
+        {core::shown_value(units, SPEED, trip.settings.speed_ftmin), parse_color(GRAY), 1.2, chart::LineStyle::dashed,
+         "Entered " + core::figure_with_symbol(units, SPEED, trip.settings.speed_ftmin, setting_text)});
     const bool running_hollow =
         plot_speeds(panel, schedule, &circulation::ScheduleRow::fastest_running, ORANGE, "Running in", units);
     const bool pulling_hollow =
@@ -212,7 +221,7 @@ void draw_speeds(chart::Panel& panel, const circulation::TripResult& trip,
         SafeSpeed sought;
         sought.kind = SafeSpeedKind::thousand_or_more;
         chart::Line key = line(parse_color(GRAY), 0.0, chart::LineStyle::solid,
-                               "Hollow: none (at 0) or " + safe_speed_text(sought, units.speed));
+                               "Hollow: none (at 0) or " + safe_speed_text(sought, units));
         key.marker = chart::Marker::circle;
         key.hollow = {true};
         panel.plot(std::move(key));
@@ -222,9 +231,9 @@ void draw_speeds(chart::Panel& panel, const circulation::TripResult& trip,
     if (no_limit_throughout(schedule, &circulation::ScheduleRow::fastest_running)) title += " \u00B7 running: no limit";
     if (no_limit_throughout(schedule, &circulation::ScheduleRow::fastest_pulling)) title += " \u00B7 pulling: no limit";
     panel.set_title(title);
-    panel.set_x_title(titled("Bit MD", units.length) + " \u00B7 every " +
-                      units.length.with_symbol(trip.settings.schedule_step_ft, setting_text));
-    panel.set_y_title(titled("Speed", units.speed));
+    panel.set_x_title(titled("Bit MD", units, LENGTH) + " \u00B7 every " +
+                      core::figure_with_symbol(units, LENGTH, trip.settings.schedule_step_ft, setting_text));
+    panel.set_y_title(titled("Speed", units, SPEED));
     panel.set_grid(chart::Grid::both, GRID_OPACITY);
     panel.show_legend();
 }
@@ -237,27 +246,27 @@ chart::Figure trip_figure(int columns, double width_in, double height_in, std::s
 
 }  // namespace
 
-chart::Figure trip_emw_figure(const circulation::TripResult& trip, const ShownUnits& units) {
+chart::Figure trip_emw_figure(const circulation::TripResult& trip, UnitSet units) {
     chart::Figure figure = trip_figure(1, CHART_WIDTH_IN, CHART_HEIGHT_IN, "Trip speeds: surge and swab EMW");
     draw_emw(figure.panel(0, 0), trip, units);
     return figure;
 }
 
 chart::Figure trip_speeds_figure(const circulation::TripResult& trip,
-                                 const std::vector<circulation::ScheduleRow>& schedule, const ShownUnits& units) {
+                                 const std::vector<circulation::ScheduleRow>& schedule, UnitSet units) {
     chart::Figure figure = trip_figure(1, CHART_WIDTH_IN, CHART_HEIGHT_IN, "Trip speeds: the fastest safe trip");
     draw_speeds(figure.panel(0, 0), trip, schedule, units);
     return figure;
 }
 
 TripCharts write_trip_charts(const std::filesystem::path& folder, const circulation::TripResult& trip,
-                             const std::vector<circulation::ScheduleRow>& schedule, const ShownUnits& units) {
+                             const std::vector<circulation::ScheduleRow>& schedule, UnitSet units) {
     return {write_chart(folder, trip_emw_figure(trip, units), TRIP_EMW_CHART_NAME),
             write_chart(folder, trip_speeds_figure(trip, schedule, units), TRIP_SPEEDS_CHART_NAME)};
 }
 
 ChartFiles write_trip_preview(const std::filesystem::path& folder, const circulation::TripResult& trip,
-                              const std::vector<circulation::ScheduleRow>& schedule, const ShownUnits& units) {
+                              const std::vector<circulation::ScheduleRow>& schedule, UnitSet units) {
     chart::Figure figure = trip_figure(2, PREVIEW_WIDTH_IN, PREVIEW_HEIGHT_IN, "");
     draw_emw(figure.panel(0, 0), trip, units);
     draw_speeds(figure.panel(0, 1), trip, schedule, units);

@@ -11,9 +11,9 @@
 
 #include "circulation/pressure_profile.h"
 #include "circulation/well_path.h"
+#include "core/units.h"
 #include "reports/chart/figure.h"
 #include "reports/reports.h"
-#include "reports/shown_units.h"
 
 namespace reports {
 
@@ -29,23 +29,23 @@ inline constexpr int PRESSURE_WINDOW_PREVIEW_WIDTH = 436;
 inline constexpr int PRESSURE_WINDOW_PREVIEW_HEIGHT = 315;
 
 // The header and one row per entered station, top down: MD, inclination, azimuth, TVD, north,
-// east, vertical section and dog-leg severity, two decimals each (the units' own decimals in a
-// set that has them), the columns named in the units. A path without a survey has the header
+// east, vertical section and dog-leg severity, two decimals each (the set's own decimals where it
+// has them), the columns named in the set. A path without a survey has the header
 // alone.
 [[nodiscard]] std::vector<std::vector<std::string>> survey_csv_rows(const circulation::WellPath& path,
-                                                                    const ShownUnits& units = {});
+                                                                    core::UnitSet units = core::UnitSet::oilfield);
 // Writes those rows in the house CSV dialect, replacing the file as a whole.
 void export_survey_csv(const std::filesystem::path& path, const circulation::WellPath& well_path,
-                       const ShownUnits& units = {});
+                       core::UnitSet units = core::UnitSet::oilfield);
 
 // The header and one row per judged point, top down, at the profile's flow: the flow, MD and TVD,
 // the annular friction above the point, the ESD and ECD, the window's pore pressure and fracture
 // gradient, the fracture margin and the overbalance; an empty cell where the window says nothing.
-// In the units, as survey_csv_rows.
+// In the set, as survey_csv_rows.
 [[nodiscard]] std::vector<std::vector<std::string>> pressure_profile_csv_rows(
-    const circulation::PressureProfile& profile, const ShownUnits& units = {});
+    const circulation::PressureProfile& profile, core::UnitSet units = core::UnitSet::oilfield);
 void export_pressure_profile_csv(const std::filesystem::path& path, const circulation::PressureProfile& profile,
-                                 const ShownUnits& units = {});
+                                 core::UnitSet units = core::UnitSet::oilfield);
 
 // A point of the well drawn on the charts: its depths and its place seen from above and along the
 // vertical section.
@@ -80,14 +80,15 @@ struct WellPathChartData {
 // The chart: two panels side by side, the vertical section (TVD down against the displacement
 // along the vertical section's azimuth) and the plan view (north against east, both axes spanning
 // the same distance), each with the shoes and the bit marked; distances drawn and titled in the
-// units' length. Sets the renderer's text defaults.
-[[nodiscard]] chart::Figure well_path_figure(const WellPathChartData& data, const ShownUnits& units = {});
+// set's length. Sets the renderer's text defaults.
+[[nodiscard]] chart::Figure well_path_figure(const WellPathChartData& data,
+                                             core::UnitSet units = core::UnitSet::oilfield);
 // Draws the figure into the folder (made when missing) as WELL_PATH_CHART_NAME; that path.
 std::filesystem::path write_well_path_chart(const std::filesystem::path& folder, const WellPathChartData& data,
-                                            const ShownUnits& units = {});
+                                            core::UnitSet units = core::UnitSet::oilfield);
 // The PNG and the 24-bit preview bitmap (WELL_PATH_PREVIEW_WIDTH x WELL_PATH_PREVIEW_HEIGHT).
 ChartFiles write_well_path_chart_and_preview(const std::filesystem::path& folder, const WellPathChartData& data,
-                                             const ShownUnits& units = {});
+                                             core::UnitSet units = core::UnitSet::oilfield);
 
 // What the pressure-window chart draws over depth: the window's two lists, the mud weight down to
 // the hole's bottom, the ECD at the judged points at one flow, the casing shoes and the tightest
@@ -107,11 +108,14 @@ struct PressureWindowChartData {
 // The chart: one panel, TVD down against EMW: the pore pressure and the fracture gradient, the
 // mud weight, the ECD at the flow, a dashed line across at each casing shoe and a diamond on the
 // ECD at the tightest fracture margin, which the axis title names; figures drawn and titled in
-// the units. Sets the renderer's text defaults.
-[[nodiscard]] chart::Figure pressure_window_figure(const PressureWindowChartData& data, const ShownUnits& units = {});
+// the set. Sets the renderer's text defaults.
+[[nodiscard]] chart::Figure pressure_window_figure(const PressureWindowChartData& data,
+                                                   core::UnitSet units = core::UnitSet::oilfield);
 std::filesystem::path write_pressure_window_chart(const std::filesystem::path& folder,
-                                                  const PressureWindowChartData& data, const ShownUnits& units = {});
+                                                  const PressureWindowChartData& data,
+                                                  core::UnitSet units = core::UnitSet::oilfield);
 ChartFiles write_pressure_window_chart_and_preview(const std::filesystem::path& folder,
-                                                   const PressureWindowChartData& data, const ShownUnits& units = {});
+                                                   const PressureWindowChartData& data,
+                                                   core::UnitSet units = core::UnitSet::oilfield);
 
 }  // namespace reports

@@ -6,7 +6,6 @@
 
 #include "app/circulating_system_lab.h"
 #include "app/folders.h"
-#include "app/shown_units.h"
 #include "reports/trip_report.h"
 #include "win_app/app.h"
 #include "win_app/command_failures.h"

@@ -6,7 +6,6 @@
 
 #include "app/circulating_system_lab.h"
 #include "app/folders.h"
-#include "app/shown_units.h"
 #include "reports/well_path_report.h"
 #include "win_app/app.h"
 #include "win_app/command_failures.h"
@@ -50,11 +49,10 @@ void show_calculation(OwnedWindow& window, const app::WellPathCalculation& calcu
     const core::UnitSet units = window.units;
     const std::string stations = app::stations_pane_text(calculation, units);
     const std::string profile = app::profile_pane_text(calculation, units);
-    const reports::ShownUnits shown = app::shown_units(units);
     const reports::ChartFiles path_chart =
-        reports::write_well_path_chart_and_preview(folder, app::well_path_chart_data(calculation), shown);
+        reports::write_well_path_chart_and_preview(folder, app::well_path_chart_data(calculation), units);
     const reports::ChartFiles window_chart =
-        reports::write_pressure_window_chart_and_preview(folder, app::pressure_window_chart_data(calculation), shown);
+        reports::write_pressure_window_chart_and_preview(folder, app::pressure_window_chart_data(calculation), units);
     show_previews(window,
                   {{WELL_PATH_PREVIEW_ID, path_chart.preview, reports::WELL_PATH_PREVIEW_WIDTH,
                     reports::WELL_PATH_PREVIEW_HEIGHT},

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/shown_units.h"
 #include "app/survey_text.h"
 #include "app/text_table.h"
 #include "app/trip_run.h"
@@ -24,8 +23,8 @@
 
 namespace {
 
-using core::UnitSet;
 using circulation::SurveyStation;
+using core::UnitSet;
 
 // 0, 3,000 ft and 6,000 ft: vertical, then building to 30° at 45°.
 const std::vector<SurveyStation> SURVEY{{0, 0, 0}, {3000, 0, 0}, {6000, 30, 45}, {10000, 30, 45}};
@@ -145,19 +144,18 @@ TEST(WellPathPanesInUnits, TheProfileInSgAndKilogramsPerCubicMetre) {
 
 TEST(WellPathFilesInUnits, CsvColumnsAndFiguresFollowTheSet) {
     const app::WellPathCalculation calculation = s_curve();
-    const auto survey = reports::survey_csv_rows(calculation.path, app::shown_units(UnitSet::metric));
+    const auto survey = reports::survey_csv_rows(calculation.path, UnitSet::metric);
     EXPECT_EQ(survey[0], (std::vector<std::string>{"md_m", "inclination_deg", "azimuth_deg", "tvd_m", "north_m",
                                                    "east_m", "vertical_section_m", "dls_deg_30m"}));
     EXPECT_EQ(survey[3],
               (std::vector<std::string>{"1828.8", "30.00", "45.00", "1787.6", "165.4", "165.4", "234.0", "0.98"}));
-    EXPECT_EQ(reports::survey_csv_rows(calculation.path, app::shown_units(UnitSet::oilfield)),
+    EXPECT_EQ(reports::survey_csv_rows(calculation.path, UnitSet::oilfield),
               reports::survey_csv_rows(calculation.path));
-    const auto profile = reports::pressure_profile_csv_rows(calculation.profile, app::shown_units(UnitSet::si));
+    const auto profile = reports::pressure_profile_csv_rows(calculation.profile, UnitSet::si);
     EXPECT_EQ(profile[0],
               (std::vector<std::string>{"flow_m3min", "md_m", "tvd_m", "annular_pressure_kpa", "esd_kgm3", "ecd_kgm3",
                                         "pore_kgm3", "fracture_kgm3", "fracture_margin_kgm3", "overbalance_kgm3"}));
     EXPECT_EQ(profile[1][0], "1.893");
-    EXPECT_EQ(app::shown_units(UnitSet::oilfield), reports::ShownUnits{});
 }
 
 TEST(WellPathRunInUnits, TheCommandLinesTextAndJson) {
@@ -194,7 +192,7 @@ TEST(TripInUnits, FastestSpeedsKeepTheirWordsWithTheBoundInTheSet) {
     speed.speed_ftmin = 187;
     circulation::SafeSpeed sought;
     sought.kind = circulation::SafeSpeedKind::thousand_or_more;
-    const reports::ShownUnit metric = app::shown_unit(UnitSet::metric, core::Quantity::annular_velocity);
+    constexpr UnitSet metric = UnitSet::metric;
     // 187 ft/min = 56.9976 m/min; 1,000 ft/min = 304.8 m/min.
     EXPECT_EQ(reports::safe_speed_text(speed, metric), "57.0");
     EXPECT_EQ(reports::safe_speed_key(speed, metric), "57.0");
@@ -242,14 +240,13 @@ TEST(TripInUnits, JsonMembersAndFiles) {
         EXPECT_NE(json.find(member), std::string::npos) << member;
     }
     EXPECT_EQ(json.find("_ft"), std::string::npos);
-    const auto schedule =
-        reports::trip_schedule_csv_rows(calculation.schedule, 93.0, app::shown_units(UnitSet::metric));
+    const auto schedule = reports::trip_schedule_csv_rows(calculation.schedule, 93.0, UnitSet::metric);
     EXPECT_EQ(schedule[0],
               (std::vector<std::string>{"bit_md_m", "bit_tvd_m", "fastest_running_mmin", "running_seconds_per_stand",
                                         "running_limit_md_m", "running_limit_tvd_m", "fastest_pulling_mmin",
                                         "pulling_seconds_per_stand", "pulling_limit_md_m", "pulling_limit_tvd_m"}));
     EXPECT_EQ(schedule[1][0], "3048.0");
-    const auto profile = reports::trip_profile_csv_rows(calculation.trip, app::shown_units(UnitSet::metric));
+    const auto profile = reports::trip_profile_csv_rows(calculation.trip, UnitSet::metric);
     EXPECT_EQ(profile[0][0], "speed_mmin");
     EXPECT_EQ(profile[1][0], "27.4");
 }
