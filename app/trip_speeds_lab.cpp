@@ -6,6 +6,9 @@
 
 namespace app {
 
+using core::Quantity;
+using core::UnitSet;
+
 using circulation::CirculatingSystem;
 using circulation::TripSettings;
 
@@ -25,16 +28,22 @@ TripCalculation calculate_trip(const FormInputs& form, const CirculatingSystem& 
     return {system, form, std::move(trip), std::move(schedule)};
 }
 
-std::string trip_pane_text(const TripCalculation& calculation) {
-    return trip_text(calculation.system, calculation.form, calculation.trip, &calculation.schedule);
+std::string trip_pane_text(const TripCalculation& calculation, UnitSet units) {
+    return trip_text(calculation.system, calculation.form, calculation.trip, &calculation.schedule, units);
 }
 
-TripFiles write_trip_files(const std::filesystem::path& folder, const TripCalculation& calculation) {
+reports::ChartFiles write_trip_preview(const std::filesystem::path& folder, const TripCalculation& calculation,
+                                       UnitSet units) {
+    return reports::write_trip_preview(folder, calculation.trip, calculation.schedule, units);
+}
+
+TripFiles write_trip_files(const std::filesystem::path& folder, const TripCalculation& calculation, UnitSet units) {
     TripFiles files{folder / reports::TRIP_SCHEDULE_CSV_NAME, folder / reports::TRIP_PROFILE_CSV_NAME, {}, {}};
     reports::export_trip_schedule_csv(files.schedule_csv, calculation.schedule,
-                                      calculation.trip.settings.stand_length_ft);
-    reports::export_trip_profile_csv(files.profile_csv, calculation.trip);
-    const reports::TripCharts charts = reports::write_trip_charts(folder, calculation.trip, calculation.schedule);
+                                      calculation.trip.settings.stand_length_ft, units);
+    reports::export_trip_profile_csv(files.profile_csv, calculation.trip, units);
+    const reports::TripCharts charts =
+        reports::write_trip_charts(folder, calculation.trip, calculation.schedule, units);
     files.emw_chart = charts.emw;
     files.speeds_chart = charts.speeds;
     return files;

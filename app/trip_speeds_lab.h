@@ -11,8 +11,10 @@
 
 #include "app/form.h"
 #include "app/trip_run.h"
+#include "core/units.h"
 #include "circulation/circulation.h"
 #include "circulation/tripping.h"
+#include "reports/reports.h"
 
 namespace app {
 
@@ -33,8 +35,9 @@ struct TripCalculation {
 [[nodiscard]] TripCalculation calculate_trip(const FormInputs& form, const circulation::CirculatingSystem& system,
                                              const circulation::TripSettings& settings);
 
-// The window's pane: trip_text with the schedule.
-[[nodiscard]] std::string trip_pane_text(const TripCalculation& calculation);
+// The window's pane: trip_text with the schedule, in the set.
+[[nodiscard]] std::string trip_pane_text(const TripCalculation& calculation,
+                                         core::UnitSet units = core::UnitSet::oilfield);
 
 // The folder under TEMP that every calculation rewrites with the preview.
 inline constexpr std::string_view TRIP_PREVIEW_FOLDER_NAME = "Brevanto-Trip-Speeds-preview";
@@ -46,7 +49,12 @@ struct TripFiles {
     std::filesystem::path emw_chart;
     std::filesystem::path speeds_chart;
 };
-// Writes trip-speeds.csv (the schedule), trip-profile.csv and both charts into folder.
-TripFiles write_trip_files(const std::filesystem::path& folder, const TripCalculation& calculation);
+// The window's preview of both charts in the set (reports::write_trip_preview).
+reports::ChartFiles write_trip_preview(const std::filesystem::path& folder, const TripCalculation& calculation,
+                                       core::UnitSet units);
+
+// Writes trip-speeds.csv (the schedule), trip-profile.csv and both charts into folder, in the set.
+TripFiles write_trip_files(const std::filesystem::path& folder, const TripCalculation& calculation,
+                           core::UnitSet units = core::UnitSet::oilfield);
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/form.h"
+#include "core/units.h"
 #include "circulation/circulation.h"
 #include "circulation/pressure_profile.h"
 #include "circulation/well_path.h"
@@ -27,16 +28,18 @@ struct WellPathBoxes {
     bool operator==(const WellPathBoxes&) const = default;
 };
 
-// The system's survey and pressure window as the boxes show them (blank for none).
-[[nodiscard]] WellPathBoxes well_path_boxes(const circulation::CirculatingSystem& system);
+// The system's survey and pressure window as the boxes show them in the set (blank for none).
+[[nodiscard]] WellPathBoxes well_path_boxes(const circulation::CirculatingSystem& system,
+                                            core::UnitSet units = core::UnitSet::oilfield);
 
 // The project's system with the boxes' survey and pressure window in place of its own. A project
 // without a system gets the example well with them when the boxes give a survey or a window, and
-// none when they give neither: empty boxes do not make the example well the project's. Fails with
-// the reader's sentence naming the box's row (core::ValidationError); the figures' ranges and
-// order are the engine's to check.
+// none when they give neither: empty boxes do not make the example well the project's. The
+// boxes' MDs, TVDs and EMWs are typed in the set. Fails with the reader's sentence naming the
+// box's row (core::ValidationError); the figures' ranges and order are the engine's to check.
 [[nodiscard]] std::optional<circulation::CirculatingSystem> read_well_path_boxes(
-    const WellPathBoxes& boxes, const std::optional<circulation::CirculatingSystem>& project_system);
+    const WellPathBoxes& boxes, const std::optional<circulation::CirculatingSystem>& project_system,
+    core::UnitSet units = core::UnitSet::oilfield);
 
 // The well's path and its pressure profile at the form's flow and mud weight.
 struct WellPathCalculation {
@@ -54,12 +57,16 @@ struct WellPathCalculation {
 
 // The stations pane: a title, the bit's MD and TVD and the vertical section's azimuth, and a row
 // per entered station (MD, inclination, azimuth, TVD, north, east, DLS); for a well without a
-// survey, the sentence that says how its depths are taken. Lines joined with CR LF.
-[[nodiscard]] std::string stations_pane_text(const WellPathCalculation& calculation);
+// survey, the sentence that says how its depths are taken. Figures in the set; lines joined with
+// CR LF.
+[[nodiscard]] std::string stations_pane_text(const WellPathCalculation& calculation,
+                                             core::UnitSet units = core::UnitSet::oilfield);
 // The profile pane: a title with the flow and mud weight, the tightest fracture margin and the
 // smallest overbalance in a line each, and a row per judged point (MD, TVD, pore pressure,
-// fracture gradient, ECD, fracture margin, overbalance; "–" where the window says nothing).
-[[nodiscard]] std::string profile_pane_text(const WellPathCalculation& calculation);
+// fracture gradient, ECD, fracture margin, overbalance; "–" where the window says nothing), in
+// the set.
+[[nodiscard]] std::string profile_pane_text(const WellPathCalculation& calculation,
+                                            core::UnitSet units = core::UnitSet::oilfield);
 
 // The casing shoes: the bottom of every hole section above the deepest, which is the open hole
 // the bit drills (a liner's bottom is a shoe as a casing's is).
@@ -84,7 +91,8 @@ struct WellPathFiles {
     std::filesystem::path pressure_window_chart;
 };
 
-// Writes the survey's CSV, the profile's CSV and both chart PNGs into folder.
-WellPathFiles write_well_path_files(const std::filesystem::path& folder, const WellPathCalculation& calculation);
+// Writes the survey's CSV, the profile's CSV and both chart PNGs into folder, in the set.
+WellPathFiles write_well_path_files(const std::filesystem::path& folder, const WellPathCalculation& calculation,
+                                    core::UnitSet units = core::UnitSet::oilfield);
 
 }  // namespace app

@@ -15,14 +15,15 @@ using core::UnitSet;
 namespace {
 
 using core::fixed_text;
-using core::grouped_fixed_text;
 
 // The pressure profile's figures in a set: densities with two decimals in oilfield as today,
-// grouped in the other sets ("1,247" kg/m³); depths in whole feet.
+// grouped in the other sets ("1,247" kg/m³); depths grouped.
 std::string density_text(UnitSet units, double ppg) {
     return units == UnitSet::oilfield ? fixed_text(ppg, 2) : grouped_figure_text(units, Quantity::density, ppg, 2);
 }
-std::string depth_text(UnitSet units, double ft) { return grouped_figure_text(units, Quantity::length, ft, 0); }
+std::string depth_text(UnitSet units, double ft, int decimals) {
+    return grouped_figure_text(units, Quantity::length, ft, decimals);
+}
 std::string symbol(UnitSet units, Quantity quantity) { return std::string(unit_of(units, quantity).symbol); }
 
 // "-" where the window says nothing.
@@ -36,8 +37,8 @@ std::string tightest_line(std::string_view lead, const std::optional<circulation
     if (!point) return std::string(lead) + " none: the " + std::string(list) + " covers no judged point";
     const std::string length = symbol(units, Quantity::length);
     return std::string(lead) + " " + density_text(units, point->ppg) + " " + symbol(units, Quantity::density) + " at " +
-           depth_text(units, point->md_ft) + " " + length + " MD · " + depth_text(units, point->tvd_ft) + " " + length +
-           " TVD";
+           depth_text(units, point->md_ft, 0) + " " + length + " MD · " + depth_text(units, point->tvd_ft, 0) + " " +
+           length + " TVD";
 }
 
 }  // namespace
@@ -64,7 +65,8 @@ WellPathRun run_well_path(const FormInputs& form, const circulation::Circulating
     return run;
 }
 
-std::string well_path_text(const WellPathRun& run) {
+std::string well_path_text(const WellPathRun& run, UnitSet units) {
+    const std::string ft = symbol(units, Quantity::length);
     const std::size_t count = run.stations.size();
     std::string title = "WELL PATH · ";
     if (count > 0) {
@@ -78,39 +80,42 @@ std::string well_path_text(const WellPathRun& run) {
     if (count > 0) {
         std::vector<std::vector<std::string>> rows{
             {"MD", "Inclination", "Azimuth", "TVD", "North", "East", "DLS"},
-            {"ft", "°", "°", "ft", "ft", "ft", "°/100 ft"},
+            {ft, "°", "°", ft, ft, ft, symbol(units, Quantity::dog_leg_severity)},
         };
         for (const circulation::SurveyedStation& station : run.stations) {
             const circulation::PathPoint& point = station.point;
-            rows.push_back({grouped_fixed_text(point.md_ft, 1), fixed_text(point.inclination_deg, 2),
-                            fixed_text(point.azimuth_deg, 2), grouped_fixed_text(point.tvd_ft, 1),
-                            grouped_fixed_text(point.north_ft, 1), grouped_fixed_text(point.east_ft, 1),
-                            fixed_text(station.dls_deg_100ft, 2)});
+            rows.push_back({depth_text(units, point.md_ft, 1), fixed_text(point.inclination_deg, 2),
+                            fixed_text(point.azimuth_deg, 2), depth_text(units, point.tvd_ft, 1),
+                            depth_text(units, point.north_ft, 1), depth_text(units, point.east_ft, 1),
+                            figure_text(units, Quantity::dog_leg_severity, station.dls_deg_100ft, 2)});
         }
         for (std::string& line : table_lines(rows, {})) lines.push_back(std::move(line));
         lines.push_back("");
     }
-    lines.push_back("BIT AT " + grouped_fixed_text(run.bit_md_ft, 1) + " ft MD · " +
-                    grouped_fixed_text(run.bit_tvd_ft, 1) + " ft TVD");
+    lines.push_back("BIT AT " + depth_text(units, run.bit_md_ft, 1) + " " + ft + " MD · " +
+                    depth_text(units, run.bit_tvd_ft, 1) + " " + ft + " TVD");
     return pane_text(lines);
 }
 
-std::string well_path_json(const WellPathRun& run) {
+std::string well_path_json(const WellPathRun& run, UnitSet units) {
+    const auto length = [&](std::string_view name) { return name_in_set(units, Quantity::length, name); };
     core::json::Array stations;
     stations.reserve(run.stations.size());
     for (const circulation::SurveyedStation& station : run.stations) {
         const circulation::PathPoint& point = station.point;
-        stations.push_back(core::json::Object{{"md_ft", point.md_ft},
-                                              {"inclination_deg", point.inclination_deg},
-                                              {"azimuth_deg", point.azimuth_deg},
-                                              {"tvd_ft", point.tvd_ft},
-                                              {"north_ft", point.north_ft},
-                                              {"east_ft", point.east_ft},
-                                              {"dls_deg_100ft", station.dls_deg_100ft}});
+        stations.push_back(
+            core::json::Object{{length("md_ft"), shown_value(units, Quantity::length, point.md_ft)},
+                               {"inclination_deg", point.inclination_deg},
+                               {"azimuth_deg", point.azimuth_deg},
+                               {length("tvd_ft"), shown_value(units, Quantity::length, point.tvd_ft)},
+                               {length("north_ft"), shown_value(units, Quantity::length, point.north_ft)},
+                               {length("east_ft"), shown_value(units, Quantity::length, point.east_ft)},
+                               {name_in_set(units, Quantity::dog_leg_severity, "dls_deg_100ft"),
+                                shown_value(units, Quantity::dog_leg_severity, station.dls_deg_100ft)}});
     }
     core::json::Object object;
     object.emplace_back("stations", std::move(stations));
-    object.emplace_back("bit_tvd_ft", run.bit_tvd_ft);
+    object.emplace_back(length("bit_tvd_ft"), shown_value(units, Quantity::length, run.bit_tvd_ft));
     return core::json::write(core::json::Value(std::move(object)));
 }
 
@@ -130,7 +135,7 @@ std::string pressure_profile_text(const circulation::PressureProfile& profile, d
         {length, length, density, density, density, density, density},
     };
     for (const circulation::ProfilePoint& point : profile.points) {
-        rows.push_back({depth_text(units, point.md_ft), depth_text(units, point.tvd_ft),
+        rows.push_back({depth_text(units, point.md_ft, 0), depth_text(units, point.tvd_ft, 0),
                         density_cell(units, point.pore_ppg), density_cell(units, point.fracture_ppg),
                         density_text(units, point.ecd_ppg), density_cell(units, point.fracture_margin_ppg),
                         density_cell(units, point.overbalance_ppg)});

@@ -36,11 +36,12 @@ struct WellPathRun {
 
 // A title with the number of stations, the table of stations (MD, inclination, azimuth, TVD,
 // north, east, DLS) and the bit's MD and TVD; without a survey a title that says which well
-// stands in for it. Lines joined with CR LF.
-[[nodiscard]] std::string well_path_text(const WellPathRun& run);
+// stands in for it. Figures in the set; lines joined with CR LF.
+[[nodiscard]] std::string well_path_text(const WellPathRun& run, core::UnitSet units = core::UnitSet::oilfield);
 // {"stations": [{"md_ft", "inclination_deg", "azimuth_deg", "tvd_ft", "north_ft", "east_ft",
-// "dls_deg_100ft"}, ...], "bit_tvd_ft"}: reals in round-trip text.
-[[nodiscard]] std::string well_path_json(const WellPathRun& run);
+// "dls_deg_100ft"}, ...], "bit_tvd_ft"}: reals in round-trip text. In another set the shown
+// values, under names in the set (core::name_in_set: "md_m", "dls_deg_30m", "bit_tvd_m").
+[[nodiscard]] std::string well_path_json(const WellPathRun& run, core::UnitSet units = core::UnitSet::oilfield);
 
 // A title with the flow and the mud weight, the table of judged points (MD, TVD, pore,
 // fracture, ECD, fracture margin, overbalance; "-" where the window says nothing) and the two

@@ -80,7 +80,9 @@ std::optional<circulation::CirculatingSystem> circulating_system(const Arguments
     std::optional<circulation::CirculatingSystem> system =
         arguments.project ? contents.circulating_system : circulation::example_system();
     const auto survey = arguments.value("--survey");
-    if (system && survey) system = app::with_survey(*system, app::read_survey_file(core::utf8_path(*survey)));
+    if (system && survey) {
+        system = app::with_survey(*system, app::read_survey_file(core::utf8_path(*survey), arguments.units()));
+    }
     return system;
 }
 

@@ -70,8 +70,8 @@ Arguments read_arguments(const std::vector<std::string>& arguments, std::span<co
 
 // The circulating system a subcommand works on: the project's (none when it has none), or
 // without PROJECT.json the built-in example's example well; with "--survey FILE" the file's
-// survey in place of its own survey or its bit's TVD (app::read_survey_file, failing with its
-// sentence).
+// survey in place of its own survey or its bit's TVD (app::read_survey_file, its MDs in the set
+// "--units" names, failing with its sentence).
 [[nodiscard]] std::optional<circulation::CirculatingSystem> circulating_system(const Arguments& arguments,
                                                                                const app::ProjectContents& contents);
 

@@ -34,15 +34,23 @@ std::optional<circulation::PipeEnd> pipe_end(const Arguments& read) {
 // and read as the window's boxes are read.
 circulation::TripSettings trip_settings(const Arguments& read, std::optional<circulation::PipeEnd> end,
                                         const circulation::CirculatingSystem& system) {
+    const core::UnitSet units = read.units();
     app::TripBoxes boxes = app::trip_boxes(app::project_trip_settings(system));
     if (end) boxes.pipe_end = *end;
-    read.fill("--speed", boxes.speed_ftmin);
-    read.fill("--clinging", boxes.clinging_constant);
-    read.fill("--peak-factor", boxes.peak_factor);
-    read.fill("--margin", boxes.safety_margin_ppg);
-    read.fill("--stand-length", boxes.stand_length_ft);
-    read.fill("--schedule", boxes.schedule_step_ft);
-    return app::read_trip_boxes(boxes);
+    // A value given in the set goes into its box as the oilfield text the window's box gives.
+    const auto fill = [&](std::string_view option, std::string& box, std::optional<core::Quantity> quantity) {
+        read.fill(option, box);
+        if (quantity && read.has(option)) {
+            box = core::typed_text_in_set(units, core::UnitSet::oilfield, *quantity, box).value_or(box);
+        }
+    };
+    fill("--speed", boxes.speed_ftmin, core::Quantity::annular_velocity);
+    fill("--clinging", boxes.clinging_constant, std::nullopt);
+    fill("--peak-factor", boxes.peak_factor, std::nullopt);
+    fill("--margin", boxes.safety_margin_ppg, core::Quantity::density);
+    fill("--stand-length", boxes.stand_length_ft, core::Quantity::length);
+    fill("--schedule", boxes.schedule_step_ft, core::Quantity::length);
+    return app::read_trip_boxes(boxes, units);
 }
 
 // "--losses entered" or "--losses model"; the project's own choice without the option.
@@ -127,9 +135,9 @@ void run_well_path(const std::vector<std::string>& arguments, std::ostream& out)
     }
     const app::WellPathRun run = app::run_well_path(form, *system);
     if (read.has("--json")) {
-        out << app::well_path_json(run) << '\n';
+        out << app::well_path_json(run, read.units()) << '\n';
     } else {
-        out << reports::plain_lines(app::well_path_text(run)) << '\n';
+        out << reports::plain_lines(app::well_path_text(run, read.units())) << '\n';
     }
 }
 
@@ -150,9 +158,9 @@ void run_trip(const std::vector<std::string>& arguments, std::ostream& out) {
     if (read.has("--schedule")) schedule = circulation::trip_schedule(system, mud_weight, settings);
     const std::vector<circulation::ScheduleRow>* rows = schedule ? &*schedule : nullptr;
     if (read.has("--json")) {
-        out << app::trip_json(trip, rows) << '\n';
+        out << app::trip_json(trip, rows, read.units()) << '\n';
     } else {
-        out << reports::plain_lines(app::trip_text(system, form, trip, rows)) << '\n';
+        out << reports::plain_lines(app::trip_text(system, form, trip, rows, read.units())) << '\n';
     }
 }
 

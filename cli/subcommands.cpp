@@ -22,6 +22,7 @@
 #include "cli/command_line.h"
 #include "core/numbers.h"
 #include "core/ranges.h"
+#include "core/units.h"
 #include "core/version.h"
 #include "study/study.h"
 
@@ -227,7 +228,8 @@ std::string circulation_help(core::UnitSet units) {
            "                  or si (m\u00b3/min, kPa, kg/m\u00b3, m)\n";
 }
 
-std::string well_path_help(core::UnitSet) {
+std::string well_path_help(core::UnitSet units) {
+    const auto length = [&](std::string_view name) { return core::name_in_set(units, core::Quantity::length, name); };
     return "Prints the stations of the project's well path (the built-in example's example well, a\n"
            "vertical one, without PROJECT.json; a project without a circulating system is refused),\n"
            "worked by minimum curvature: MD, inclination, azimuth, TVD, north, east and the dog-leg\n"
@@ -235,50 +237,93 @@ std::string well_path_help(core::UnitSet) {
            "circulation subcommand checks it.\n"
            "\n"
            "  --survey FILE   the survey from a CSV or text file in place of the project's survey\n"
-           "                  or bit TVD: a row per station with MD (ft), inclination (deg) and\n"
+           "                  or bit TVD: a row per station with " +
+           core::text_in_set(units, core::Quantity::length, "MD (ft)") +
+           ", inclination (deg) and\n"
            "                  azimuth (deg) separated by tabs, commas, semicolons or spaces, as\n"
            "                  spreadsheets copy and save them; header rows without a number are\n"
            "                  skipped, a bad row is named by its line; at most 1 MB\n"
-           "  --json          print one JSON object instead: \"stations\" (md_ft, inclination_deg,\n"
-           "                  azimuth_deg, tvd_ft, north_ft, east_ft, dls_deg_100ft) and\n"
-           "                  \"bit_tvd_ft\", with reals in round-trip text\n";
+           "  --json          print one JSON object instead: \"stations\" (" +
+           length("md_ft") + ", inclination_deg,\n                  azimuth_deg, " + length("tvd_ft") + ", " +
+           length("north_ft") + ", " + length("east_ft") + ", " +
+           core::name_in_set(units, core::Quantity::dog_leg_severity, "dls_deg_100ft") +
+           ") and\n"
+           "                  \"" +
+           length("bit_tvd_ft") +
+           "\", with reals in round-trip text\n"
+           "  --units SET     oilfield, metric or si: the survey file's MDs are read in that set's\n"
+           "                  unit, and the stations are written in it (oilfield)\n";
 }
 
-std::string trip_help(core::UnitSet) {
+std::string trip_help(core::UnitSet units) {
     using core::general_text;
+    using core::Quantity;
+    const bool oilfield = units == core::UnitSet::oilfield;
+    // "1 to 1,000 ft/min" as the sentences name the range in the set; the oilfield help names the
+    // speed's unit alone.
+    const auto range = [&](std::optional<Quantity> quantity, const circulation::Bounds& bounds) {
+        if (quantity && !oilfield) return core::range_text(units, *quantity, bounds.lowest, bounds.highest);
+        std::string text = bounds.text().substr(std::string_view("from ").size());
+        if (quantity != Quantity::annular_velocity && !bounds.unit.empty()) text.resize(text.rfind(' '));
+        return text;
+    };
+    const auto fallback = [&](std::optional<Quantity> quantity, double value) {
+        return " (" + (quantity && !oilfield ? core::box_text(units, *quantity, value) : general_text(value)) + ")";
+    };
+    const std::string intro =
+        oilfield ? "running and pulling EMW at every judged point against the pressure window, and the fastest\n"
+                   "safe running and pulling speeds (whole ft/min up to 1,000) with their limiting points. What is\n"
+                   "not given takes the project's trip settings, or these defaults:\n"
+                 : "running and pulling EMW at every judged point against the pressure window, and the fastest\n"
+                   "safe running and pulling speeds (sought in whole ft/min up to 1,000, shown in m/min up to\n"
+                   "304.8) with their limiting points. What is not given takes the project's trip settings, or\n"
+                   "these defaults, in the units of the set:\n";
+    const std::string speed_words =
+        oilfield ? "(\"none\", \"no limit\" or \"1000 or more\" where they are no\n                      number)"
+                 : "(\"none\", \"no limit\" or \"304.8 or more\" where they are no\n                      number)";
     return "Calculates the surge and swab of a trip with the project's circulating system (the built-in\n"
            "example and its example well without PROJECT.json; a project without one is refused) and the\n"
-           "project's mud weight, pump off: each annular section's pressure at the trip speed, the\n"
-           "running and pulling EMW at every judged point against the pressure window, and the fastest\n"
-           "safe running and pulling speeds (whole ft/min up to 1,000) with their limiting points. What is\n"
-           "not given takes the project's trip settings, or these defaults:\n"
+           "project's mud weight, pump off: each annular section's pressure at the trip speed, the\n" +
+           intro +
            "\n"
-           "  --speed FTMIN       the average speed of a stand, 1 to 1,000 ft/min (" +
-           general_text(circulation::DEFAULT_TRIP_SPEED_FTMIN) +
-           ")\n"
+           "  --speed FTMIN       the average speed of a stand, " +
+           range(Quantity::annular_velocity, circulation::TRIP_SPEED_BOUNDS) +
+           fallback(Quantity::annular_velocity, circulation::DEFAULT_TRIP_SPEED_FTMIN) +
+           "\n"
            "  --pipe closed|open  the pipe's end: closed (a float valve or a plugged bit), or open, the\n"
            "                      displaced steel split between the annulus and the bore (closed)\n"
            "  --clinging KC       the clinging constant, the share of the pipe's speed that the mud\n"
-           "                      beside it takes, 0 to 1 (" +
-           general_text(circulation::DEFAULT_CLINGING_CONSTANT) +
-           ")\n"
-           "  --peak-factor F     the peak speed of a stand over its average, 1 to 3 (" +
-           general_text(circulation::DEFAULT_PEAK_FACTOR) +
-           ")\n"
-           "  --margin PPG        the safety margin kept from the fracture and pore values, 0 to 5 (" +
-           general_text(circulation::DEFAULT_SAFETY_MARGIN_PPG) +
-           ")\n"
-           "  --stand-length FT   the stand's length for the seconds per stand, 1 to 200 (" +
-           general_text(circulation::DEFAULT_STAND_LENGTH_FT) +
-           ")\n"
+           "                      beside it takes, " +
+           range(std::nullopt, circulation::CLINGING_CONSTANT_BOUNDS) +
+           fallback(std::nullopt, circulation::DEFAULT_CLINGING_CONSTANT) +
+           "\n"
+           "  --peak-factor F     the peak speed of a stand over its average, " +
+           range(std::nullopt, circulation::PEAK_FACTOR_BOUNDS) +
+           fallback(std::nullopt, circulation::DEFAULT_PEAK_FACTOR) +
+           "\n"
+           "  --margin PPG        the safety margin kept from the fracture and pore values, " +
+           range(Quantity::density, circulation::SAFETY_MARGIN_BOUNDS) +
+           fallback(Quantity::density, circulation::DEFAULT_SAFETY_MARGIN_PPG) +
+           "\n"
+           "  --stand-length FT   the stand's length for the seconds per stand, " +
+           range(Quantity::length, circulation::STAND_LENGTH_BOUNDS) +
+           fallback(Quantity::length, circulation::DEFAULT_STAND_LENGTH_FT) +
+           "\n"
            "  --schedule STEP_FT  also the fastest safe speeds at bit depths from the bit upward every\n"
-           "                      STEP_FT, 10 to 10,000, the string shortened from its top\n"
+           "                      STEP_FT, " +
+           range(Quantity::length, circulation::SCHEDULE_STEP_BOUNDS) +
+           ", the string shortened from its top\n"
            "  --survey FILE       the survey from a CSV or text file in place of the project's, read as\n"
            "                      well-path reads it\n"
            "  --json              print one JSON object instead: the sections, the judged points, the\n"
-           "                      fastest speeds (\"none\", \"no limit\" or \"1000 or more\" where they are no\n"
-           "                      number) and their limiting points, and with --schedule the schedule,\n"
+           "                      fastest speeds " +
+           speed_words +
+           " and their limiting points, and with --schedule the schedule,\n"
            "                      with reals in round-trip text and null where a figure does not apply\n"
+           "  --units SET         oilfield, metric or si: the options' values are read in that set's units\n"
+           "                      (m/min, m and SG in metric, kg/m\u00b3 for the margin in SI), the survey\n"
+           "                      file's MDs too, and the texts and JSON members are written in them\n"
+           "                      (oilfield)\n"
            "\n" +
            std::string(circulation::TRIP_CAVEAT) + "\n";
 }
@@ -300,7 +345,7 @@ constexpr std::string_view OPTIMISE_LISTED_BREAKS[] = {"[--exponent M]", "[--max
 constexpr std::string_view CIRCULATION_HELP_BREAKS[] = {"[--survey FILE]", "[--units oilfield|metric|si]"};
 constexpr std::string_view CIRCULATION_LISTED_BREAKS[] = {"[--units oilfield|metric|si]"};
 constexpr std::string_view TRIP_HELP_BREAKS[] = {"[--peak-factor F]", "[--schedule STEP_FT]"};
-constexpr std::string_view TRIP_LISTED_BREAKS[] = {"[--margin PPG]"};
+constexpr std::string_view TRIP_LISTED_BREAKS[] = {"[--margin PPG]", "[--survey FILE]"};
 constexpr std::string_view STUDY_BREAKS[] = {"[--losses entered|scaled|model]"};
 constexpr std::string_view STUDY_HELP_BREAKS[] = {"[--losses entered|scaled|model]", "[--units oilfield|metric|si]"};
 
@@ -340,14 +385,14 @@ constexpr Subcommand SUBCOMMANDS[] = {
      .help = circulation_help,
      .work = run_circulation},
     {.name = "well-path",
-     .usage = "[PROJECT.json] [--survey FILE] [--json]",
+     .usage = "[PROJECT.json] [--survey FILE] [--json] [--units oilfield|metric|si]",
      .options = WELL_PATH_OPTIONS,
      .summary = "the well path's stations by minimum curvature and the bit's TVD",
      .help = well_path_help,
      .work = run_well_path},
     {.name = "trip",
      .usage = "[PROJECT.json] [--speed FTMIN] [--pipe closed|open] [--clinging KC] [--peak-factor F] [--margin PPG] "
-              "[--stand-length FT] [--schedule STEP_FT] [--survey FILE] [--json]",
+              "[--stand-length FT] [--schedule STEP_FT] [--survey FILE] [--json] [--units oilfield|metric|si]",
      .help_breaks = TRIP_HELP_BREAKS,
      .listed_breaks = TRIP_LISTED_BREAKS,
      .options = TRIP_OPTIONS,

@@ -44,16 +44,18 @@ inline constexpr std::array<OptionRule, 6> CIRCULATION_OPTIONS{{{"--flow", true,
                                                                 {"--profile", false, false},
                                                                 {"--json", false, false},
                                                                 UNITS_OPTION}};
-inline constexpr std::array<OptionRule, 2> WELL_PATH_OPTIONS{{{"--survey", true, false}, {"--json", false, false}}};
-inline constexpr std::array<OptionRule, 9> TRIP_OPTIONS{{{"--speed", true, false},
-                                                         {"--pipe", true, false},
-                                                         {"--clinging", true, false},
-                                                         {"--peak-factor", true, false},
-                                                         {"--margin", true, false},
-                                                         {"--stand-length", true, false},
-                                                         {"--schedule", true, false},
-                                                         {"--survey", true, false},
-                                                         {"--json", false, false}}};
+inline constexpr std::array<OptionRule, 3> WELL_PATH_OPTIONS{
+    {{"--survey", true, false}, {"--json", false, false}, UNITS_OPTION}};
+inline constexpr std::array<OptionRule, 10> TRIP_OPTIONS{{{"--speed", true, false},
+                                                          {"--pipe", true, false},
+                                                          {"--clinging", true, false},
+                                                          {"--peak-factor", true, false},
+                                                          {"--margin", true, false},
+                                                          {"--stand-length", true, false},
+                                                          {"--schedule", true, false},
+                                                          {"--survey", true, false},
+                                                          {"--json", false, false},
+                                                          UNITS_OPTION}};
 
 // A subcommand's work on the arguments after its name: it prints its result to out, throws a
 // UsageError for a command line it does not take and any other exception, with the sentence

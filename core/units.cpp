@@ -132,6 +132,23 @@ std::string grouped_figure_text(UnitSet set, Quantity quantity, double oilfield_
                               figure_decimals(set, quantity, todays_decimals));
 }
 
+std::string figure_with_symbol(UnitSet set, Quantity quantity, double oilfield_value,
+                               std::string (*todays_text)(double)) {
+    const Unit& unit = unit_of(set, quantity);
+    const std::string figure = unit.decimals == TODAYS_DECIMALS
+                                   ? todays_text(oilfield_value)
+                                   : grouped_fixed_text(shown_value(set, quantity, oilfield_value), unit.decimals);
+    return figure + " " + std::string(unit.symbol);
+}
+
+std::string range_text(UnitSet set, Quantity quantity, double oilfield_lowest, double oilfield_highest) {
+    const auto bound = [&](double oilfield_bound) {
+        const double value = shown_value(set, quantity, oilfield_bound);
+        return std::trunc(value) == value ? grouped_fixed_text(value, 0) : general_text(value);
+    };
+    return bound(oilfield_lowest) + " to " + bound(oilfield_highest) + " " + std::string(unit_of(set, quantity).symbol);
+}
+
 std::string text_in_set(UnitSet set, Quantity quantity, std::string_view oilfield_text) {
     std::string text(oilfield_text);
     const std::string_view from = unit_of(UnitSet::oilfield, quantity).symbol;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/exact_ratio.h"
+#include "core/numbers.h"
 
 namespace core {
 
@@ -101,6 +102,15 @@ struct Unit {
 // The same with "," between groups of three integer digits ("1,893").
 [[nodiscard]] std::string grouped_figure_text(UnitSet set, Quantity quantity, double oilfield_value,
                                               int todays_decimals);
+
+// A figure of a sentence or a title and its unit's symbol: "1,893 L/min", grouped with the set's
+// decimals; where the unit keeps today's form (every oilfield unit) the figure written by
+// todays_text, as the texts write it today ("500 gpm").
+[[nodiscard]] std::string figure_with_symbol(UnitSet set, Quantity quantity, double oilfield_value,
+                                             std::string (*todays_text)(double) = general_text);
+// A range a sentence names, "0.3048 to 304.8 m/min": each bound's shown value, grouped when it is
+// whole, else in six significant digits (general_text), and the set's symbol.
+[[nodiscard]] std::string range_text(UnitSet set, Quantity quantity, double oilfield_lowest, double oilfield_highest);
 
 // A label or heading in the set: the oilfield unit's symbol where it stands as the unit of the
 // text, after "(" or ", " and before ")", ",", " " or the end ("Flow (gpm)", "Flows, gpm"),

@@ -30,11 +30,38 @@ constexpr std::string_view ORANGE = "#e08a1e";
 // Beyond this many judged points (a survey's stations) the markers would run into one line.
 constexpr std::size_t MAX_MARKED_POINTS = 40;
 
-std::string ppg_text(double ppg) { return core::general_text(ppg) + " ppg"; }
-
 // A setting as entered, grouped when it is whole: "1,000", "92.5".
 std::string setting_text(double value) {
     return value == std::floor(value) ? core::grouped_fixed_text(value, 0) : core::general_text(value);
+}
+
+using core::Quantity;
+using core::UnitSet;
+
+constexpr Quantity LENGTH = Quantity::length;
+constexpr Quantity DENSITY = Quantity::density;
+constexpr Quantity SPEED = Quantity::annular_velocity;
+
+// "TVD (ft)"
+std::string titled(std::string_view title, UnitSet units, Quantity quantity) {
+    return std::string(title) + " (" + std::string(core::unit_of(units, quantity).symbol) + ")";
+}
+
+std::vector<double> shown(UnitSet units, Quantity quantity, const std::vector<double>& values) {
+    std::vector<double> drawn;
+    drawn.reserve(values.size());
+    for (const double value : values) drawn.push_back(core::shown_value(units, quantity, value));
+    return drawn;
+}
+
+std::vector<std::optional<double>> shown(UnitSet units, Quantity quantity,
+                                         const std::vector<std::optional<double>>& values) {
+    std::vector<std::optional<double>> drawn;
+    drawn.reserve(values.size());
+    for (const std::optional<double>& value : values) {
+        drawn.push_back(value ? std::optional<double>(core::shown_value(units, quantity, *value)) : std::nullopt);
+    }
+    return drawn;
 }
 
 chart::Line line(Color color, double width_pt, chart::LineStyle style, std::string label) {
@@ -71,14 +98,15 @@ void plot_runs(chart::Panel& panel, const std::vector<double>& x, const std::vec
 }
 
 // "at 90 ft/min (peak 135 ft/min), closed end"
-std::string speed_title(const circulation::TripResult& trip) {
+std::string speed_title(const circulation::TripResult& trip, UnitSet units) {
     const circulation::TripSettings& settings = trip.settings;
-    return "at " + setting_text(settings.speed_ftmin) + " ft/min (peak " +
-           setting_text(settings.peak_factor * settings.speed_ftmin) + " ft/min), " +
+    return "at " + core::figure_with_symbol(units, SPEED, settings.speed_ftmin, setting_text) + " (peak " +
+           core::figure_with_symbol(units, SPEED, settings.peak_factor * settings.speed_ftmin, setting_text) + "), " +
            std::string(circulation::pipe_end_key(settings.pipe_end)) + " end";
 }
 
-void draw_emw(chart::Panel& panel, const circulation::TripResult& trip) {
+void draw_emw(chart::Panel& panel, const circulation::TripResult& trip, UnitSet units) {
+    const auto ppg = [&](double value) { return core::figure_with_symbol(units, DENSITY, value); };
     std::vector<double> md;
     std::vector<std::optional<double>> pore, fracture, running_limit, pulling_limit, running, pulling;
     for (const circulation::TripPoint& point : trip.profile) {
@@ -90,14 +118,19 @@ void draw_emw(chart::Panel& panel, const circulation::TripResult& trip) {
         running.push_back(point.running_emw_ppg);
         pulling.push_back(point.pulling_emw_ppg);
     }
+    md = shown(units, LENGTH, md);
+    for (auto* curve : {&pore, &fracture, &running_limit, &pulling_limit, &running, &pulling}) {
+        *curve = shown(units, DENSITY, *curve);
+    }
     const double margin = trip.settings.safety_margin_ppg;
-    const std::string margin_text = ppg_text(margin) + " margin";
+    const std::string margin_text = ppg(margin) + " margin";
     plot_runs(panel, md, fracture, line(parse_color(RED), 1.8, chart::LineStyle::solid, "Fracture gradient"));
     plot_runs(panel, md, pore, line(parse_color(NAVY), 1.8, chart::LineStyle::solid, "Pore pressure"));
     if (trip.max_ecd_stand_in_ppg) {
-        panel.reference_line({*trip.max_ecd_stand_in_ppg - margin, parse_color(RED), 1.4, chart::LineStyle::dashed,
-                              "Maximum ECD " + ppg_text(*trip.max_ecd_stand_in_ppg) +
-                                  (margin > 0 ? " less " + margin_text : std::string())});
+        panel.reference_line(
+            {core::shown_value(units, DENSITY, *trip.max_ecd_stand_in_ppg - margin), parse_color(RED), 1.4,
+             chart::LineStyle::dashed,
+             "Maximum ECD " + ppg(*trip.max_ecd_stand_in_ppg) + (margin > 0 ? " less " + margin_text : std::string())});
     } else if (margin > 0) {
         plot_runs(panel, md, running_limit,
                   line(parse_color(RED), 1.0, chart::LineStyle::dashed, "Fracture less " + margin_text));
@@ -106,8 +139,8 @@ void draw_emw(chart::Panel& panel, const circulation::TripResult& trip) {
         plot_runs(panel, md, pulling_limit,
                   line(parse_color(NAVY), 1.0, chart::LineStyle::dashed, "Pore plus " + margin_text));
     }
-    panel.reference_line({trip.mud_weight_ppg, parse_color(GRAY), 1.2, chart::LineStyle::dashed,
-                          "Mud weight " + ppg_text(trip.mud_weight_ppg)});
+    panel.reference_line({core::shown_value(units, DENSITY, trip.mud_weight_ppg), parse_color(GRAY), 1.2,
+                          chart::LineStyle::dashed, "Mud weight " + ppg(trip.mud_weight_ppg)});
     const chart::Marker marker = md.size() <= MAX_MARKED_POINTS ? chart::Marker::circle : chart::Marker::none;
     chart::Line surge = line(parse_color(ORANGE), 1.8, chart::LineStyle::solid, "Running in (surge)");
     surge.marker = marker;
@@ -116,9 +149,9 @@ void draw_emw(chart::Panel& panel, const circulation::TripResult& trip) {
     swab.marker = marker;
     plot_runs(panel, md, pulling, swab);
 
-    panel.set_title("Running and pulling EMW " + speed_title(trip));
-    panel.set_x_title("MD (ft)");
-    panel.set_y_title("EMW (ppg)");
+    panel.set_title("Running and pulling EMW " + speed_title(trip, units));
+    panel.set_x_title(titled("MD", units, LENGTH));
+    panel.set_y_title(titled("EMW", units, DENSITY));
     panel.set_grid(chart::Grid::both, GRID_OPACITY);
     panel.show_legend();
 }
@@ -126,7 +159,8 @@ void draw_emw(chart::Panel& panel, const circulation::TripResult& trip) {
 // One side's fastest speeds against bit depth: a speed as it is, none hollow at 0 and
 // 1,000 or more hollow at 1,000; no limit leaves a gap. Whether any point was drawn hollow.
 bool plot_speeds(chart::Panel& panel, const std::vector<circulation::ScheduleRow>& schedule,
-                 SafeSpeed circulation::ScheduleRow::*side, std::string_view colour, const std::string& label) {
+                 SafeSpeed circulation::ScheduleRow::*side, std::string_view colour, const std::string& label,
+                 UnitSet units) {
     chart::Line style = line(parse_color(colour), 1.8, chart::LineStyle::solid, label);
     style.marker = chart::Marker::circle;
     chart::Line run = style;
@@ -146,10 +180,12 @@ bool plot_speeds(chart::Panel& panel, const std::vector<circulation::ScheduleRow
             continue;
         }
         const bool answer = speed.kind != SafeSpeedKind::speed;
-        run.x.push_back(row.bit_md_ft);
-        run.y.push_back(speed.kind == SafeSpeedKind::speed  ? speed.speed_ftmin
-                        : speed.kind == SafeSpeedKind::none ? 0.0
-                                                            : circulation::FASTEST_SPEED_SOUGHT_FTMIN);
+        run.x.push_back(core::shown_value(units, LENGTH, row.bit_md_ft));
+        run.y.push_back(core::shown_value(units, SPEED,
+                                          speed.kind == SafeSpeedKind::speed ? speed.speed_ftmin
+                                          : speed.kind == SafeSpeedKind::none
+                                              ? 0.0
+                                              : circulation::FASTEST_SPEED_SOUGHT_FTMIN));
         run.hollow.push_back(answer);
         hollow = hollow || answer;
     }
@@ -166,22 +202,26 @@ bool no_limit_throughout(const std::vector<circulation::ScheduleRow>& schedule,
 }
 
 void draw_speeds(chart::Panel& panel, const circulation::TripResult& trip,
-                 const std::vector<circulation::ScheduleRow>& schedule) {
+                 const std::vector<circulation::ScheduleRow>& schedule, UnitSet units) {
     // The bit depths set the axis even where nothing is drawn.
     chart::Line depths = line(parse_color(GRAY), 0.0, chart::LineStyle::solid, "");
     for (const circulation::ScheduleRow& row : schedule) {
-        depths.x.push_back(row.bit_md_ft);
+        depths.x.push_back(core::shown_value(units, LENGTH, row.bit_md_ft));
         depths.y.push_back(0.0);
     }
     panel.plot(std::move(depths));
-    panel.reference_line({trip.settings.speed_ftmin, parse_color(GRAY), 1.2, chart::LineStyle::dashed,
-                          "Entered " + setting_text(trip.settings.speed_ftmin) + " ft/min"});
+    panel.reference_line(
+        {core::shown_value(units, SPEED, trip.settings.speed_ftmin), parse_color(GRAY), 1.2, chart::LineStyle::dashed,
+         "Entered " + core::figure_with_symbol(units, SPEED, trip.settings.speed_ftmin, setting_text)});
     const bool running_hollow =
-        plot_speeds(panel, schedule, &circulation::ScheduleRow::fastest_running, ORANGE, "Running in");
+        plot_speeds(panel, schedule, &circulation::ScheduleRow::fastest_running, ORANGE, "Running in", units);
     const bool pulling_hollow =
-        plot_speeds(panel, schedule, &circulation::ScheduleRow::fastest_pulling, CYAN, "Pulling out");
+        plot_speeds(panel, schedule, &circulation::ScheduleRow::fastest_pulling, CYAN, "Pulling out", units);
     if (running_hollow || pulling_hollow) {
-        chart::Line key = line(parse_color(GRAY), 0.0, chart::LineStyle::solid, "Hollow: none (at 0) or 1,000 or more");
+        SafeSpeed sought;
+        sought.kind = SafeSpeedKind::thousand_or_more;
+        chart::Line key = line(parse_color(GRAY), 0.0, chart::LineStyle::solid,
+                               "Hollow: none (at 0) or " + safe_speed_text(sought, units));
         key.marker = chart::Marker::circle;
         key.hollow = {true};
         panel.plot(std::move(key));
@@ -191,8 +231,9 @@ void draw_speeds(chart::Panel& panel, const circulation::TripResult& trip,
     if (no_limit_throughout(schedule, &circulation::ScheduleRow::fastest_running)) title += " \u00B7 running: no limit";
     if (no_limit_throughout(schedule, &circulation::ScheduleRow::fastest_pulling)) title += " \u00B7 pulling: no limit";
     panel.set_title(title);
-    panel.set_x_title("Bit MD (ft) \u00B7 every " + setting_text(trip.settings.schedule_step_ft) + " ft");
-    panel.set_y_title("Speed (ft/min)");
+    panel.set_x_title(titled("Bit MD", units, LENGTH) + " \u00B7 every " +
+                      core::figure_with_symbol(units, LENGTH, trip.settings.schedule_step_ft, setting_text));
+    panel.set_y_title(titled("Speed", units, SPEED));
     panel.set_grid(chart::Grid::both, GRID_OPACITY);
     panel.show_legend();
 }
@@ -205,30 +246,30 @@ chart::Figure trip_figure(int columns, double width_in, double height_in, std::s
 
 }  // namespace
 
-chart::Figure trip_emw_figure(const circulation::TripResult& trip) {
+chart::Figure trip_emw_figure(const circulation::TripResult& trip, UnitSet units) {
     chart::Figure figure = trip_figure(1, CHART_WIDTH_IN, CHART_HEIGHT_IN, "Trip speeds: surge and swab EMW");
-    draw_emw(figure.panel(0, 0), trip);
+    draw_emw(figure.panel(0, 0), trip, units);
     return figure;
 }
 
 chart::Figure trip_speeds_figure(const circulation::TripResult& trip,
-                                 const std::vector<circulation::ScheduleRow>& schedule) {
+                                 const std::vector<circulation::ScheduleRow>& schedule, UnitSet units) {
     chart::Figure figure = trip_figure(1, CHART_WIDTH_IN, CHART_HEIGHT_IN, "Trip speeds: the fastest safe trip");
-    draw_speeds(figure.panel(0, 0), trip, schedule);
+    draw_speeds(figure.panel(0, 0), trip, schedule, units);
     return figure;
 }
 
 TripCharts write_trip_charts(const std::filesystem::path& folder, const circulation::TripResult& trip,
-                             const std::vector<circulation::ScheduleRow>& schedule) {
-    return {write_chart(folder, trip_emw_figure(trip), TRIP_EMW_CHART_NAME),
-            write_chart(folder, trip_speeds_figure(trip, schedule), TRIP_SPEEDS_CHART_NAME)};
+                             const std::vector<circulation::ScheduleRow>& schedule, UnitSet units) {
+    return {write_chart(folder, trip_emw_figure(trip, units), TRIP_EMW_CHART_NAME),
+            write_chart(folder, trip_speeds_figure(trip, schedule, units), TRIP_SPEEDS_CHART_NAME)};
 }
 
 ChartFiles write_trip_preview(const std::filesystem::path& folder, const circulation::TripResult& trip,
-                              const std::vector<circulation::ScheduleRow>& schedule) {
+                              const std::vector<circulation::ScheduleRow>& schedule, UnitSet units) {
     chart::Figure figure = trip_figure(2, PREVIEW_WIDTH_IN, PREVIEW_HEIGHT_IN, "");
-    draw_emw(figure.panel(0, 0), trip);
-    draw_speeds(figure.panel(0, 1), trip, schedule);
+    draw_emw(figure.panel(0, 0), trip, units);
+    draw_speeds(figure.panel(0, 1), trip, schedule, units);
     return write_chart_and_preview(folder, figure, TRIP_PREVIEW_CHART_NAME,
                                    {TRIP_PREVIEW_NAME, TRIP_PREVIEW_WIDTH, TRIP_PREVIEW_HEIGHT});
 }

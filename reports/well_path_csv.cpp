@@ -11,8 +11,11 @@ namespace reports {
 
 namespace {
 
-std::string optional_fixed(const std::optional<double>& value, int decimals) {
-    return value ? core::fixed_text(*value, decimals) : std::string();
+using core::Quantity;
+using core::UnitSet;
+
+std::string optional_figure(UnitSet units, Quantity quantity, const std::optional<double>& value, int decimals) {
+    return value ? core::figure_text(units, quantity, *value, decimals) : std::string();
 }
 
 void write_rows(const std::filesystem::path& path, const std::vector<std::vector<std::string>>& rows) {
@@ -22,43 +25,56 @@ void write_rows(const std::filesystem::path& path, const std::vector<std::vector
 
 }  // namespace
 
-std::vector<std::vector<std::string>> survey_csv_rows(const circulation::WellPath& path) {
+std::vector<std::vector<std::string>> survey_csv_rows(const circulation::WellPath& path, UnitSet units) {
+    const auto length = [&](std::string_view name) { return core::name_in_set(units, Quantity::length, name); };
+    const auto ft = [&](double value) { return core::figure_text(units, Quantity::length, value, 2); };
     std::vector<std::vector<std::string>> rows;
     rows.reserve(path.stations().size() + 1);
-    rows.push_back({"md_ft", "inclination_deg", "azimuth_deg", "tvd_ft", "north_ft", "east_ft", "vertical_section_ft",
-                    "dls_deg_100ft"});
+    rows.push_back({length("md_ft"), "inclination_deg", "azimuth_deg", length("tvd_ft"), length("north_ft"),
+                    length("east_ft"), length("vertical_section_ft"),
+                    core::name_in_set(units, Quantity::dog_leg_severity, "dls_deg_100ft")});
     for (const circulation::SurveyedStation& station : path.stations()) {
         const circulation::PathPoint& point = station.point;
-        rows.push_back({core::fixed_text(point.md_ft, 2), core::fixed_text(point.inclination_deg, 2),
-                        core::fixed_text(point.azimuth_deg, 2), core::fixed_text(point.tvd_ft, 2),
-                        core::fixed_text(point.north_ft, 2), core::fixed_text(point.east_ft, 2),
-                        core::fixed_text(path.vertical_section_ft(point), 2),
-                        core::fixed_text(station.dls_deg_100ft, 2)});
+        rows.push_back({ft(point.md_ft), core::fixed_text(point.inclination_deg, 2),
+                        core::fixed_text(point.azimuth_deg, 2), ft(point.tvd_ft), ft(point.north_ft), ft(point.east_ft),
+                        ft(path.vertical_section_ft(point)),
+                        core::figure_text(units, Quantity::dog_leg_severity, station.dls_deg_100ft, 2)});
     }
     return rows;
 }
 
-void export_survey_csv(const std::filesystem::path& path, const circulation::WellPath& well_path) {
-    write_rows(path, survey_csv_rows(well_path));
+void export_survey_csv(const std::filesystem::path& path, const circulation::WellPath& well_path, UnitSet units) {
+    write_rows(path, survey_csv_rows(well_path, units));
 }
 
-std::vector<std::vector<std::string>> pressure_profile_csv_rows(const circulation::PressureProfile& profile) {
+std::vector<std::vector<std::string>> pressure_profile_csv_rows(const circulation::PressureProfile& profile,
+                                                                UnitSet units) {
+    const auto length = [&](std::string_view name) { return core::name_in_set(units, Quantity::length, name); };
+    const auto density = [&](std::string_view name) { return core::name_in_set(units, Quantity::density, name); };
+    const auto ft = [&](double value) { return core::figure_text(units, Quantity::length, value, 1); };
+    const auto ppg = [&](double value) { return core::figure_text(units, Quantity::density, value, 2); };
+    const auto optional_ppg = [&](const std::optional<double>& value) {
+        return optional_figure(units, Quantity::density, value, 2);
+    };
     std::vector<std::vector<std::string>> rows;
     rows.reserve(profile.points.size() + 1);
-    rows.push_back({"flow_gpm", "md_ft", "tvd_ft", "annular_pressure_psi", "esd_ppg", "ecd_ppg", "pore_ppg",
-                    "fracture_ppg", "fracture_margin_ppg", "overbalance_ppg"});
+    rows.push_back({core::name_in_set(units, Quantity::flow_rate, "flow_gpm"), length("md_ft"), length("tvd_ft"),
+                    core::name_in_set(units, Quantity::pressure, "annular_pressure_psi"), density("esd_ppg"),
+                    density("ecd_ppg"), density("pore_ppg"), density("fracture_ppg"), density("fracture_margin_ppg"),
+                    density("overbalance_ppg")});
     for (const circulation::ProfilePoint& point : profile.points) {
-        rows.push_back({core::fixed_text(profile.flow_gpm, 1), core::fixed_text(point.md_ft, 1),
-                        core::fixed_text(point.tvd_ft, 1), core::fixed_text(point.annular_friction_psi, 1),
-                        core::fixed_text(point.esd_ppg, 2), core::fixed_text(point.ecd_ppg, 2),
-                        optional_fixed(point.pore_ppg, 2), optional_fixed(point.fracture_ppg, 2),
-                        optional_fixed(point.fracture_margin_ppg, 2), optional_fixed(point.overbalance_ppg, 2)});
+        rows.push_back({core::figure_text(units, Quantity::flow_rate, profile.flow_gpm, 1), ft(point.md_ft),
+                        ft(point.tvd_ft), core::figure_text(units, Quantity::pressure, point.annular_friction_psi, 1),
+                        ppg(point.esd_ppg), ppg(point.ecd_ppg), optional_ppg(point.pore_ppg),
+                        optional_ppg(point.fracture_ppg), optional_ppg(point.fracture_margin_ppg),
+                        optional_ppg(point.overbalance_ppg)});
     }
     return rows;
 }
 
-void export_pressure_profile_csv(const std::filesystem::path& path, const circulation::PressureProfile& profile) {
-    write_rows(path, pressure_profile_csv_rows(profile));
+void export_pressure_profile_csv(const std::filesystem::path& path, const circulation::PressureProfile& profile,
+                                 UnitSet units) {
+    write_rows(path, pressure_profile_csv_rows(profile, units));
 }
 
 }  // namespace reports

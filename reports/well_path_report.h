@@ -11,6 +11,7 @@
 
 #include "circulation/pressure_profile.h"
 #include "circulation/well_path.h"
+#include "core/units.h"
 #include "reports/chart/figure.h"
 #include "reports/reports.h"
 
@@ -28,18 +29,23 @@ inline constexpr int PRESSURE_WINDOW_PREVIEW_WIDTH = 436;
 inline constexpr int PRESSURE_WINDOW_PREVIEW_HEIGHT = 315;
 
 // The header and one row per entered station, top down: MD, inclination, azimuth, TVD, north,
-// east, vertical section and dog-leg severity, two decimals each. A path without a survey has
-// the header alone.
-[[nodiscard]] std::vector<std::vector<std::string>> survey_csv_rows(const circulation::WellPath& path);
+// east, vertical section and dog-leg severity, two decimals each (the set's own decimals where it
+// has them), the columns named in the set. A path without a survey has the header
+// alone.
+[[nodiscard]] std::vector<std::vector<std::string>> survey_csv_rows(const circulation::WellPath& path,
+                                                                    core::UnitSet units = core::UnitSet::oilfield);
 // Writes those rows in the house CSV dialect, replacing the file as a whole.
-void export_survey_csv(const std::filesystem::path& path, const circulation::WellPath& well_path);
+void export_survey_csv(const std::filesystem::path& path, const circulation::WellPath& well_path,
+                       core::UnitSet units = core::UnitSet::oilfield);
 
 // The header and one row per judged point, top down, at the profile's flow: the flow, MD and TVD,
 // the annular friction above the point, the ESD and ECD, the window's pore pressure and fracture
 // gradient, the fracture margin and the overbalance; an empty cell where the window says nothing.
+// In the set, as survey_csv_rows.
 [[nodiscard]] std::vector<std::vector<std::string>> pressure_profile_csv_rows(
-    const circulation::PressureProfile& profile);
-void export_pressure_profile_csv(const std::filesystem::path& path, const circulation::PressureProfile& profile);
+    const circulation::PressureProfile& profile, core::UnitSet units = core::UnitSet::oilfield);
+void export_pressure_profile_csv(const std::filesystem::path& path, const circulation::PressureProfile& profile,
+                                 core::UnitSet units = core::UnitSet::oilfield);
 
 // A point of the well drawn on the charts: its depths and its place seen from above and along the
 // vertical section.
@@ -73,12 +79,16 @@ struct WellPathChartData {
 
 // The chart: two panels side by side, the vertical section (TVD down against the displacement
 // along the vertical section's azimuth) and the plan view (north against east, both axes spanning
-// the same distance), each with the shoes and the bit marked. Sets the renderer's text defaults.
-[[nodiscard]] chart::Figure well_path_figure(const WellPathChartData& data);
+// the same distance), each with the shoes and the bit marked; distances drawn and titled in the
+// set's length. Sets the renderer's text defaults.
+[[nodiscard]] chart::Figure well_path_figure(const WellPathChartData& data,
+                                             core::UnitSet units = core::UnitSet::oilfield);
 // Draws the figure into the folder (made when missing) as WELL_PATH_CHART_NAME; that path.
-std::filesystem::path write_well_path_chart(const std::filesystem::path& folder, const WellPathChartData& data);
+std::filesystem::path write_well_path_chart(const std::filesystem::path& folder, const WellPathChartData& data,
+                                            core::UnitSet units = core::UnitSet::oilfield);
 // The PNG and the 24-bit preview bitmap (WELL_PATH_PREVIEW_WIDTH x WELL_PATH_PREVIEW_HEIGHT).
-ChartFiles write_well_path_chart_and_preview(const std::filesystem::path& folder, const WellPathChartData& data);
+ChartFiles write_well_path_chart_and_preview(const std::filesystem::path& folder, const WellPathChartData& data,
+                                             core::UnitSet units = core::UnitSet::oilfield);
 
 // What the pressure-window chart draws over depth: the window's two lists, the mud weight down to
 // the hole's bottom, the ECD at the judged points at one flow, the casing shoes and the tightest
@@ -97,12 +107,15 @@ struct PressureWindowChartData {
 
 // The chart: one panel, TVD down against EMW: the pore pressure and the fracture gradient, the
 // mud weight, the ECD at the flow, a dashed line across at each casing shoe and a diamond on the
-// ECD at the tightest fracture margin, which the axis title names. Sets the renderer's text
-// defaults.
-[[nodiscard]] chart::Figure pressure_window_figure(const PressureWindowChartData& data);
+// ECD at the tightest fracture margin, which the axis title names; figures drawn and titled in
+// the set. Sets the renderer's text defaults.
+[[nodiscard]] chart::Figure pressure_window_figure(const PressureWindowChartData& data,
+                                                   core::UnitSet units = core::UnitSet::oilfield);
 std::filesystem::path write_pressure_window_chart(const std::filesystem::path& folder,
-                                                  const PressureWindowChartData& data);
+                                                  const PressureWindowChartData& data,
+                                                  core::UnitSet units = core::UnitSet::oilfield);
 ChartFiles write_pressure_window_chart_and_preview(const std::filesystem::path& folder,
-                                                   const PressureWindowChartData& data);
+                                                   const PressureWindowChartData& data,
+                                                   core::UnitSet units = core::UnitSet::oilfield);
 
 }  // namespace reports

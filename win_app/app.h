@@ -24,6 +24,8 @@
 #include "app/optimiser_lab.h"
 #include "app/project_document.h"
 #include "app/study_lab.h"
+#include "app/trip_speeds_lab.h"
+#include "app/well_path_lab.h"
 #include "circulation/circulation.h"
 #include "core/hydraulics.h"
 #include "win_app/platform.h"
@@ -117,6 +119,15 @@ struct LastCalculation {
     std::optional<circulation::RheologyModel> losses_model;  // and the model that gave them
 };
 
+// A window's last calculation, which its panes and previews show, and the folder its previews
+// were drawn into: a change of unit set draws them again from it, in the new set, without
+// calculating anew.
+template <typename Calculation>
+struct ShownCalculation {
+    Calculation calculation;
+    std::filesystem::path preview_folder;
+};
+
 // ---- The application ----------------------------------------------------------------------
 
 struct App {
@@ -141,6 +152,10 @@ struct App {
     // The circulating-system window's last calculation, for "Use these losses"; absent before
     // one, once the window closes and once the project's system changes.
     std::optional<app::CirculationCalculation> circulation_calculation;
+    // What the well-path and trip-speeds windows show; absent before a calculation, once the
+    // window closes and once its panes go back to their ready text.
+    std::optional<ShownCalculation<app::WellPathCalculation>> well_path_shown;
+    std::optional<ShownCalculation<app::TripCalculation>> trip_shown;
     // Whether closing the main window, "Reset example", "Load" and "Open…" ask first when the
     // project has unsaved changes. The self-check turns it off, and so do the tests that drive
     // the windows, unless they test the question.

@@ -43,12 +43,25 @@ DWORD style_of(ControlKind kind) {
 
 // Whether the control's caption names its unit, rather than its text holding figures in it.
 bool caption_names_unit(const ControlDescription& control) {
-    return control.quantity && control.kind != ControlKind::box && control.kind != ControlKind::paste_box;
+    return (control.quantity || control.in_set) && control.kind != ControlKind::box &&
+           control.kind != ControlKind::paste_box;
+}
+
+// A caption's or a box's text in another set: through the control's own conversion where it has
+// one, else by its quantity (a caption is always written in oilfield units); nullopt where it
+// stays as it is.
+std::optional<std::string> text_in_units(const ControlDescription& control, core::UnitSet from, core::UnitSet to,
+                                         std::string_view text) {
+    if (control.in_set) return control.in_set(from, to, text);
+    if (!control.quantity) return std::nullopt;
+    if (caption_names_unit(control)) return core::text_in_set(to, *control.quantity, text);
+    return core::typed_text_in_set(from, to, *control.quantity, text);
 }
 
 std::string caption_in_units(const OwnedWindow& state, const ControlDescription& control) {
     if (!caption_names_unit(control)) return std::string(control.caption);
-    return core::text_in_set(state.units, *control.quantity, control.caption);
+    return text_in_units(control, core::UnitSet::oilfield, state.units, control.caption)
+        .value_or(std::string(control.caption));
 }
 
 void build_control(HWND window, OwnedWindow& state, const ControlDescription& control) {
@@ -86,8 +99,8 @@ void build_control(HWND window, OwnedWindow& state, const ControlDescription& co
 void show_in_units(OwnedWindow& state, core::UnitSet units) {
     if (units == state.units) return;
     for (const ControlDescription& control : state.description->controls) {
-        if (!control.quantity || caption_names_unit(control) || control.id == 0) continue;
-        if (const auto text = core::typed_text_in_set(state.units, units, *control.quantity, state.text(control.id))) {
+        if (caption_names_unit(control) || control.id == 0) continue;
+        if (const auto text = text_in_units(control, state.units, units, state.text(control.id))) {
             state.set_text(control.id, *text);
         }
     }

@@ -68,6 +68,11 @@ struct ControlDescription {
     // oilfield text in that set and gives back what is typed as oilfield text; both follow a
     // change of set.
     std::optional<core::Quantity> quantity{};
+    // A text of figures of several quantities, a caption that names their units or a paste box's
+    // rows: what the text is in another set (from, to, text), in place of text_in_set or
+    // typed_text_in_set; nullopt leaves it as it is. A paste box's text stays in the window's
+    // set (read_box_text and show_box_text pass it as it is), for its reader to read in that set.
+    std::optional<std::string> (*in_set)(core::UnitSet from, core::UnitSet to, std::string_view text) = nullptr;
 };
 
 // The rows of a description, by kind.
@@ -103,6 +108,15 @@ struct ControlDescription {
 // figures are in it.
 [[nodiscard]] constexpr ControlDescription in_units(ControlDescription control, core::Quantity quantity) {
     control.quantity = quantity;
+    return control;
+}
+
+// The row with its own conversion between sets (ControlDescription::in_set).
+[[nodiscard]] constexpr ControlDescription in_units(ControlDescription control,
+                                                    std::optional<std::string> (*in_set)(core::UnitSet from,
+                                                                                         core::UnitSet to,
+                                                                                         std::string_view text)) {
+    control.in_set = in_set;
     return control;
 }
 

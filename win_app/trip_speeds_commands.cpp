@@ -20,8 +20,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The boxes read, as the project takes them.
-circulation::TripSettings boxes_settings() { return app::read_trip_boxes(trip_window_boxes()); }
+// The boxes read, as the project takes them; their sentences name the bounds in the window's set.
+circulation::TripSettings boxes_settings() {
+    return app::read_trip_boxes(trip_window_boxes(), open_owned_window(TRIP_SPEEDS_WINDOW).units);
+}
+
+// The chart preview drawn in the window's set into the folder and shown, then the pane;
+// nothing changes when the preview does not load.
+void show_calculation(OwnedWindow& window, const app::TripCalculation& calculation, const fs::path& folder) {
+    const std::string pane = app::trip_pane_text(calculation, window.units);
+    const reports::ChartFiles files = app::write_trip_preview(folder, calculation, window.units);
+    show_preview(window, files.preview, reports::TRIP_PREVIEW_WIDTH, reports::TRIP_PREVIEW_HEIGHT,
+                 TRIP_PREVIEW_LOAD_FAILED);
+    window.set_text(TRIP_RESULT_ID, pane);
+}
 
 // The main form and the boxes read, the trip and its schedule calculated on the project's well.
 app::TripCalculation calculate_from_windows() {
@@ -69,18 +81,20 @@ void store_boxes_settings(OwnedWindow& window) {
     give_settings_to_project(settings, &window);
 }
 
+void show_trip_in_units(OwnedWindow& window) {
+    if (!app().trip_shown) return;
+    show_calculation(window, app().trip_shown->calculation, app().trip_shown->preview_folder);
+}
+
 void calculate_trip_speeds(const std::optional<fs::path>& output_folder) {
-    const app::TripCalculation calculation = calculate_from_windows();
+    app::TripCalculation calculation = calculate_from_windows();
     OwnedWindow& window = open_owned_window(TRIP_SPEEDS_WINDOW);
-    const std::string pane = app::trip_pane_text(calculation);
-    const reports::ChartFiles files =
-        reports::write_trip_preview(output_folder ? *output_folder : app::preview_folder(app::TRIP_PREVIEW_FOLDER_NAME),
-                                    calculation.trip, calculation.schedule);
-    show_preview(window, files.preview, reports::TRIP_PREVIEW_WIDTH, reports::TRIP_PREVIEW_HEIGHT,
-                 TRIP_PREVIEW_LOAD_FAILED);
+    const fs::path folder = output_folder ? *output_folder : app::preview_folder(app::TRIP_PREVIEW_FOLDER_NAME);
+    show_calculation(window, calculation, folder);
     // Nothing else changes before this point.
-    window.set_text(TRIP_RESULT_ID, pane);
-    give_settings_to_project(calculation.trip.settings, &window);
+    const circulation::TripSettings settings = calculation.trip.settings;
+    app().trip_shown = ShownCalculation<app::TripCalculation>{std::move(calculation), folder};
+    give_settings_to_project(settings, &window);
 }
 
 ExportedTripFiles export_trip_files(const std::optional<fs::path>& destination) {
@@ -88,7 +102,8 @@ ExportedTripFiles export_trip_files(const std::optional<fs::path>& destination) 
     const fs::path folder =
         destination ? fs::absolute(*destination)
                     : app::create_export_folder(calculation.form.project_name, app::ExportKind::trip_speeds);
-    ExportedTripFiles exported{folder, app::write_trip_files(folder, calculation)};
+    ExportedTripFiles exported{folder,
+                               app::write_trip_files(folder, calculation, open_owned_window(TRIP_SPEEDS_WINDOW).units)};
     give_settings_to_project(calculation.trip.settings, find_owned_window(TRIP_SPEEDS_WINDOW));
     return exported;
 }

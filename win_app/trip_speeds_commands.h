@@ -36,6 +36,9 @@ inline constexpr std::array<int, 2> PIPE_END_BUTTON_IDS{PIPE_CLOSED_ID, PIPE_OPE
 // The window's boxes and pipe-end buttons as texts, and their replacement by settings.
 [[nodiscard]] app::TripBoxes trip_window_boxes();
 void show_trip_settings(OwnedWindow& window, const circulation::TripSettings& settings);
+// The last calculation's pane and charts drawn again in the window's set (App::trip_shown), when
+// there is one. Fails as "Calculate" fails to show the preview, leaving the pane as it was.
+void show_trip_in_units(OwnedWindow& window);
 
 // The settings the window's boxes show, read and given to the project document as the
 // window's own change (app::with_trip_settings: nothing is written for settings never
@@ -46,7 +49,8 @@ void store_boxes_settings(OwnedWindow& window);
 // "Calculate": reads the main form (its mud weight) and the boxes, runs the trip at the entered
 // speed and the schedule on the project's circulating system (the example well without one),
 // draws both charts into the preview folder (output_folder, or TEMP's trip-speeds folder),
-// shows the preview, writes the pane and gives the boxes' settings to the project. A failure
+// shows the preview, writes the pane (in the window's unit set), keeps the calculation for a
+// change of set (App::trip_shown) and gives the boxes' settings to the project. A failure
 // changes nothing.
 void calculate_trip_speeds(const std::optional<std::filesystem::path>& output_folder = std::nullopt);
 

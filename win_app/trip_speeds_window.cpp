@@ -31,8 +31,11 @@ constexpr auto settings_controls() {
     rows[at++] = section("TRIP SETTINGS", {20, 95, 310, 24});
     for (std::size_t i = 0; i < BOX_LABELS.size(); ++i) {
         const int top = BOX_TOPS[i];
-        rows[at++] = label(BOX_LABELS[i], {20, top + 4, 175, 22});
-        rows[at++] = box(trip_box_id(i), {200, top, 120, 26}, static_cast<int>(i), i == 1 ? WS_GROUP : 0);
+        ControlDescription caption = label(BOX_LABELS[i], {20, top + 4, 175, 22});
+        ControlDescription typed = box(trip_box_id(i), {200, top, 120, 26}, static_cast<int>(i), i == 1 ? WS_GROUP : 0);
+        caption.quantity = typed.quantity = app::TRIP_SETTING_QUANTITIES[i];
+        rows[at++] = caption;
+        rows[at++] = typed;
         if (i == 0) {
             rows[at++] = label("Pipe end", {20, 164, 175, 22});
             rows[at++] = radio(PIPE_CLOSED_ID, "Closed (float valve or plugged bit)", {20, 188, 310, 24}, true);
@@ -79,11 +82,15 @@ void opened(OwnedWindow& window) {
 // Another well (Load, Reset, the circulating-system window) makes the calculation shown one of
 // a well the project no longer has; settings another command gave the project replace the
 // boxes.
+// A change of unit set draws the pane and the charts again in it (the scaffold has shown the
+// boxes in it).
 void project_changed(OwnedWindow& window, const app::ProjectChange& change) {
+    if (change.touches(app::ProjectPart::units)) show_trip_in_units(window);
     if (change.made_by(&window)) return;
     if (change.touches(app::ProjectPart::circulating_system)) {
         clear_preview(window);
         window.set_text(TRIP_RESULT_ID, TRIP_READY_TEXT);
+        app().trip_shown.reset();
     }
     if (change.touches(app::ProjectPart::trip)) {
         show_trip_settings(window, app::project_trip_settings(app().document.project().circulating_system));
@@ -92,6 +99,8 @@ void project_changed(OwnedWindow& window, const app::ProjectChange& change) {
 
 // "Save project" with the window open saves the settings its boxes show.
 void commit(OwnedWindow& window) { store_boxes_settings(window); }
+
+void closed() { app().trip_shown.reset(); }
 
 }  // namespace
 
@@ -110,6 +119,7 @@ const WindowDescription TRIP_SPEEDS_WINDOW{
     .opened = opened,
     .project_changed = project_changed,
     .commit = commit,
+    .closed = closed,
 };
 
 HWND create_trip_speeds_window(bool show) { return show_or_create_owned_window(TRIP_SPEEDS_WINDOW, show); }

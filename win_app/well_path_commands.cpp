@@ -27,14 +27,40 @@ struct WellPathRun {
     app::WellPathCalculation calculation;
 };
 
+// The boxes read in the window's set: what they give the project.
+std::optional<circulation::CirculatingSystem> boxes_system() {
+    const app::WellPathBoxes boxes = well_path_window_boxes();
+    return app::read_well_path_boxes(boxes, app().document.project().circulating_system,
+                                     open_owned_window(WELL_PATH_WINDOW).units);
+}
+
 // The form and the boxes read, the path and the profile worked.
 WellPathRun calculate_from_windows() {
     // The main form first, as the other windows read it before their own boxes.
     const app::FormInputs form = read_form();
-    std::optional<circulation::CirculatingSystem> given =
-        app::read_well_path_boxes(well_path_window_boxes(), app().document.project().circulating_system);
+    std::optional<circulation::CirculatingSystem> given = boxes_system();
     app::WellPathCalculation calculation = app::calculate_well_path(form, app::system_or_example(given));
     return {std::move(given), std::move(calculation)};
+}
+
+// Both charts drawn in the window's set into the folder and shown, then both panes; nothing
+// changes when a chart does not load.
+void show_calculation(OwnedWindow& window, const app::WellPathCalculation& calculation, const fs::path& folder) {
+    const core::UnitSet units = window.units;
+    const std::string stations = app::stations_pane_text(calculation, units);
+    const std::string profile = app::profile_pane_text(calculation, units);
+    const reports::ChartFiles path_chart =
+        reports::write_well_path_chart_and_preview(folder, app::well_path_chart_data(calculation), units);
+    const reports::ChartFiles window_chart =
+        reports::write_pressure_window_chart_and_preview(folder, app::pressure_window_chart_data(calculation), units);
+    show_previews(window,
+                  {{WELL_PATH_PREVIEW_ID, path_chart.preview, reports::WELL_PATH_PREVIEW_WIDTH,
+                    reports::WELL_PATH_PREVIEW_HEIGHT},
+                   {PRESSURE_WINDOW_PREVIEW_ID, window_chart.preview, reports::PRESSURE_WINDOW_PREVIEW_WIDTH,
+                    reports::PRESSURE_WINDOW_PREVIEW_HEIGHT}},
+                  WELL_PATH_PREVIEW_LOAD_FAILED);
+    window.set_text(STATIONS_PANE_ID, stations);
+    window.set_text(PROFILE_PANE_ID, profile);
 }
 
 void give(const std::optional<circulation::CirculatingSystem>& given, const OwnedWindow* window) {
@@ -54,13 +80,18 @@ app::WellPathBoxes well_path_window_boxes() {
 }
 
 void show_well_path(OwnedWindow& window, const circulation::CirculatingSystem& system) {
-    show_box_texts(window, app::well_path_boxes(system), well_path_box_texts);
+    show_box_texts(window, app::well_path_boxes(system, window.units), well_path_box_texts);
+}
+
+void show_well_path_in_units(OwnedWindow& window) {
+    if (!app().well_path_shown) return;
+    show_calculation(window, app().well_path_shown->calculation, app().well_path_shown->preview_folder);
 }
 
 void store_boxes_well_path(OwnedWindow& window) {
     std::optional<circulation::CirculatingSystem> given;
     try {
-        given = app::read_well_path_boxes(well_path_window_boxes(), app().document.project().circulating_system);
+        given = boxes_system();
     } catch (const std::exception& failure) {
         throw CommandFailure(failure.what(), WELL_PATH_FAILED_CAPTION, MessageIcon::error, window.window);
     }
@@ -68,24 +99,12 @@ void store_boxes_well_path(OwnedWindow& window) {
 }
 
 void calculate_well_path(const std::optional<fs::path>& output_folder) {
-    const WellPathRun run = calculate_from_windows();
+    WellPathRun run = calculate_from_windows();
     OwnedWindow& window = open_owned_window(WELL_PATH_WINDOW);
-    const std::string stations = app::stations_pane_text(run.calculation);
-    const std::string profile = app::profile_pane_text(run.calculation);
     const fs::path folder = output_folder ? *output_folder : app::preview_folder(app::WELL_PATH_PREVIEW_FOLDER_NAME);
-    const reports::ChartFiles path_chart =
-        reports::write_well_path_chart_and_preview(folder, app::well_path_chart_data(run.calculation));
-    const reports::ChartFiles window_chart =
-        reports::write_pressure_window_chart_and_preview(folder, app::pressure_window_chart_data(run.calculation));
-    show_previews(window,
-                  {{WELL_PATH_PREVIEW_ID, path_chart.preview, reports::WELL_PATH_PREVIEW_WIDTH,
-                    reports::WELL_PATH_PREVIEW_HEIGHT},
-                   {PRESSURE_WINDOW_PREVIEW_ID, window_chart.preview, reports::PRESSURE_WINDOW_PREVIEW_WIDTH,
-                    reports::PRESSURE_WINDOW_PREVIEW_HEIGHT}},
-                  WELL_PATH_PREVIEW_LOAD_FAILED);
+    show_calculation(window, run.calculation, folder);
     // Nothing else changes before this point.
-    window.set_text(STATIONS_PANE_ID, stations);
-    window.set_text(PROFILE_PANE_ID, profile);
+    app().well_path_shown = ShownCalculation<app::WellPathCalculation>{std::move(run.calculation), folder};
     give(run.given, &window);
 }
 
@@ -94,7 +113,8 @@ ExportedWellPathFiles export_well_path_files(const std::optional<fs::path>& dest
     const fs::path folder =
         destination ? fs::absolute(*destination)
                     : app::create_export_folder(run.calculation.form.project_name, app::ExportKind::well_path);
-    ExportedWellPathFiles exported{folder, app::write_well_path_files(folder, run.calculation)};
+    ExportedWellPathFiles exported{
+        folder, app::write_well_path_files(folder, run.calculation, open_owned_window(WELL_PATH_WINDOW).units)};
     give(run.given, find_owned_window(WELL_PATH_WINDOW));
     return exported;
 }

@@ -32,9 +32,13 @@ enum class WellPathText : int { survey = 0, pore, fracture, count };
 // Boxes are owned by the well-path window, else by the main window, else by none.
 [[nodiscard]] HWND well_path_box_owner();
 
-// The paste boxes' texts, and their replacement by a system's survey and pressure window.
+// The paste boxes' texts as typed, in the window's unit set, and their replacement by a
+// system's survey and pressure window shown in that set.
 [[nodiscard]] app::WellPathBoxes well_path_window_boxes();
 void show_well_path(OwnedWindow& window, const circulation::CirculatingSystem& system);
+// The last calculation's panes and charts drawn again in the window's set (App::well_path_shown),
+// when there is one. Fails as "Calculate" fails to show the charts, leaving the panes as they were.
+void show_well_path_in_units(OwnedWindow& window);
 
 // The survey and pressure window the boxes show, read and given to the project document as the
 // window's own change (read_well_path_boxes: nothing when the project has no system and the
@@ -45,7 +49,8 @@ void store_boxes_well_path(OwnedWindow& window);
 // "Calculate": reads the main form and the boxes, works the path and the pressure profile at the
 // form's flow on the project's well (or the example well) with the boxes' survey and window,
 // draws both charts into the preview folder (output_folder, or TEMP's well-path folder), shows
-// them, fills both panes and gives the boxes' survey and window to the project. A failure
+// them, fills both panes (in the window's unit set), keeps the calculation for a change of set
+// (App::well_path_shown) and gives the boxes' survey and window to the project. A failure
 // changes nothing.
 void calculate_well_path(const std::optional<std::filesystem::path>& output_folder = std::nullopt);
 

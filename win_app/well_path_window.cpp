@@ -4,6 +4,7 @@
 
 #include "app/circulating_system_lab.h"
 #include "app/names.h"
+#include "app/survey_text.h"
 #include "reports/well_path_report.h"
 #include "win_app/control_ids.h"
 #include "win_app/well_path_commands.h"
@@ -23,19 +24,29 @@ constexpr int CHART_TOP = 124;
 constexpr int PANE_TOP = 480;
 constexpr int PANE_HEIGHT = 346;
 
-// A paste box under its heading and the hint that names its columns.
-constexpr std::array<ControlDescription, 3> paste_rows(std::string_view heading, std::string_view columns, int top,
-                                                       int height, int id, WellPathText text) {
-    return {section(heading, {BOXES_X, top, BOXES_WIDTH, 24}), hint(columns, {BOXES_X, top + 24, BOXES_WIDTH, 20}),
-            paste_box(id, {BOXES_X, top + 46, BOXES_WIDTH, height}, static_cast<int>(text))};
+using RowsInSet = std::optional<std::string> (*)(core::UnitSet from, core::UnitSet to, std::string_view text);
+
+// "TVD (ft) · EMW (ppg)" in a set: its two units.
+std::optional<std::string> window_columns_in_set(core::UnitSet, core::UnitSet to, std::string_view columns) {
+    return core::text_in_set(to, core::Quantity::density, core::text_in_set(to, core::Quantity::length, columns));
+}
+
+// A paste box under its heading and the hint that names its columns, both in the window's set.
+constexpr std::array<ControlDescription, 3> paste_rows(std::string_view heading, ControlDescription columns, int top,
+                                                       int height, int id, WellPathText text, RowsInSet rows_in_set) {
+    columns.place = {BOXES_X, top + 24, BOXES_WIDTH, 20};
+    return {section(heading, {BOXES_X, top, BOXES_WIDTH, 24}), columns,
+            in_units(paste_box(id, {BOXES_X, top + 46, BOXES_WIDTH, height}, static_cast<int>(text)), rows_in_set)};
 }
 
 constexpr auto CONTROLS = join(
-    paste_rows("SURVEY", "MD (ft) \u00B7 inclination (\u00B0) \u00B7 azimuth (\u00B0)", 95, 240, SURVEY_BOX_ID,
-               WellPathText::survey),
-    paste_rows("PORE PRESSURE", "TVD (ft) \u00B7 EMW (ppg)", 391, 90, PORE_PRESSURE_BOX_ID, WellPathText::pore),
-    paste_rows("FRACTURE GRADIENT", "TVD (ft) \u00B7 EMW (ppg)", 537, 90, FRACTURE_GRADIENT_BOX_ID,
-               WellPathText::fracture),
+    paste_rows("SURVEY",
+               in_units(hint("MD (ft) \u00B7 inclination (\u00B0) \u00B7 azimuth (\u00B0)", {}), core::Quantity::length),
+               95, 240, SURVEY_BOX_ID, WellPathText::survey, app::survey_text_in_set),
+    paste_rows("PORE PRESSURE", in_units(hint("TVD (ft) \u00B7 EMW (ppg)", {}), window_columns_in_set), 391, 90,
+               PORE_PRESSURE_BOX_ID, WellPathText::pore, app::window_points_text_in_set),
+    paste_rows("FRACTURE GRADIENT", in_units(hint("TVD (ft) \u00B7 EMW (ppg)", {}), window_columns_in_set), 537, 90,
+               FRACTURE_GRADIENT_BOX_ID, WellPathText::fracture, app::window_points_text_in_set),
     std::array{
         button(CALCULATE_WELL_PATH_ID, "Calculate", {BOXES_X, 686, 150, 36}),
         button(EXPORT_WELL_PATH_ID, "Export CSV", {BOXES_X, 730, 110, 32}),
@@ -71,16 +82,22 @@ void opened(OwnedWindow& window) {
 
 // A system that another command gave the project (Load, Reset, the circulating-system window)
 // replaces what the boxes show, and what the panes and charts show belonged to the well before.
+// A change of unit set draws the panes and charts again in it (the scaffold has shown the boxes
+// in it).
 void project_changed(OwnedWindow& window, const app::ProjectChange& change) {
+    if (change.touches(app::ProjectPart::units)) show_well_path_in_units(window);
     if (!change.touches(app::ProjectPart::circulating_system) || change.made_by(&window)) return;
     clear_preview(window);
     window.set_text(STATIONS_PANE_ID, STATIONS_READY_TEXT);
     window.set_text(PROFILE_PANE_ID, PROFILE_READY_TEXT);
+    app().well_path_shown.reset();
     show_well_path(window, app::system_or_example(app().document.project().circulating_system));
 }
 
 // "Save project" with the window open saves what its boxes show.
 void commit(OwnedWindow& window) { store_boxes_well_path(window); }
+
+void closed() { app().well_path_shown.reset(); }
 
 }  // namespace
 
@@ -100,7 +117,7 @@ const WindowDescription WELL_PATH_WINDOW{
     .opened = opened,
     .project_changed = project_changed,
     .commit = commit,
-    .closed = nullptr,
+    .closed = closed,
 };
 
 HWND create_well_path_window(bool show) { return show_or_create_owned_window(WELL_PATH_WINDOW, show); }

@@ -64,8 +64,8 @@ const std::string EXAMPLE_TEXT =
 
 const std::string USAGE =
     "Usage: orifexa trip [PROJECT.json] [--speed FTMIN] [--pipe closed|open] [--clinging KC] [--peak-factor F] "
-    "[--margin PPG] [--stand-length FT] [--schedule STEP_FT] [--survey FILE] [--json]  (orifexa help trip tells "
-    "more)\n";
+    "[--margin PPG] [--stand-length FT] [--schedule STEP_FT] [--survey FILE] [--json] [--units oilfield|metric|si]  "
+    "(orifexa help trip tells more)\n";
 
 // The example well inside a window that limits both trips, with trip settings of its own.
 CirculatingSystem windowed_well() {

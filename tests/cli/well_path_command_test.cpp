@@ -297,7 +297,8 @@ TEST_F(WellPathCommand, RefusalsExitOneWithTheirSentenceAndPrintNothing) {
 
 TEST_F(WellPathCommand, UsageErrorsExitTwoWithTheHint) {
     const std::string usage =
-        "Usage: orifexa well-path [PROJECT.json] [--survey FILE] [--json]  (orifexa help well-path tells more)\n";
+        "Usage: orifexa well-path [PROJECT.json] [--survey FILE] [--json] [--units oilfield|metric|si]  (orifexa help "
+        "well-path tells more)\n";
     const struct {
         std::vector<std::string> arguments;
         std::string error;
@@ -319,7 +320,9 @@ TEST_F(WellPathCommand, UsageErrorsExitTwoWithTheHint) {
         EXPECT_EQ(outcome.out, "") << line;
     }
     const std::string help = run({"help", "well-path"}).out;
-    EXPECT_TRUE(help.starts_with("Usage: orifexa well-path [PROJECT.json] [--survey FILE] [--json]\n\n")) << help;
+    EXPECT_TRUE(help.starts_with(
+        "Usage: orifexa well-path [PROJECT.json] [--survey FILE] [--json] [--units oilfield|metric|si]\n\n"))
+        << help;
     EXPECT_EQ(run({"well-path", "-h"}).out, help);
     for (const char* name : {"circulation", "optimise"}) {
         EXPECT_NE(run({"help", name}).out.find("  --survey FILE "), std::string::npos) << name;
