@@ -142,11 +142,9 @@ std::string figure_with_symbol(UnitSet set, Quantity quantity, double oilfield_v
 }
 
 std::string range_text(UnitSet set, Quantity quantity, double oilfield_lowest, double oilfield_highest) {
-    const auto bound = [&](double oilfield_bound) {
-        const double value = shown_value(set, quantity, oilfield_bound);
-        return std::trunc(value) == value ? grouped_fixed_text(value, 0) : general_text(value);
-    };
-    return bound(oilfield_lowest) + " to " + bound(oilfield_highest) + " " + std::string(unit_of(set, quantity).symbol);
+    return bound_text(set, quantity, oilfield_lowest, BoundSide::lowest) + " to " +
+           bound_text(set, quantity, oilfield_highest, BoundSide::highest) + " " +
+           std::string(unit_of(set, quantity).symbol);
 }
 
 std::string text_in_set(UnitSet set, Quantity quantity, std::string_view oilfield_text) {

@@ -108,8 +108,8 @@ struct Unit {
 // todays_text, as the texts write it today ("500 gpm").
 [[nodiscard]] std::string figure_with_symbol(UnitSet set, Quantity quantity, double oilfield_value,
                                              std::string (*todays_text)(double) = general_text);
-// A range a sentence names, "0.3048 to 304.8 m/min": each bound's shown value, grouped when it is
-// whole, else in six significant digits (general_text), and the set's symbol.
+// A range a sentence names, "0.3048 to 304.8 m/min": each bound by bound_text, and the set's
+// symbol.
 [[nodiscard]] std::string range_text(UnitSet set, Quantity quantity, double oilfield_lowest, double oilfield_highest);
 
 // A label or heading in the set: the oilfield unit's symbol where it stands as the unit of the

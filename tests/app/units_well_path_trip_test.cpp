@@ -215,8 +215,8 @@ TEST(TripInUnits, BoxSentencesNameTheBoundsInTheSet) {
         {UnitSet::oilfield, 0, "0.5", "Trip speed must be from 1 to 1,000 ft/min."},
         {UnitSet::metric, 0, "0.5", "Trip speed must be from 0.3048 to 304.8 m/min."},
         {UnitSet::metric, 3, "250", "Stand length must be from 0.3048 to 60.96 m."},
-        {UnitSet::metric, 4, "6", "Safety margin must be from 0 to 0.599132 SG."},
-        {UnitSet::si, 4, "6", "Safety margin must be from 0 to 599.132 kg/m\u00b3."},
+        {UnitSet::metric, 4, "6", "Safety margin must be from 0 to 0.599 SG."},
+        {UnitSet::si, 4, "6", "Safety margin must be from 0 to 599 kg/m\u00b3."},
         {UnitSet::si, 5, "5", "Schedule step must be from 3.048 to 3,048 m."},
         {UnitSet::metric, 1, "2", "Clinging constant must be from 0 to 1."},
     };

@@ -98,7 +98,7 @@ TEST_F(UnitsCommand, TripRefusesAValueOutsideItsRangeInTheSet) {
         std::string sentence;
     } cases[] = {
         {{"trip", "--units", "metric", "--speed", "400"}, "Trip speed must be from 0.3048 to 304.8 m/min.\n"},
-        {{"trip", "--units", "si", "--margin", "700"}, "Safety margin must be from 0 to 599.132 kg/m³.\n"},
+        {{"trip", "--units", "si", "--margin", "700"}, "Safety margin must be from 0 to 599 kg/m³.\n"},
         {{"trip", "--units", "metric", "--stand-length", "61"}, "Stand length must be from 0.3048 to 60.96 m.\n"},
         {{"trip", "--speed", "1001"}, "Trip speed must be from 1 to 1,000 ft/min.\n"},
         {{"trip", "--units", "metric", "--speed", "fast"}, "Trip speed must be a valid number.\n"},
@@ -118,7 +118,7 @@ TEST_F(UnitsCommand, TheHelpNamesTheSetsUnitsAndNames) {
     EXPECT_NE(metric.find("the stand's length for the seconds per stand, 0.3048 to 60.96 m (28.3464)\n"),
               std::string::npos);
     EXPECT_NE(metric.find("\"304.8 or more\""), std::string::npos);
-    EXPECT_NE(run({"trip", "--help", "--units", "si"}).out.find("0 to 599.132 kg/m³ (0)"), std::string::npos);
+    EXPECT_NE(run({"trip", "--help", "--units", "si"}).out.find("0 to 599 kg/m³ (0)"), std::string::npos);
     const std::string well_path = run({"help", "well-path", "--units", "metric"}).out;
     EXPECT_NE(well_path.find("a row per station with MD (m), inclination (deg)"), std::string::npos) << well_path;
     EXPECT_NE(well_path.find("\"stations\" (md_m, inclination_deg,\n                  azimuth_deg, tvd_m, north_m, "

@@ -373,9 +373,9 @@ TEST(Units, FiguresAndRangesOfSentences) {
     EXPECT_EQ(core::figure_with_symbol(UnitSet::oilfield, Quantity::length, 2500.0,
                                        [](double value) { return core::grouped_fixed_text(value, 1); }),
               "2,500.0 ft");
-    // 1 to 1,000 ft/min, 0 to 5 ppg, 10 to 10,000 ft: exact shown values, grouped when whole.
+    // 1 to 1,000 ft/min, 0 to 5 ppg, 10 to 10,000 ft: each bound as bound_text names it.
     EXPECT_EQ(core::range_text(UnitSet::metric, Quantity::annular_velocity, 1.0, 1000.0), "0.3048 to 304.8 m/min");
-    EXPECT_EQ(core::range_text(UnitSet::si, Quantity::density, 0.0, 5.0), "0 to 599.132 kg/m\u00b3");
+    EXPECT_EQ(core::range_text(UnitSet::si, Quantity::density, 0.0, 5.0), "0 to 599 kg/m\u00b3");
     EXPECT_EQ(core::range_text(UnitSet::si, Quantity::length, 10.0, 10000.0), "3.048 to 3,048 m");
     EXPECT_EQ(core::range_text(UnitSet::oilfield, Quantity::length, 1.0, 200.0), "1 to 200 ft");
 }
