@@ -1,5 +1,7 @@
 #include "reports/chart_style.h"
 
+#include <future>
+#include <string>
 #include <utility>
 
 #include "core/files.h"
@@ -34,10 +36,17 @@ std::filesystem::path write_chart(const std::filesystem::path& folder, const cha
 ChartFiles write_chart_and_preview(const std::filesystem::path& folder, const chart::Figure& figure,
                                    std::string_view chart_name, const PreviewSize& preview) {
     core::create_folders(folder);
-    chart::Drawing drawing = figure.draw(CHART_DPI);
-    const chart::RgbImage pixels = chart::resize_lanczos3(drawing.surface.pixels(), preview.width, preview.height);
+    const chart::Drawing drawing = figure.draw(CHART_DPI);
+    // The preview is resized while the PNG is encoded: both only read the drawn pixels, and a
+    // change of unit set redraws every open window's charts at once, which the two halve.
+    const chart::PixelView drawn = drawing.surface.pixels();
+    std::future<chart::RgbImage> resized = std::async(std::launch::async, [&drawn, &preview] {
+        return chart::resize_lanczos3(drawn, preview.width, preview.height);
+    });
+    const std::string png = drawing.surface.png(CHART_DPI);
+    const chart::RgbImage pixels = resized.get();
     const auto png_path = folder / chart_name;
-    core::write_file_atomic(png_path, std::move(drawing.surface).png(CHART_DPI));
+    core::write_file_atomic(png_path, png);
     const auto bmp_path = folder / preview.name;
     core::write_file_atomic(bmp_path, chart::bmp_bytes(pixels));
     return {png_path, bmp_path};

@@ -11,18 +11,24 @@
 #include "core/units.h"
 #include "win32/testing.h"
 #include "win_app/app.h"
+#include "win_app/circulating_system_commands.h"
 #include "win_app/circulating_system_window.h"
 #include "win_app/main_window.h"
+#include "win_app/optimiser_commands.h"
 #include "win_app/optimiser_window.h"
+#include "win_app/study_lab_commands.h"
 #include "win_app/study_lab_window.h"
+#include "win_app/trip_speeds_commands.h"
 #include "win_app/trip_speeds_window.h"
+#include "win_app/well_path_commands.h"
 #include "win_app/well_path_window.h"
 
 namespace {
 
 // Every window made once, hidden, in a private home and temporary folder, never reading the
-// user's settings file.
-void open_every_window() {
+// user's settings file; with `results`, each window has run its command on the example, so a
+// change of set draws its panes, charts and previews again.
+void open_every_window(bool results) {
     static const bool opened = [] {
         std::string home = (std::filesystem::temp_directory_path() / "orifexa-bench-units-XXXXXX").string();
         if (mkdtemp(home.data()) != nullptr) {
@@ -42,10 +48,20 @@ void open_every_window() {
         return true;
     }();
     benchmark::DoNotOptimize(opened);
+    if (!results) return;
+    static const bool calculated = [] {
+        win_app::run_study();
+        win_app::run_optimiser(optimiser::Objective::hhp);
+        win_app::calculate_losses();
+        win_app::calculate_well_path();
+        win_app::calculate_trip_speeds();
+        return true;
+    }();
+    benchmark::DoNotOptimize(calculated);
 }
 
 void BM_ChangeOfUnitSetWithEveryWindowOpen(benchmark::State& state) {
-    open_every_window();
+    open_every_window(state.range(0) != 0);
     bool metric = false;
     for (auto _ : state) {
         metric = !metric;
@@ -53,6 +69,7 @@ void BM_ChangeOfUnitSetWithEveryWindowOpen(benchmark::State& state) {
     }
     state.counters["windows"] = static_cast<double>(win_app::app().owned_windows.size() + 1);
 }
-BENCHMARK(BM_ChangeOfUnitSetWithEveryWindowOpen)->Unit(benchmark::kMillisecond);
+// 0: the windows as they open; 1: every window showing its result, charts and previews.
+BENCHMARK(BM_ChangeOfUnitSetWithEveryWindowOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
