@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/project_file.h"
+#include "app/settings.h"
 #include "app/survey_text.h"
 #include "app/well_path_lab.h"
 #include "app_fixture.h"
@@ -37,7 +38,11 @@ void start_in_metric(const fs::path& root) {
     win_app::app() = win_app::App{};
     // The drives change the project and close the window: no question about saving it.
     win_app::app().ask_about_unsaved_changes = false;
-    win_app::app().document.set_units(core::UnitSet::metric);
+    // The user's settings file chooses metric, as the "Units" list leaves it.
+    unsetenv("XDG_CONFIG_HOME");
+    app::Settings settings;
+    settings.units = core::UnitSet::metric;
+    app::write_user_settings(settings);
     win_app::create_main_window(true);
 }
 
