@@ -22,4 +22,12 @@ std::string Bounds::text() const {
     return text;
 }
 
+std::string Bounds::text(core::UnitSet set, core::Quantity quantity) const {
+    if (set == core::UnitSet::oilfield) return text();
+    return std::string(or_zero ? "0 or " : "") + "from " +
+           core::bound_text(set, quantity, lowest, core::BoundSide::lowest) + " to " +
+           core::bound_text(set, quantity, highest, core::BoundSide::highest) + " " +
+           std::string(core::unit_of(set, quantity).symbol);
+}
+
 }  // namespace circulation

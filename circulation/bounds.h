@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/units.h"
+
 namespace circulation {
 
 struct Bounds {
@@ -24,6 +26,9 @@ struct Bounds {
     }
     // "from 0.1 to 60 in", "from 0.01 to 60,000 ft", "0 or from 0.1 to 1,000 dial degrees".
     [[nodiscard]] std::string text() const;
+    // The same in a unit set, each bound by core::bound_text with the set's symbol for the
+    // quantity the bounds measure: "from 0.003 to 18,288 m"; in oilfield exactly text().
+    [[nodiscard]] std::string text(core::UnitSet set, core::Quantity quantity) const;
 };
 
 // The mud weight and the well's maximum ECD: the heaviest muds drilled weigh about 22 ppg.

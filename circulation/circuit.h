@@ -4,9 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "circulation/circulation.h"
+#include "core/units.h"
 
 namespace circulation::detail {
 
@@ -60,19 +62,28 @@ struct Circuit {
     WellPath path;
 };
 
+// "a positive number of feet" as a sentence of the set names it: in oilfield the oilfield
+// words as they are, in another set the number's words and the set's symbol, then the rest:
+// "a positive number (m)", "a number (m), 0 or more".
+[[nodiscard]] std::string number_in(core::UnitSet units, core::Quantity quantity, std::string_view oilfield_words,
+                                    std::string_view number_words, std::string_view rest = {});
+
 // Checks the mud weight and the system, each figure within its range (bounds.h), one sentence
-// naming the field or the section for the first fault, and cuts the well.
-[[nodiscard]] Circuit prepare(const CirculatingSystem& system, double mud_weight_ppg);
+// naming the field or the section for the first fault, its figures and bounds in the set, and
+// cuts the well.
+[[nodiscard]] Circuit prepare(const CirculatingSystem& system, double mud_weight_ppg,
+                              core::UnitSet units = core::UnitSet::oilfield);
 // The annular sections of the system's well, top down, with their constants for the fit: the
 // annulus from surface to the bit, cut at every string-section boundary and every hole-section
 // bottom above the bit. Fails with a sentence when a hole section is not wider than the string
 // inside it; the rest of the system is taken as prepare has checked it.
-[[nodiscard]] std::vector<Section> annular_sections(const CirculatingSystem& system, const FittedRheology& fit);
+[[nodiscard]] std::vector<Section> annular_sections(const CirculatingSystem& system, const FittedRheology& fit,
+                                                    core::UnitSet units = core::UnitSet::oilfield);
 // Checks the survey and the pressure window (well_path, check_pressure_window), and takes from
 // the well's path the circuit's path, the bit's TVD and the annular sections' inclinations.
-void follow_path(Circuit& circuit, const CirculatingSystem& system, double bit_md_ft);
-// A flow must be a finite number within its range.
-void check_flow(double flow_gpm);
+void follow_path(Circuit& circuit, const CirculatingSystem& system, double bit_md_ft, core::UnitSet units);
+// A flow must be a finite number within its range, named in the set.
+void check_flow(double flow_gpm, core::UnitSet units = core::UnitSet::oilfield);
 
 // One section's figures at one flow.
 struct SectionFlow {

@@ -18,6 +18,7 @@
 #include "circulation/trip_settings.h"
 #include "circulation/well_path.h"
 #include "core/hydraulics.h"
+#include "core/units.h"
 
 namespace circulation {
 
@@ -202,16 +203,19 @@ struct CirculationResult {
 // Every section and the sums at one flow. The mud weight, the system and the flow are checked
 // first, each figure within its physical range (bounds.h): a failure is one sentence naming
 // the field or the section (core::ValidationError), and so is a figure too large to calculate,
-// with the hydraulics engine's sentence.
-[[nodiscard]] CirculationResult evaluate(const CirculatingSystem& system, double mud_weight_ppg, double flow_gpm);
+// with the hydraulics engine's sentence. The sentences' figures and bounds are in the set.
+[[nodiscard]] CirculationResult evaluate(const CirculatingSystem& system, double mud_weight_ppg, double flow_gpm,
+                                         core::UnitSet units = core::UnitSet::oilfield);
 // The sums at each flow, in the given order, for the optimiser and charts: the same figures as
 // evaluate's, without the sections' records. The well is cut and the mud fitted once; every
 // flow is checked before any is computed.
 [[nodiscard]] std::vector<Totals> evaluate_flows(const CirculatingSystem& system, double mud_weight_ppg,
-                                                 std::span<const double> flows_gpm);
+                                                 std::span<const double> flows_gpm,
+                                                 core::UnitSet units = core::UnitSet::oilfield);
 // Every section and the sums at each flow, in the given order.
 [[nodiscard]] std::vector<CirculationResult> evaluate_all(const CirculatingSystem& system, double mud_weight_ppg,
-                                                          std::span<const double> flows_gpm);
+                                                          std::span<const double> flows_gpm,
+                                                          core::UnitSet units = core::UnitSet::oilfield);
 
 // The built-in example project's well (8½ in section to 10,000 ft, Herschel–Bulkley mud; see
 // the README): at the example's 500 gpm and 10 ppg its losses are of the size of the example's

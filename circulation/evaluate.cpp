@@ -141,16 +141,17 @@ std::string_view regime_name(Regime regime) {
     return {};
 }
 
-CirculationResult evaluate(const CirculatingSystem& system, double mud_weight_ppg, double flow_gpm) {
-    const Circuit circuit = detail::prepare(system, mud_weight_ppg);
-    detail::check_flow(flow_gpm);
+CirculationResult evaluate(const CirculatingSystem& system, double mud_weight_ppg, double flow_gpm,
+                           core::UnitSet units) {
+    const Circuit circuit = detail::prepare(system, mud_weight_ppg, units);
+    detail::check_flow(flow_gpm, units);
     return evaluate_circuit(circuit, flow_gpm);
 }
 
 std::vector<Totals> evaluate_flows(const CirculatingSystem& system, double mud_weight_ppg,
-                                   std::span<const double> flows_gpm) {
-    const Circuit circuit = detail::prepare(system, mud_weight_ppg);
-    for (const double flow : flows_gpm) detail::check_flow(flow);
+                                   std::span<const double> flows_gpm, core::UnitSet units) {
+    const Circuit circuit = detail::prepare(system, mud_weight_ppg, units);
+    for (const double flow : flows_gpm) detail::check_flow(flow, units);
     std::vector<Totals> totals;
     totals.reserve(flows_gpm.size());
     for (const double flow : flows_gpm) totals.push_back(totals_of_circuit(circuit, flow));
@@ -158,9 +159,9 @@ std::vector<Totals> evaluate_flows(const CirculatingSystem& system, double mud_w
 }
 
 std::vector<CirculationResult> evaluate_all(const CirculatingSystem& system, double mud_weight_ppg,
-                                            std::span<const double> flows_gpm) {
-    const Circuit circuit = detail::prepare(system, mud_weight_ppg);
-    for (const double flow : flows_gpm) detail::check_flow(flow);
+                                            std::span<const double> flows_gpm, core::UnitSet units) {
+    const Circuit circuit = detail::prepare(system, mud_weight_ppg, units);
+    for (const double flow : flows_gpm) detail::check_flow(flow, units);
     std::vector<CirculationResult> results;
     results.reserve(flows_gpm.size());
     for (const double flow : flows_gpm) results.push_back(evaluate_circuit(circuit, flow));

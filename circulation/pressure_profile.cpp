@@ -21,8 +21,8 @@ struct Plan {
     std::vector<JudgedPoint> points;
 };
 
-Plan make_plan(const CirculatingSystem& system, double mud_weight_ppg) {
-    Plan plan{detail::prepare(system, mud_weight_ppg), {}};
+Plan make_plan(const CirculatingSystem& system, double mud_weight_ppg, core::UnitSet units) {
+    Plan plan{detail::prepare(system, mud_weight_ppg, units), {}};
     plan.points = detail::judged_points(detail::annulus_of(plan.circuit), plan.circuit.path,
                                         system.hole.back().bottom_md_ft, system.pressure_window);
     return plan;
@@ -73,17 +73,18 @@ PressureProfile profile_at(const Plan& plan, double flow_gpm, detail::AnnularPre
 
 }  // namespace
 
-PressureProfile pressure_profile(const CirculatingSystem& system, double mud_weight_ppg, double flow_gpm) {
-    const Plan plan = make_plan(system, mud_weight_ppg);
-    detail::check_flow(flow_gpm);
+PressureProfile pressure_profile(const CirculatingSystem& system, double mud_weight_ppg, double flow_gpm,
+                                 core::UnitSet units) {
+    const Plan plan = make_plan(system, mud_weight_ppg, units);
+    detail::check_flow(flow_gpm, units);
     detail::AnnularPressures scratch;
     return profile_at(plan, flow_gpm, scratch);
 }
 
 std::vector<PressureProfile> pressure_profiles(const CirculatingSystem& system, double mud_weight_ppg,
-                                               std::span<const double> flows_gpm) {
-    const Plan plan = make_plan(system, mud_weight_ppg);
-    for (const double flow : flows_gpm) detail::check_flow(flow);
+                                               std::span<const double> flows_gpm, core::UnitSet units) {
+    const Plan plan = make_plan(system, mud_weight_ppg, units);
+    for (const double flow : flows_gpm) detail::check_flow(flow, units);
     std::vector<PressureProfile> profiles;
     profiles.reserve(flows_gpm.size());
     detail::AnnularPressures scratch;

@@ -54,10 +54,12 @@ struct PressureProfile {
 
 // The profile at one flow. Checks the system, the mud weight and the flow as evaluate does, and
 // fails with the same sentences.
-[[nodiscard]] PressureProfile pressure_profile(const CirculatingSystem& system, double mud_weight_ppg, double flow_gpm);
+[[nodiscard]] PressureProfile pressure_profile(const CirculatingSystem& system, double mud_weight_ppg, double flow_gpm,
+                                               core::UnitSet units = core::UnitSet::oilfield);
 // The profile at each flow, in the given order: the well is cut, its path worked and its judged
 // points placed in the window once; each flow costs only the annular losses and the sums.
 [[nodiscard]] std::vector<PressureProfile> pressure_profiles(const CirculatingSystem& system, double mud_weight_ppg,
-                                                             std::span<const double> flows_gpm);
+                                                             std::span<const double> flows_gpm,
+                                                             core::UnitSet units = core::UnitSet::oilfield);
 
 }  // namespace circulation

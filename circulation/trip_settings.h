@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "circulation/bounds.h"
+#include "core/units.h"
 
 namespace circulation {
 
@@ -51,20 +52,23 @@ struct TripSettingField {
     std::string_view name;
     double TripSettings::*member;
     Bounds bounds;
+    std::optional<core::Quantity> quantity;  // of the bounds' unit; none for a share or a factor
 };
 inline constexpr std::array<TripSettingField, 6> TRIP_SETTING_FIELDS{{
-    {"speed_ftmin", "Trip speed", &TripSettings::speed_ftmin, TRIP_SPEED_BOUNDS},
-    {"clinging_constant", "Clinging constant", &TripSettings::clinging_constant, CLINGING_CONSTANT_BOUNDS},
-    {"peak_factor", "Peak factor", &TripSettings::peak_factor, PEAK_FACTOR_BOUNDS},
-    {"stand_length_ft", "Stand length", &TripSettings::stand_length_ft, STAND_LENGTH_BOUNDS},
-    {"safety_margin_ppg", "Safety margin", &TripSettings::safety_margin_ppg, SAFETY_MARGIN_BOUNDS},
-    {"schedule_step_ft", "Schedule step", &TripSettings::schedule_step_ft, SCHEDULE_STEP_BOUNDS},
+    {"speed_ftmin", "Trip speed", &TripSettings::speed_ftmin, TRIP_SPEED_BOUNDS, core::Quantity::annular_velocity},
+    {"clinging_constant", "Clinging constant", &TripSettings::clinging_constant, CLINGING_CONSTANT_BOUNDS, {}},
+    {"peak_factor", "Peak factor", &TripSettings::peak_factor, PEAK_FACTOR_BOUNDS, {}},
+    {"stand_length_ft", "Stand length", &TripSettings::stand_length_ft, STAND_LENGTH_BOUNDS, core::Quantity::length},
+    {"safety_margin_ppg", "Safety margin", &TripSettings::safety_margin_ppg, SAFETY_MARGIN_BOUNDS,
+     core::Quantity::density},
+    {"schedule_step_ft", "Schedule step", &TripSettings::schedule_step_ft, SCHEDULE_STEP_BOUNDS,
+     core::Quantity::length},
 }};
 
 // Fails with a sentence naming the first setting outside its range (core::ValidationError):
 // "Trip speed must be from 1 to 1,000 ft/min.", "Clinging constant must be from 0 to 1.", and
 // so on for each field in TRIP_SETTING_FIELDS; not-a-number and infinities lie outside every
-// range.
-void check_trip_settings(const TripSettings& settings);
+// range. The bounds are in the set.
+void check_trip_settings(const TripSettings& settings, core::UnitSet units = core::UnitSet::oilfield);
 
 }  // namespace circulation

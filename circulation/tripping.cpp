@@ -186,10 +186,11 @@ std::optional<PipeEnd> read_pipe_end(std::string_view key) {
     return std::nullopt;
 }
 
-void check_trip_settings(const TripSettings& settings) {
+void check_trip_settings(const TripSettings& settings, core::UnitSet units) {
     for (const TripSettingField& field : TRIP_SETTING_FIELDS) {
         if (!field.bounds.holds(settings.*field.member)) {
-            fail(std::string(field.name) + " must be " + field.bounds.text() + ".");
+            fail(std::string(field.name) + " must be " +
+                 (field.quantity ? field.bounds.text(units, *field.quantity) : field.bounds.text()) + ".");
         }
     }
 }
@@ -224,9 +225,10 @@ std::vector<double> schedule_depths(double full_md_ft, double step_ft) {
     return depths;
 }
 
-TripResult trip(const CirculatingSystem& system, double mud_weight_ppg, const TripSettings& settings) {
-    const Circuit circuit = detail::prepare(system, mud_weight_ppg);
-    check_trip_settings(settings);
+TripResult trip(const CirculatingSystem& system, double mud_weight_ppg, const TripSettings& settings,
+                core::UnitSet units) {
+    const Circuit circuit = detail::prepare(system, mud_weight_ppg, units);
+    check_trip_settings(settings, units);
     const Layout layout = layout_of(annulus_copy(circuit), circuit.path, system, settings.safety_margin_ppg);
 
     TripResult result;
@@ -263,14 +265,15 @@ TripResult trip(const CirculatingSystem& system, double mud_weight_ppg, const Tr
 }
 
 std::vector<ScheduleRow> trip_schedule(const CirculatingSystem& system, double mud_weight_ppg,
-                                       const TripSettings& settings) {
-    const Circuit circuit = detail::prepare(system, mud_weight_ppg);
-    check_trip_settings(settings);
+                                       const TripSettings& settings, core::UnitSet units) {
+    const Circuit circuit = detail::prepare(system, mud_weight_ppg, units);
+    check_trip_settings(settings, units);
     const double full_md_ft = system.bit_md_ft();
     if (full_md_ft / settings.schedule_step_ft > static_cast<double>(MAX_SCHEDULE_ROWS)) {
-        fail("A schedule step of " + core::general_text(settings.schedule_step_ft) + " ft gives more than " +
+        fail("A schedule step of " +
+             core::figure_with_symbol(units, core::Quantity::length, settings.schedule_step_ft) + " gives more than " +
              core::grouped_integer_text(static_cast<long long>(MAX_SCHEDULE_ROWS)) + " bit depths on this " +
-             core::general_text(full_md_ft) + " ft string: enter a larger step.");
+             core::figure_with_symbol(units, core::Quantity::length, full_md_ft) + " string: enter a larger step.");
     }
     // The shortened string in the same hole, for the section cutter and its sentences.
     CirculatingSystem shorter;
@@ -279,8 +282,8 @@ std::vector<ScheduleRow> trip_schedule(const CirculatingSystem& system, double m
     std::vector<ScheduleRow> rows;
     for (const double depth : schedule_depths(full_md_ft, settings.schedule_step_ft)) {
         shorter.string = shortened_string(system.string, depth);
-        const Layout layout = layout_of(detail::annular_sections(shorter, circuit.rheology), circuit.path, system,
-                                        settings.safety_margin_ppg);
+        const Layout layout = layout_of(detail::annular_sections(shorter, circuit.rheology, units), circuit.path,
+                                        system, settings.safety_margin_ppg);
         Judge judge(circuit, layout, settings);
         ScheduleRow row;
         row.bit_md_ft = depth;

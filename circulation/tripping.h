@@ -137,14 +137,16 @@ struct ScheduleRow {
 // Surge and swab at the settings' speed and the fastest safe speeds, with the mud weight. The
 // system and the mud weight are checked first, as evaluate checks them, then the settings
 // (check_trip_settings); a failure is one sentence (core::ValidationError), and so is a figure
-// too large to calculate.
-[[nodiscard]] TripResult trip(const CirculatingSystem& system, double mud_weight_ppg, const TripSettings& settings);
+// too large to calculate. The sentences' figures and bounds are in the set.
+[[nodiscard]] TripResult trip(const CirculatingSystem& system, double mud_weight_ppg, const TripSettings& settings,
+                              core::UnitSet units = core::UnitSet::oilfield);
 
 // The fastest safe speeds at each of schedule_depths(bit MD, the settings' step), the deepest
 // first. The hole is unchanged and the path is the well's; the judged points are those of each
 // shortened string. Checks as trip does, and refuses a step that gives more than
 // MAX_SCHEDULE_ROWS depths with a sentence that asks for a larger one.
 [[nodiscard]] std::vector<ScheduleRow> trip_schedule(const CirculatingSystem& system, double mud_weight_ppg,
-                                                     const TripSettings& settings);
+                                                     const TripSettings& settings,
+                                                     core::UnitSet units = core::UnitSet::oilfield);
 
 }  // namespace circulation

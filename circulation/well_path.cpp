@@ -11,8 +11,12 @@
 #include "circulation/circulation.h"
 #include "core/hydraulics.h"
 #include "core/numbers.h"
+#include "core/units.h"
 
 namespace circulation {
+
+using core::Quantity;
+using core::UnitSet;
 
 namespace {
 
@@ -55,13 +59,18 @@ double azimuth_of(double north, double east) {
 
 std::string station_label(std::size_t index) { return "Survey station " + std::to_string(index + 1); }
 
-void check_station(std::span<const SurveyStation> survey, std::size_t i) {
+// "a number of feet, 0 or more", "a number (m), 0 or more".
+std::string depth_number(UnitSet units) {
+    return detail::number_in(units, Quantity::length, "a number of feet, 0 or more", "a number", ", 0 or more");
+}
+
+void check_station(std::span<const SurveyStation> survey, std::size_t i, UnitSet units) {
     const SurveyStation& station = survey[i];
     const std::string label = station_label(i);
-    if (!finite(station.md_ft) || station.md_ft < 0) fail(label + ": MD must be a number of feet, 0 or more.");
+    if (!finite(station.md_ft) || station.md_ft < 0) fail(label + ": MD must be " + depth_number(units) + ".");
     if (i > 0 && station.md_ft <= survey[i - 1].md_ft) {
         fail(label + ": MD must be deeper than station " + std::to_string(i) + "'s, " +
-             core::general_text(survey[i - 1].md_ft) + " ft.");
+             core::figure_with_symbol(units, Quantity::length, survey[i - 1].md_ft) + ".");
     }
     if (!finite(station.inclination_deg) || station.inclination_deg < 0 || station.inclination_deg > 180) {
         fail(label + ": inclination must be a number of degrees from 0 to 180.");
@@ -71,16 +80,19 @@ void check_station(std::span<const SurveyStation> survey, std::size_t i) {
     }
 }
 
-void check_points(std::span<const WindowPoint> points, const char* list) {
+void check_points(std::span<const WindowPoint> points, const char* list, UnitSet units) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         const WindowPoint& point = points[i];
         const std::string label = std::string(list) + " point " + std::to_string(i + 1);
-        if (!finite(point.tvd_ft) || point.tvd_ft < 0) fail(label + ": TVD must be a number of feet, 0 or more.");
+        if (!finite(point.tvd_ft) || point.tvd_ft < 0) fail(label + ": TVD must be " + depth_number(units) + ".");
         if (i > 0 && point.tvd_ft <= points[i - 1].tvd_ft) {
             fail(label + ": TVD must be deeper than point " + std::to_string(i) + "'s, " +
-                 core::general_text(points[i - 1].tvd_ft) + " ft.");
+                 core::figure_with_symbol(units, Quantity::length, points[i - 1].tvd_ft) + ".");
         }
-        if (!finite(point.emw_ppg) || point.emw_ppg <= 0) fail(label + ": EMW must be a positive number of ppg.");
+        if (!finite(point.emw_ppg) || point.emw_ppg <= 0) {
+            fail(label + ": EMW must be " +
+                 detail::number_in(units, Quantity::density, "a positive number of ppg", "a positive number") + ".");
+        }
     }
 }
 
@@ -91,8 +103,8 @@ CurvatureStep minimum_curvature_step(const SurveyStation& from, const SurveyStat
                 to.inclination_deg * RADIANS_PER_DEGREE, to.azimuth_deg * RADIANS_PER_DEGREE);
 }
 
-WellPath::WellPath(std::span<const SurveyStation> survey) {
-    for (std::size_t i = 0; i < survey.size(); ++i) check_station(survey, i);
+WellPath::WellPath(std::span<const SurveyStation> survey, UnitSet units) {
+    for (std::size_t i = 0; i < survey.size(); ++i) check_station(survey, i, units);
     if (survey.empty()) return;
 
     nodes_.reserve(survey.size() + 1);
@@ -222,7 +234,7 @@ double WellPath::departure_ft(const PathPoint& point) {
     return std::sqrt(point.north_ft * point.north_ft + point.east_ft * point.east_ft);
 }
 
-WellPath well_path(const CirculatingSystem& system) {
+WellPath well_path(const CirculatingSystem& system, UnitSet units) {
     if (system.survey.empty()) {
         if (system.tvd_ft) return WellPath::constant_inclination(system.bit_md_ft(), *system.tvd_ft);
         return WellPath();
@@ -232,23 +244,23 @@ WellPath well_path(const CirculatingSystem& system) {
             "The well has both a survey and a TVD of the bit; give one of them: the survey sets the TVD of every "
             "depth, the bit's too.");
     }
-    WellPath path(system.survey);
+    WellPath path(system.survey, units);
     const double bit_tvd = path.tvd_at(system.bit_md_ft());
     if (!(bit_tvd > 0)) {
-        fail("The survey puts the bit at " + core::general_text(bit_tvd) +
-             " ft TVD; the bit must lie below the surface.");
+        fail("The survey puts the bit at " + core::figure_with_symbol(units, Quantity::length, bit_tvd) +
+             " TVD; the bit must lie below the surface.");
     }
     return path;
 }
 
-double bit_tvd_ft(const CirculatingSystem& system) {
+double bit_tvd_ft(const CirculatingSystem& system, UnitSet units) {
     if (system.survey.empty()) return system.tvd_ft.value_or(system.bit_md_ft());
-    return well_path(system).tvd_at(system.bit_md_ft());
+    return well_path(system, units).tvd_at(system.bit_md_ft());
 }
 
-void check_pressure_window(const PressureWindow& window) {
-    check_points(window.pore, "Pore pressure");
-    check_points(window.fracture, "Fracture gradient");
+void check_pressure_window(const PressureWindow& window, UnitSet units) {
+    check_points(window.pore, "Pore pressure", units);
+    check_points(window.fracture, "Fracture gradient", units);
 }
 
 std::optional<double> window_emw_ppg(std::span<const WindowPoint> points, double tvd_ft) {
@@ -262,9 +274,9 @@ std::optional<double> window_emw_ppg(std::span<const WindowPoint> points, double
 
 namespace detail {
 
-void follow_path(Circuit& circuit, const CirculatingSystem& system, double bit_md_ft) {
-    circuit.path = well_path(system);
-    check_pressure_window(system.pressure_window);
+void follow_path(Circuit& circuit, const CirculatingSystem& system, double bit_md_ft, UnitSet units) {
+    circuit.path = well_path(system, units);
+    check_pressure_window(system.pressure_window, units);
     circuit.tvd_ft = system.survey.empty() ? system.tvd_ft.value_or(bit_md_ft) : circuit.path.tvd_at(bit_md_ft);
     if (!circuit.path.surveyed()) return;
     for (Section& section : circuit.sections) {

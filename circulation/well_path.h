@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "core/units.h"
+
 namespace circulation {
 
 struct CirculatingSystem;
@@ -87,8 +89,8 @@ public:
     // The survey's path, from an implied station (0, 0, 0) at the surface when the first
     // station lies below MD 0. Fails with a sentence naming the station (core::ValidationError)
     // when an MD is not deeper than the one before it or below 0, an angle is outside its range,
-    // or a figure is not a finite number.
-    explicit WellPath(std::span<const SurveyStation> survey);
+    // or a figure is not a finite number; its figures in the set.
+    explicit WellPath(std::span<const SurveyStation> survey, core::UnitSet units = core::UnitSet::oilfield);
     // A well of constant inclination whose bit, at bit_md_ft, lies at bit_tvd_ft
     // (0 < bit_tvd_ft ≤ bit_md_ft).
     [[nodiscard]] static WellPath constant_inclination(double bit_md_ft, double bit_tvd_ft);
@@ -142,14 +144,15 @@ private:
 // vertical well. Fails with a sentence when the system gives both a survey and a TVD of the
 // bit, the survey fails WellPath's checks, or the survey puts the bit at or above the surface.
 // An entered TVD of the bit is taken as the model's checks leave it (above 0, at most the MD):
-// evaluate and pressure_profile refuse any other before they use the path.
-[[nodiscard]] WellPath well_path(const CirculatingSystem& system);
+// evaluate and pressure_profile refuse any other before they use the path. The sentences' figures
+// are in the set.
+[[nodiscard]] WellPath well_path(const CirculatingSystem& system, core::UnitSet units = core::UnitSet::oilfield);
 // The TVD of the system's bit: from its survey, as entered, or its MD.
-[[nodiscard]] double bit_tvd_ft(const CirculatingSystem& system);
+[[nodiscard]] double bit_tvd_ft(const CirculatingSystem& system, core::UnitSet units = core::UnitSet::oilfield);
 
 // Fails with a sentence naming the list and the point when a TVD is below 0 or not deeper than
-// the one before it, or an EMW is not a positive number of ppg.
-void check_pressure_window(const PressureWindow& window);
+// the one before it, or an EMW is not a positive number of ppg; its figures in the set.
+void check_pressure_window(const PressureWindow& window, core::UnitSet units = core::UnitSet::oilfield);
 // A list's value at a TVD: the linear interpolation between its neighbouring points, a point's
 // own EMW at its TVD, none outside the list's first–last range.
 [[nodiscard]] std::optional<double> window_emw_ppg(std::span<const WindowPoint> points, double tvd_ft);
