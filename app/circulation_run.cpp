@@ -3,7 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "app/bounds_text.h"
 #include "app/text_table.h"
 #include "core/json.h"
 #include "core/numbers.h"
@@ -187,16 +186,8 @@ double read_circulation_flow(std::string_view text, UnitSet units) {
 
 std::vector<CirculationFlow> run_circulation(const FormInputs& form, const CirculatingSystem& system,
                                              const std::vector<double>& flows_gpm, UnitSet units) {
-    // The model refuses a mud weight beyond its range in ppg; in another set the sentence
-    // names the range in that set's unit.
-    const double mud_weight = form.inputs.mud_weight_ppg;
-    if (units != UnitSet::oilfield && mud_weight > 0.0 && !circulation::MUD_WEIGHT_BOUNDS.holds(mud_weight)) {
-        throw core::ValidationError("Mud weight must be " +
-                                    bounds_text(units, Quantity::density, circulation::MUD_WEIGHT_BOUNDS) +
-                                    " for the circulating-system model.");
-    }
     std::vector<circulation::CirculationResult> results =
-        circulation::evaluate_all(system, form.inputs.mud_weight_ppg, flows_gpm);
+        circulation::evaluate_all(system, form.inputs.mud_weight_ppg, flows_gpm, units);
     std::vector<CirculationFlow> flows;
     flows.reserve(results.size());
     for (circulation::CirculationResult& result : results) {
@@ -249,7 +240,7 @@ std::string circulation_flow_text(const CirculatingSystem& system, const FormInp
     }
     for (std::string& line : table_lines(rows, {0, 5})) lines.push_back(std::move(line));
 
-    const double tvd_ft = circulation::bit_tvd_ft(system);
+    const double tvd_ft = circulation::bit_tvd_ft(system, units);
     const auto loss = [&](double psi) {
         return with_symbol(units, Quantity::pressure, figure(Quantity::pressure, psi, 1));
     };

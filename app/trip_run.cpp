@@ -265,15 +265,6 @@ void add_schedule(std::vector<std::string>& lines, const TripSettings& settings,
     add_lines(lines, table_lines(rows, {}));
 }
 
-// A trip setting's range as its sentence names it: the model's own text in oilfield and for a
-// setting without a unit, else "from 0.3048 to 304.8 m/min".
-std::string trip_setting_bounds_text(UnitSet units, std::size_t field) {
-    const circulation::Bounds& bounds = circulation::TRIP_SETTING_FIELDS[field].bounds;
-    const std::optional<Quantity> quantity = TRIP_SETTING_QUANTITIES[field];
-    if (units == UnitSet::oilfield || !quantity) return bounds.text();
-    return "from " + core::range_text(units, *quantity, bounds.lowest, bounds.highest);
-}
-
 }  // namespace
 
 TripBoxes trip_boxes(const TripSettings& settings) {
@@ -294,14 +285,7 @@ TripSettings read_trip_boxes(const TripBoxes& boxes, UnitSet units) {
         settings.*field.member = *value;
     }
     settings.pipe_end = boxes.pipe_end;
-    // The model's check (circulation::check_trip_settings), with the bounds named in the set.
-    for (std::size_t i = 0; i < TRIP_BOX_TEXTS.size(); ++i) {
-        const circulation::TripSettingField& field = circulation::TRIP_SETTING_FIELDS[i];
-        if (!field.bounds.holds(settings.*field.member)) {
-            throw core::ValidationError(std::string(field.name) + " must be " + trip_setting_bounds_text(units, i) +
-                                        ".");
-        }
-    }
+    circulation::check_trip_settings(settings, units);
     return settings;
 }
 

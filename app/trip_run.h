@@ -15,12 +15,6 @@
 
 namespace app {
 
-// What each of circulation::TRIP_SETTING_FIELDS measures, in their order: the speed, the stand
-// length, the margin and the step have a unit; the clinging constant and the peak factor none.
-inline constexpr std::array<std::optional<core::Quantity>, 6> TRIP_SETTING_QUANTITIES{
-    core::Quantity::annular_velocity, std::nullopt,          std::nullopt, core::Quantity::length,
-    core::Quantity::density,          core::Quantity::length};
-
 // The window's boxes as typed (in oilfield units, as the window gives them); the pipe's end is
 // its radio buttons' choice.
 struct TripBoxes {

@@ -21,10 +21,11 @@ std::optional<CirculatingSystem> with_trip_settings(const std::optional<Circulat
     return system;
 }
 
-TripCalculation calculate_trip(const FormInputs& form, const CirculatingSystem& system, const TripSettings& settings) {
+TripCalculation calculate_trip(const FormInputs& form, const CirculatingSystem& system, const TripSettings& settings,
+                               UnitSet units) {
     const double mud_weight = form.inputs.mud_weight_ppg;
-    circulation::TripResult trip = circulation::trip(system, mud_weight, settings);
-    std::vector<circulation::ScheduleRow> schedule = circulation::trip_schedule(system, mud_weight, settings);
+    circulation::TripResult trip = circulation::trip(system, mud_weight, settings, units);
+    std::vector<circulation::ScheduleRow> schedule = circulation::trip_schedule(system, mud_weight, settings, units);
     return {system, form, std::move(trip), std::move(schedule)};
 }
 

@@ -31,9 +31,10 @@ struct TripCalculation {
     circulation::TripResult trip;
     std::vector<circulation::ScheduleRow> schedule;
 };
-// Fails with the model's sentence.
+// Fails with the model's sentence, its figures and bounds in the set.
 [[nodiscard]] TripCalculation calculate_trip(const FormInputs& form, const circulation::CirculatingSystem& system,
-                                             const circulation::TripSettings& settings);
+                                             const circulation::TripSettings& settings,
+                                             core::UnitSet units = core::UnitSet::oilfield);
 
 // The window's pane: trip_text with the schedule, in the set.
 [[nodiscard]] std::string trip_pane_text(const TripCalculation& calculation,

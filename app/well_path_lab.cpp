@@ -83,10 +83,10 @@ std::optional<CirculatingSystem> read_well_path_boxes(const WellPathBoxes& boxes
     return system;
 }
 
-WellPathCalculation calculate_well_path(const FormInputs& form, const CirculatingSystem& system) {
-    WellPath path = circulation::well_path(system);
+WellPathCalculation calculate_well_path(const FormInputs& form, const CirculatingSystem& system, UnitSet units) {
+    WellPath path = circulation::well_path(system, units);
     circulation::PressureProfile profile =
-        circulation::pressure_profile(system, form.inputs.mud_weight_ppg, form.inputs.flow_gpm);
+        circulation::pressure_profile(system, form.inputs.mud_weight_ppg, form.inputs.flow_gpm, units);
     return {system, form, std::move(path), std::move(profile)};
 }
 

@@ -51,9 +51,10 @@ struct WellPathCalculation {
 
 // Fails with the engine's sentence (a survey and a TVD of the bit both given, a station or a
 // window point out of order or range, a well the model refuses, a form's flow or mud weight it
-// refuses).
+// refuses), its figures in the set.
 [[nodiscard]] WellPathCalculation calculate_well_path(const FormInputs& form,
-                                                      const circulation::CirculatingSystem& system);
+                                                      const circulation::CirculatingSystem& system,
+                                                      core::UnitSet units = core::UnitSet::oilfield);
 
 // The stations pane: a title, the bit's MD and TVD and the vertical section's azimuth, and a row
 // per entered station (MD, inclination, azimuth, TVD, north, east, DLS); for a well without a

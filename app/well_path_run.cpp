@@ -54,14 +54,14 @@ bool has_survey_or_window(const circulation::CirculatingSystem& system) {
     return !system.survey.empty() || !system.pressure_window.empty();
 }
 
-WellPathRun run_well_path(const FormInputs& form, const circulation::CirculatingSystem& system) {
-    static_cast<void>(circulation::pressure_profile(system, form.inputs.mud_weight_ppg, form.inputs.flow_gpm));
-    const circulation::WellPath path = circulation::well_path(system);
+WellPathRun run_well_path(const FormInputs& form, const circulation::CirculatingSystem& system, UnitSet units) {
+    static_cast<void>(circulation::pressure_profile(system, form.inputs.mud_weight_ppg, form.inputs.flow_gpm, units));
+    const circulation::WellPath path = circulation::well_path(system, units);
     WellPathRun run;
     run.stations = path.stations();
     run.constant_inclination = !path.surveyed() && system.tvd_ft.has_value();
     run.bit_md_ft = system.bit_md_ft();
-    run.bit_tvd_ft = circulation::bit_tvd_ft(system);
+    run.bit_tvd_ft = circulation::bit_tvd_ft(system, units);
     return run;
 }
 

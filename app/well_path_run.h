@@ -31,8 +31,9 @@ struct WellPathRun {
 };
 
 // The system checked as the circulating-system model checks it at the form's mud weight and
-// flow (failing with its sentence), and its well's path.
-[[nodiscard]] WellPathRun run_well_path(const FormInputs& form, const circulation::CirculatingSystem& system);
+// flow (failing with its sentence, its figures in the set), and its well's path.
+[[nodiscard]] WellPathRun run_well_path(const FormInputs& form, const circulation::CirculatingSystem& system,
+                                        core::UnitSet units = core::UnitSet::oilfield);
 
 // A title with the number of stations, the table of stations (MD, inclination, azimuth, TVD,
 // north, east, DLS) and the bit's MD and TVD; without a survey a title that says which well

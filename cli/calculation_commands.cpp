@@ -107,7 +107,7 @@ void run_circulation(const std::vector<std::string>& arguments, std::ostream& ou
     // A well without a survey or a window keeps the JSON it always had, unless the profile is asked for.
     const bool profiled = read.has("--profile") || (read.has("--json") && app::has_survey_or_window(*system));
     const std::vector<circulation::PressureProfile> profiles =
-        profiled ? circulation::pressure_profiles(*system, form.inputs.mud_weight_ppg, flows)
+        profiled ? circulation::pressure_profiles(*system, form.inputs.mud_weight_ppg, flows, units)
                  : std::vector<circulation::PressureProfile>{};
     if (read.has("--json")) {
         out << app::circulation_json(*system, results, profiles, units) << '\n';
@@ -133,7 +133,7 @@ void run_well_path(const std::vector<std::string>& arguments, std::ostream& out)
         throw std::runtime_error("The project file " + *read.project +
                                  " holds no circulating system, and so no well path to show.");
     }
-    const app::WellPathRun run = app::run_well_path(form, *system);
+    const app::WellPathRun run = app::run_well_path(form, *system, read.units());
     if (read.has("--json")) {
         out << app::well_path_json(run, read.units()) << '\n';
     } else {
@@ -153,9 +153,9 @@ void run_trip(const std::vector<std::string>& arguments, std::ostream& out) {
     const circulation::CirculatingSystem& system = *well;
     const circulation::TripSettings settings = trip_settings(read, end, system);
     const double mud_weight = form.inputs.mud_weight_ppg;
-    const circulation::TripResult trip = circulation::trip(system, mud_weight, settings);
+    const circulation::TripResult trip = circulation::trip(system, mud_weight, settings, read.units());
     std::optional<std::vector<circulation::ScheduleRow>> schedule;
-    if (read.has("--schedule")) schedule = circulation::trip_schedule(system, mud_weight, settings);
+    if (read.has("--schedule")) schedule = circulation::trip_schedule(system, mud_weight, settings, read.units());
     const std::vector<circulation::ScheduleRow>* rows = schedule ? &*schedule : nullptr;
     if (read.has("--json")) {
         out << app::trip_json(trip, rows, read.units()) << '\n';

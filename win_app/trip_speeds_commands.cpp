@@ -40,7 +40,8 @@ app::TripCalculation calculate_from_windows() {
     // The main form first, as the other windows read it before their own boxes.
     const app::FormInputs form = read_form();
     const circulation::TripSettings settings = boxes_settings();
-    return app::calculate_trip(form, app::system_or_example(app().document.project().circulating_system), settings);
+    return app::calculate_trip(form, app::system_or_example(app().document.project().circulating_system), settings,
+                               open_owned_window(TRIP_SPEEDS_WINDOW).units);
 }
 
 void give_settings_to_project(const circulation::TripSettings& settings, const void* origin) {

@@ -33,7 +33,7 @@ constexpr auto settings_controls() {
         const int top = BOX_TOPS[i];
         ControlDescription caption = label(BOX_LABELS[i], {20, top + 4, 175, 22});
         ControlDescription typed = box(trip_box_id(i), {200, top, 120, 26}, static_cast<int>(i), i == 1 ? WS_GROUP : 0);
-        caption.quantity = typed.quantity = app::TRIP_SETTING_QUANTITIES[i];
+        caption.quantity = typed.quantity = circulation::TRIP_SETTING_FIELDS[i].quantity;
         rows[at++] = caption;
         rows[at++] = typed;
         if (i == 0) {

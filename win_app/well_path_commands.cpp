@@ -39,7 +39,8 @@ WellPathRun calculate_from_windows() {
     // The main form first, as the other windows read it before their own boxes.
     const app::FormInputs form = read_form();
     std::optional<circulation::CirculatingSystem> given = boxes_system();
-    app::WellPathCalculation calculation = app::calculate_well_path(form, app::system_or_example(given));
+    app::WellPathCalculation calculation =
+        app::calculate_well_path(form, app::system_or_example(given), open_owned_window(WELL_PATH_WINDOW).units);
     return {std::move(given), std::move(calculation)};
 }
 

@@ -65,6 +65,18 @@ TEST_F(UnitsCommand, SurveyRowSentencesNameTheSetsUnits) {
         << outcome.err;
 }
 
+TEST_F(UnitsCommand, TheModelsSentencesNameTheirFiguresInTheSet) {
+    // 609.6 m and 1,219.2 m are 2,000 ft and 4,000 ft: the survey turns back up and puts the
+    // example's bit, 10,000 ft down the string, 4,000 ft above the surface.
+    const fs::path survey = folder_.path() / "back-up.csv";
+    test_support::write_bytes(survey, "0,0,0\n609.6,0,0\n1219.2,180,0\n");
+    const Outcome metric = run({"well-path", "--survey", survey.string(), "--units", "metric"});
+    EXPECT_EQ(metric.status, 1);
+    EXPECT_NE(metric.err.find("The survey puts the bit at -1,219.2 m TVD; the bit must lie below the surface.\n"),
+              std::string::npos)
+        << metric.err;
+}
+
 TEST_F(UnitsCommand, TripOptionsInMetricGiveTheOilfieldTripInMetric) {
     // 27.432 m/min = 90 ft/min, 0.0599132135 SG ≈ 0.5 ppg, 28.3464 m = 93 ft, 762 m = 2,500 ft.
     const Outcome oilfield =
