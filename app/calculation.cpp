@@ -44,9 +44,10 @@ Calculation calculate(const FormInputs& form) {
     return calculation;
 }
 
-Calculation calculate(const FormInputs& form, const circulation::CirculatingSystem& model) {
-    const core::EngineeringInputs inputs = with_model_losses(form.inputs, model);
-    Calculation calculation{inputs, core::calculate_case(inputs), {}, model_losses_note(inputs, model), model.mud.model};
+Calculation calculate(const FormInputs& form, const circulation::CirculatingSystem& model, core::UnitSet units) {
+    const core::EngineeringInputs inputs = with_model_losses(form.inputs, model, units);
+    Calculation calculation{
+        inputs, core::calculate_case(inputs), {}, model_losses_note(inputs, model), model.mud.model};
     calculation.result.max_flow_at_spp_gpm = optimiser::model_max_flow_gpm(inputs, model);
     calculation.rows = core::sensitivity(inputs, form.minimum_32, form.maximum_32);
     // Each row's maximum flow is its own nozzles' with the model's losses at every flow tried.

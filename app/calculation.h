@@ -32,8 +32,10 @@ struct Calculation {
 [[nodiscard]] Calculation calculate(const FormInputs& form);
 // The same with the surface, drillstring/BHA and annular losses of the model at the form's flow
 // and mud weight, for the case and every sweep row, and the maximum flow at the entered SPP
-// the model's (model_losses.h); fails with the model's or the engine's sentence.
-[[nodiscard]] Calculation calculate(const FormInputs& form, const circulation::CirculatingSystem& model);
+// the model's (model_losses.h); fails with the model's or the engine's sentence, the model's
+// figures in the unit set given.
+[[nodiscard]] Calculation calculate(const FormInputs& form, const circulation::CirculatingSystem& model,
+                                    core::UnitSet units = core::UnitSet::oilfield);
 
 // The losses' note in a unit set, when there is one.
 [[nodiscard]] std::optional<std::string> losses_note(const Calculation& calculation, core::UnitSet set);
@@ -42,7 +44,8 @@ struct Calculation {
 [[nodiscard]] std::vector<std::string> review_notes(const Calculation& calculation,
                                                     core::UnitSet set = core::UnitSet::oilfield);
 // The review pane's text: each note as a bullet, lines joined with CR LF.
-[[nodiscard]] std::string review_notes_text(const Calculation& calculation, core::UnitSet set = core::UnitSet::oilfield);
+[[nodiscard]] std::string review_notes_text(const Calculation& calculation,
+                                            core::UnitSet set = core::UnitSet::oilfield);
 
 // One JSON object: the project name, the sweep bounds, the inputs, the result, the sweep rows
 // and the review notes, reals in round-trip text. A project's circulating system follows the

@@ -5,9 +5,10 @@
 namespace app {
 
 core::EngineeringInputs with_model_losses(const core::EngineeringInputs& inputs,
-                                          const circulation::CirculatingSystem& system) {
+                                          const circulation::CirculatingSystem& system, core::UnitSet units) {
     const std::array<double, 1> flows{inputs.flow_gpm};
-    return core::with_losses_at_flow(inputs, circulation::evaluate_flows(system, inputs.mud_weight_ppg, flows).front());
+    return core::with_losses_at_flow(inputs,
+                                     circulation::evaluate_flows(system, inputs.mud_weight_ppg, flows, units).front());
 }
 
 std::string model_losses_note(const core::EngineeringInputs& with_model, const circulation::CirculatingSystem& system) {

@@ -25,9 +25,10 @@ inline constexpr std::string_view CIRCULATING_SYSTEM_SOURCE = "circulating_syste
 inline constexpr std::string_view ENTERED_SOURCE = "entered";
 
 // The inputs with the model's surface, drillstring/BHA and annular losses at their own flow
-// and mud weight; fails with the model's sentence.
+// and mud weight; fails with the model's sentence, its figures in the unit set given.
 [[nodiscard]] core::EngineeringInputs with_model_losses(const core::EngineeringInputs& inputs,
-                                                        const circulation::CirculatingSystem& system);
+                                                        const circulation::CirculatingSystem& system,
+                                                        core::UnitSet units = core::UnitSet::oilfield);
 
 // The review's line naming the source of the losses: "Losses from the circulating system
 // (Herschel–Bulkley (API)) at 500 gpm: surface 218.0, drillstring/BHA 1010.0, annular 210.2 psi."

@@ -76,10 +76,10 @@ void run_calc(const std::vector<std::string>& arguments, std::ostream& out) {
         throw std::runtime_error(std::string(study::NO_CIRCULATING_SYSTEM_MESSAGE));
     }
     const app::FormInputs form = app::read_form_texts(contents.texts);
-    const app::Calculation calculation = losses == app::LossesSource::circulating_system
-                                             ? app::calculate(form, *contents.circulating_system)
-                                             : app::calculate(form);
     const core::UnitSet units = read.units();
+    const app::Calculation calculation = losses == app::LossesSource::circulating_system
+                                             ? app::calculate(form, *contents.circulating_system, units)
+                                             : app::calculate(form);
     if (read.has("--json")) {
         out << app::calculation_json(form, calculation, contents.circulating_system, losses, units) << '\n';
         return;

@@ -34,7 +34,7 @@ FlowLosses scaled_losses(const core::EngineeringInputs& base, double flow_gpm, d
 
 // The losses at each flow, then at the baseline flow for the current set: the model is
 // evaluated once for all of them.
-std::vector<FlowLosses> losses_at(const core::EngineeringInputs& base, const Settings& settings) {
+std::vector<FlowLosses> losses_at(const core::EngineeringInputs& base, const Settings& settings, core::UnitSet units) {
     std::vector<double> flows = settings.flows_gpm;
     flows.push_back(base.flow_gpm);
     std::vector<FlowLosses> losses;
@@ -48,12 +48,12 @@ std::vector<FlowLosses> losses_at(const core::EngineeringInputs& base, const Set
         return losses;
     }
     for (const circulation::Totals& totals :
-         circulation::evaluate_flows(*settings.circulating_system, base.mud_weight_ppg, flows)) {
+         circulation::evaluate_flows(*settings.circulating_system, base.mud_weight_ppg, flows, units)) {
         losses.push_back(model_losses(totals));
     }
     if (judges_fracture_gradient(settings)) {
         const std::vector<circulation::PressureProfile> profiles =
-            circulation::pressure_profiles(*settings.circulating_system, base.mud_weight_ppg, flows);
+            circulation::pressure_profiles(*settings.circulating_system, base.mud_weight_ppg, flows, units);
         for (std::size_t i = 0; i < losses.size(); ++i) {
             losses[i].tightest_fracture_margin = profiles[i].tightest_fracture_margin;
         }
@@ -248,7 +248,7 @@ std::vector<std::size_t> ranked_feasible(const OptimiserResult& result) {
     return order;
 }
 
-OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& settings, UnitSet units) {
+OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& settings, core::UnitSet units) {
     OptimiserResult out;
     // The baseline first, as the study lab reads the main form before its own boxes.
     core::NozzleResult current = core::calculate_case(base);
@@ -263,7 +263,7 @@ OptimiserResult optimise(const core::EngineeringInputs& base, const Settings& se
     out.settings = settings;
     if (out.settings.flows_gpm.empty()) out.settings.flows_gpm = {base.flow_gpm};
     const auto& flows = out.settings.flows_gpm;
-    out.flow_losses = losses_at(base, out.settings);
+    out.flow_losses = losses_at(base, out.settings, units);
     out.current_losses = out.flow_losses.back();
     out.flow_losses.pop_back();
     // The form's own set in the same well as the cases: with the model's losses at its flow.

@@ -153,7 +153,8 @@ void show_losses_source() {
         // Entered again: the fields show what the user entered.
         if (!model) {
             const app::FormField& form_field = app::FORM_FIELDS[static_cast<std::size_t>(id - NOZZLE_SIZES_ID)];
-            set_window_text(field, box_text_in(app().main_window.units, form_field, app().document.project().form.*text));
+            set_window_text(field,
+                            box_text_in(app().main_window.units, form_field, app().document.project().form.*text));
         }
     }
 }
@@ -186,8 +187,9 @@ void show_model_losses(const core::EngineeringInputs& inputs) {
 // The form calculated with the model's losses: the whole calculation first, then the last
 // calculation, the loss fields and the panes.
 void calculate_with_model(const app::FormInputs& form) {
-    const app::Calculation calculation = app::calculate(form, *app().document.project().circulating_system);
-    app().calculation = {app().document.revision(), calculation.inputs,        calculation.result,
+    const app::Calculation calculation =
+        app::calculate(form, *app().document.project().circulating_system, app().document.units());
+    app().calculation = {app().document.revision(), calculation.inputs,      calculation.result,
                          calculation.rows,          calculation.losses_note, calculation.losses_model};
     show_model_losses(calculation.inputs);
     show_result_panes(calculation);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/calculation.h"
 #include "app/circulation_run.h"
 #include "app/trip_speeds_lab.h"
 #include "app/well_path_lab.h"
@@ -55,6 +56,18 @@ TEST(EngineSentencesInUnits, TheTripNamesItsScheduleInTheSet) {
     short_hole.hole[1].bottom_md_ft = 9000.0;
     EXPECT_THROW_MESSAGE(app::calculate_trip(default_form(), short_hole, {}, UnitSet::si), core::ValidationError,
                          "Hole section 2 (Open hole): bottom MD must reach the bit at 3,048.0 m MD.");
+}
+
+// The main form's calculation with losses from the circulating system refuses a well as the
+// circulating-system window does, in the set the form shows.
+TEST(EngineSentencesInUnits, TheMainFormsModelLossesNameTheirFiguresInTheSet) {
+    CirculatingSystem system = circulation::example_system();
+    system.hole[1].bottom_md_ft = 9000.0;
+    EXPECT_THROW_MESSAGE(static_cast<void>(app::calculate(default_form(), system, UnitSet::metric)),
+                         core::ValidationError,
+                         "Hole section 2 (Open hole): bottom MD must reach the bit at 3,048.0 m MD.");
+    EXPECT_THROW_MESSAGE(static_cast<void>(app::calculate(default_form(), system)), core::ValidationError,
+                         "Hole section 2 (Open hole): bottom MD must reach the bit at 10000 ft MD.");
 }
 
 }  // namespace
