@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "app/bounds_text.h"
+#include "circulation/bounds.h"
 #include "app/folders.h"
 #include "app/section_names.h"
 #include "circulation/bounds.h"
@@ -35,7 +35,7 @@ double read_number(std::string_view text, const std::string& name, const Measure
     if (!value) throw core::ValidationError(name + " must be a valid number.");
     if (!measure.bounds.holds(*value)) {
         const std::string range =
-            measure.quantity ? bounds_text(units, *measure.quantity, measure.bounds) : measure.bounds.text();
+            measure.quantity ? measure.bounds.text(units, *measure.quantity) : measure.bounds.text();
         throw core::ValidationError(name + " must be " + range + ".");
     }
     return *value;

@@ -13,7 +13,6 @@
 #include <windows.h>
 #endif
 
-#include "app/bounds_text.h"
 #include "app/names.h"
 #include "app/study_lab.h"
 #include "core/units.h"

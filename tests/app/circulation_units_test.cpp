@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/bounds_text.h"
+#include "circulation/bounds.h"
 #include "app/circulating_system_lab.h"
 #include "app/text_table.h"
 #include "app/well_path_run.h"
@@ -57,9 +57,9 @@ TEST(CirculationUnits, TheModelsRangesInEachSet) {
         {UnitSet::si, Quantity::flow_rate, circulation::FLOW_BOUNDS, "from 0.001 to 37.854 m\u00b3/min"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(app::bounds_text(c.set, c.quantity, c.bounds), c.text) << c.text;
+        EXPECT_EQ(c.bounds.text(c.set, c.quantity), c.text) << c.text;
     }
-    EXPECT_EQ(app::bounds_text(UnitSet::oilfield, Quantity::density, circulation::MUD_WEIGHT_BOUNDS),
+    EXPECT_EQ(circulation::MUD_WEIGHT_BOUNDS.text(UnitSet::oilfield, Quantity::density),
               circulation::MUD_WEIGHT_BOUNDS.text());
 }
 
