@@ -38,7 +38,6 @@ struct OptionRule {
 // texts and names in. Every subcommand takes it; without it the command line is in US oilfield
 // units whatever the windows show, so a script gives the same files on every machine.
 inline constexpr OptionRule UNITS_OPTION{"--units", true, false};
-inline constexpr std::string_view UNITS_USAGE = "[--units oilfield|metric|si]";
 
 // What a subcommand's arguments say: the project file (at most one) and its options, each
 // with its value ("" for a switch), in the order given.
